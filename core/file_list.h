@@ -1,0 +1,54 @@
+// The file list of a system: which folder to list, the listing itself and the extension
+// filter. Nothing here needs a window; the window only shows the names.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/result.h"
+#include "core/system_record.h"
+
+namespace sysdeck {
+
+struct FolderChoice {
+    std::string folder;  // the record's Folder exactly as stored, or the default folder
+    bool guarded;        // true for the record's own Folder: a failure shows the alert
+};
+
+// The record's Folder when it is not empty, else `default_folder` (unguarded).
+FolderChoice choose_folder(std::string_view record_folder, std::string_view default_folder);
+
+// The user's home folder from the password database, with a trailing "/".
+std::string default_folder();
+
+enum class ListingFailureKind { missing, not_a_folder, not_readable };
+
+struct ListingFailure {
+    ListingFailureKind kind;
+    std::string folder;
+    std::string reason;  // the operating system's reason, e.g. strerror(errno)
+};
+
+// One line such as "cannot list folder /x: missing (No such file or directory)".
+std::string describe(const ListingFailure& failure);
+
+// Every name of `folder` except "." and "..", in the directory's own order, read whole
+// before anything is returned.
+Result<std::vector<std::string>, ListingFailure> list_folder(const std::string& folder);
+
+// The File Extensions text cut at every ",": pieces may be empty; nothing is trimmed.
+std::vector<std::string_view> extension_pieces(std::string_view extensions);
+
+// Whether `name`'s last four bytes (the whole name when shorter) equal one of `pieces`.
+bool matches_extension(std::string_view name, const std::vector<std::string_view>& pieces);
+
+// The names to show for `record`: its chosen folder listed and filtered by its
+// extensions (no filter when the extensions text is empty), in the directory's order.
+struct FileList {
+    FolderChoice choice;
+    Result<std::vector<std::string>, ListingFailure> names;
+};
+FileList list_system_files(const SystemRecord& record, std::string_view default_folder);
+
+}  // namespace sysdeck

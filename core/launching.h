@@ -1,0 +1,48 @@
+// Launching: composing the command line of a system for one file-list entry, finding the
+// command's directory, and running the line through /bin/sh in that directory on a
+// detached thread. The launcher's own working directory never changes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/result.h"
+#include "core/system_record.h"
+
+namespace sysdeck {
+
+// `path` as one POSIX shell word in single quotes; each ' becomes '\''.
+std::string quote_shell_word(std::string_view path);
+
+// The directory part of a command path: up to the last "/", trailing "/" removed unless
+// the prefix is all "/"; empty when the text holds no "/".
+std::string command_directory(std::string_view command_path);
+
+// The file path of `entry` where the file list found it: the Folder, a "/" when the
+// Folder does not end in one, and the entry. An empty Folder stands for
+// `default_folder`; a relative Folder is taken relative to `working_directory`.
+std::string launch_file_path(std::string_view folder, std::string_view entry,
+                             std::string_view default_folder, std::string_view working_directory);
+
+// The command line: Command, CLI Options and the quoted file path joined by single
+// blanks; the options follow the file when `options_after` is non-zero.
+std::string compose_command_line(const SystemRecord& record, int options_after,
+                                 std::string_view entry, std::string_view default_folder,
+                                 std::string_view working_directory);
+
+// The body of a launch thread: checks the command directory, echoes `command_line` and a
+// newline to standard output in one write, runs `/bin/sh -c command_line` with the
+// command directory as the child's working directory, and waits for it. A failure writes
+// one "sysdeck: " line to the error output naming the command and the reason.
+void run_launch(const std::string& command_line, const std::string& command_path);
+
+// Starts a detached thread running `body(command_line, command_path)`; the strings are
+// handed over by value. Fails with a one-line reason when no thread can be started.
+using LaunchBody = void (*)(std::string command_line, std::string command_path);
+Result<Done, std::string> start_launch_thread(LaunchBody body, std::string command_line,
+                                              std::string command_path);
+
+// The launcher's working directory, read once at start (for relative Folders).
+std::string current_working_directory();
+
+}  // namespace sysdeck

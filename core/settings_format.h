@@ -1,0 +1,52 @@
+// The settings format: a small stack-based text serialisation of the map of systems.
+// write_settings and read_settings are pure functions from a map to bytes and back.
+//
+// Error contract: read_settings either gives the whole map or one ReadError that names
+// the kind of failure and the byte offset (from the start of the data) where it was
+// found. There is never a partial result. Time and memory are linear in the input's size.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "core/result.h"
+#include "core/system_map.h"
+
+namespace sysdeck {
+
+enum class ReadErrorKind {
+    early_end,             // the data ended before an opcode or before an argument's LF
+    unknown_opcode,        // a byte that is no opcode
+    unsafe_quoted_text,    // an "S" argument without proper quotes, or printable bytes after it
+    bad_escape,            // a backslash-x without two hexadecimal digits
+    bad_integer,           // an "I" or "L" argument that is no decimal integer
+    unknown_memo,          // a "g" naming no earlier "p"
+    stack_empty,           // a pop, "p" or "." on an empty stack
+    no_mark,               // a "d" or "l" without a mark below
+    odd_map,               // a "d" over an odd number of values
+    wrong_type,            // "a" without a sequence, "s" without a map below
+    not_map_of_sequences,  // the result is not a map from texts to sequences
+    malformed_record,      // a sequence that is not five texts with an integer at position 3
+    integer_out_of_range,  // an integer outside the signed 64-bit range
+};
+
+struct ReadError {
+    ReadErrorKind kind;
+    std::size_t offset;  // byte offset in the data where the failure was found
+    std::string detail;  // extra context, e.g. the record's key and the wrong position
+    friend bool operator==(const ReadError&, const ReadError&) = default;
+};
+
+// A short phrase for the kind, e.g. "unknown opcode".
+std::string_view describe(ReadErrorKind kind);
+// One line: "at byte OFFSET: KIND[: DETAIL]".
+std::string describe(const ReadError& error);
+
+// The bytes of a settings file holding `systems`, in entries() order.
+std::string write_settings(const SystemMap& systems);
+
+// The map that `bytes` hold, or the failure that stopped the reading.
+Result<SystemMap, ReadError> read_settings(std::string_view bytes);
+
+}  // namespace sysdeck

@@ -1,0 +1,95 @@
+#include "core/system_map.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace sysdeck {
+namespace {
+
+SystemRecord record_named(const std::string& name, const std::string& command = "/bin/cat") {
+    return SystemRecord{name, command, "", 0, "/tmp/", ""};
+}
+
+std::vector<std::string> names_of(const SystemMap& map) {
+    std::vector<std::string> out;
+    for (std::string_view name : map.names()) out.emplace_back(name);
+    return out;
+}
+
+TEST(SystemMap, KeepsInsertionOrderAndReplacesInPlace) {
+    SystemMap map;
+    map.store("b", record_named("b"));
+    map.store("a", record_named("a"));
+    map.store("c", record_named("c"));
+    map.store("a", record_named("a", "/bin/wc"));
+    EXPECT_EQ(map.count(), 3u);
+    EXPECT_EQ(names_of(map), (std::vector<std::string>{"b", "a", "c"}));
+    ASSERT_NE(map.lookup("a"), nullptr);
+    EXPECT_EQ(map.lookup("a")->command, "/bin/wc");
+    EXPECT_EQ(map.entries()[1].record.command, "/bin/wc");
+}
+
+TEST(SystemMap, KeysAreExactBytes) {
+    SystemMap map;
+    const std::vector<std::string> keys{"Demo", "demo", "Demo ", "", std::string("\0x", 2),
+                                        std::string("\xff\xfe", 2)};
+    for (const std::string& key : keys) map.store(key, record_named(key));
+    EXPECT_EQ(map.count(), keys.size());
+    for (const std::string& key : keys) {
+        ASSERT_TRUE(map.contains(key)) << key;
+        EXPECT_EQ(map.lookup(key)->name, key);
+    }
+    EXPECT_FALSE(map.contains("DEMO"));
+    EXPECT_FALSE(map.contains(std::string("\0", 1)));
+    EXPECT_EQ(map.lookup("x"), nullptr);
+}
+
+TEST(SystemMap, RemoveTakesOneEntryAndKeepsTheOthersFindable) {
+    SystemMap map;
+    for (int i = 0; i < 100; ++i) map.store("s" + std::to_string(i), record_named(std::to_string(i)));
+    map.remove("s40");
+    map.remove("missing");
+    EXPECT_EQ(map.count(), 99u);
+    EXPECT_FALSE(map.contains("s40"));
+    for (int i = 0; i < 100; ++i) {
+        if (i == 40) continue;
+        const SystemRecord* found = map.lookup("s" + std::to_string(i));
+        ASSERT_NE(found, nullptr) << i;
+        EXPECT_EQ(found->name, std::to_string(i));
+    }
+    EXPECT_EQ(map.entries()[40].name, "s41");
+    map.store("s40", record_named("again"));
+    EXPECT_EQ(map.entries().back().name, "s40");
+}
+
+TEST(SystemMap, EmptyMapAnswersEveryQuery) {
+    SystemMap map;
+    EXPECT_EQ(map.count(), 0u);
+    EXPECT_FALSE(map.contains(""));
+    EXPECT_EQ(map.lookup(""), nullptr);
+    map.remove("");
+    EXPECT_TRUE(map.names().empty());
+}
+
+TEST(SystemMap, ReplaceAllTakesTheWholeContent) {
+    SystemMap map;
+    map.store("old", record_named("old"));
+    SystemMap other;
+    other.store("new", record_named("new"));
+    map.replace_all(other);
+    EXPECT_EQ(map, other);
+    EXPECT_FALSE(map.contains("old"));
+}
+
+TEST(SystemRecord, OnlyOneCountsAsOn) {
+    for (std::int64_t flag : {std::int64_t{0}, std::int64_t{2}, std::int64_t{-1},
+                              std::int64_t{4294967297}}) {
+        EXPECT_FALSE((SystemRecord{"", "", "", flag, "", ""}.options_after())) << flag;
+    }
+    EXPECT_TRUE((SystemRecord{"", "", "", 1, "", ""}.options_after()));
+}
+
+}  // namespace
+}  // namespace sysdeck
