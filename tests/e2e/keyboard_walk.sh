@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# Black-box test of the real program on a virtual X screen, driven by the keyboard only.
+#
+# A temporary workspace holds one system, "Recorder", whose command is a script that
+# records its arguments and its working directory. The walk: Down selects the system,
+# Tab walks the form to the file list, Enter launches the one listed file; Space flips
+# "Options after file" and a second Enter launches with the options after the file; a new
+# System Name is typed and saved with Space on "Save Settings"; Ctrl+R removes the still
+# selected "Recorder". Checked: the echo lines on standard output, the recorded arguments
+# and directory, and the settings file's bytes after each change.
+#
+#   keyboard_walk.sh PATH-TO-SYSDECK
+#
+# Waits are bounded polls that only guard against hanging; nothing here measures time.
+set -euo pipefail
+export LC_ALL=C
+
+program=${1:?usage: keyboard_walk.sh PATH-TO-SYSDECK}
+program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+make_settings=$here/../../demo/make-settings
+
+for tool in Xvfb xdotool; do
+    command -v $tool >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps installs it)"; exit 1; }
+done
+
+tmp=$(mktemp -d)
+workspace=$tmp/ws
+xvfb_pid=
+sysdeck_pid=
+
+stop() {
+    local pid=$1
+    [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null || return 0
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+}
+cleanup() {
+    stop "$sysdeck_pid"
+    stop "$xvfb_pid"
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+show() {  # a file's content for a failure report
+    if [ -s "$2" ]; then
+        echo "--- $1:"
+        cat -v "$2"
+        echo
+        echo "---"
+    else
+        echo "--- $1: (empty)"
+    fi
+}
+fail() {
+    echo "FAIL: $*"
+    show "sysdeck's standard output" "$tmp/stdout"
+    show "sysdeck's error output" "$tmp/stderr"
+    show "settings/systems.cfg" "$workspace/settings/systems.cfg"
+    show "recorded launches" "$tmp/recorded"
+    exit 1
+}
+# Polls `condition` (a command) up to about 20 s; the message names what never happened.
+wait_for() {
+    local what=$1
+    shift
+    for _ in $(seq 200); do
+        "$@" && return 0
+        [ -z "$sysdeck_pid" ] || kill -0 "$sysdeck_pid" 2>/dev/null || fail "sysdeck ended while waiting for: $what"
+        sleep 0.1
+    done
+    fail "gave up waiting for: $what"
+}
+same_bytes() { cmp -s "$1" "$2"; }
+launches_recorded() { [ "$(grep -c '^end$' "$tmp/recorded" 2>/dev/null)" = "$1" ]; }
+keys() { xdotool key --clearmodifiers --delay 40 "$@"; }
+
+# The fixture: the recorder, a folder with one matching and one filtered entry, settings.
+mkdir -p "$tmp/bin" "$tmp/xdg" "$tmp/ws/settings" "$tmp/ws/files"
+chmod 700 "$tmp/xdg"
+recorder=$tmp/bin/record
+cat >"$recorder" <<EOF
+#!/bin/sh
+# One block per launch, written with one append: the arguments, then the directory.
+block="\$#"
+for argument in "\$@"; do block="\$block
+[\$argument]"; done
+printf '%s\n%s\nend\n' "\$block" "\$(pwd)" >>'$tmp/recorded'
+EOF
+chmod +x "$recorder"
+files=$workspace/files/
+entry="it's a file.txt"
+: >"$files$entry"
+: >"${files}skipped.dat"
+
+# The generator must give the exact bytes the program writes; pin it to a known file first.
+printf '%s' "(dp0
+S'Demo'
+p1
+(lp2
+S'Demo'
+p3
+aS'/boot/home/demo/demo'
+p4
+aS'-f'
+p5
+aI0
+aS'/boot/home/demo/'
+p6
+aS'.dsk,.img'
+p7
+as." >"$tmp/golden"
+bash "$make_settings" Demo /boot/home/demo/demo -f 0 /boot/home/demo/ .dsk,.img >"$tmp/generated"
+same_bytes "$tmp/golden" "$tmp/generated" || fail "demo/make-settings does not write the settings format's bytes"
+
+bash "$make_settings" Recorder "$recorder" -x 0 "$files" .txt >"$workspace/settings/systems.cfg"
+bash "$make_settings" Recorder "$recorder" -x 0 "$files" .txt \
+                      "New Copy" "$recorder" -x 1 "$files" .txt >"$tmp/after-save"
+bash "$make_settings" "New Copy" "$recorder" -x 1 "$files" .txt >"$tmp/after-remove"
+
+# A virtual screen on a free display number; Xvfb writes the number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb_pid=$!
+wait_for "Xvfb to report its display" grep -q '^[0-9][0-9]*$' "$tmp/display"
+export DISPLAY=:$(cat "$tmp/display")
+export XDG_RUNTIME_DIR=$tmp/xdg QT_QPA_PLATFORM=xcb
+
+(cd "$workspace" && exec "$program") >"$tmp/stdout" 2>"$tmp/stderr" &
+sysdeck_pid=$!
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Sysdeck 0\.4\.1$' | head -n 1) ||
+    fail "no visible window titled \"Sysdeck 0.4.1\" appeared"
+timeout 20 xdotool windowfocus --sync "$window" || fail "could not give the window the keyboard focus"
+
+# The focus starts in the systems list: Down selects Recorder and lists its folder. Eight
+# Tabs walk System Name, Command, CLI Options, the check box, Folder, File Extensions and
+# "Save Settings" to the file list, where Down selects the one .txt entry and Enter runs it.
+keys Down Tab Tab Tab Tab Tab Tab Tab Tab Down Return
+wait_for "the first launch to be recorded" launches_recorded 1
+
+# Back four views to the check box, Space flips the option order without saving, forward
+# four to the file list, whose row is still selected: Enter runs it with options after.
+keys shift+Tab shift+Tab shift+Tab shift+Tab space Tab Tab Tab Tab Return
+wait_for "the second launch to be recorded" launches_recorded 2
+
+quoted_path="'${files}it'\\''s a file.txt'"
+printf '%s\n' "$recorder -x $quoted_path" "$recorder $quoted_path -x" >"$tmp/expected-stdout"
+wait_for "both echo lines on standard output" same_bytes "$tmp/expected-stdout" "$tmp/stdout"
+
+printf '%s\n' 2 "[-x]" "[$files$entry]" "$tmp/bin" end 2 "[$files$entry]" "[-x]" "$tmp/bin" end \
+    >"$tmp/expected-recorded"
+same_bytes "$tmp/expected-recorded" "$tmp/recorded" ||
+    fail "the recorded launches differ from: $(cat "$tmp/expected-recorded")"
+cmp -s <(bash "$make_settings" Recorder "$recorder" -x 0 "$files" .txt) "$workspace/settings/systems.cfg" ||
+    fail "flipping the check box and launching changed the settings file"
+
+# Back seven views to System Name, replace its text, forward six to "Save Settings", Space.
+keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab End shift+Home
+xdotool type --clearmodifiers --delay 40 "New Copy"
+keys Tab Tab Tab Tab Tab Tab space
+wait_for "Save to write both systems to settings/systems.cfg" \
+    same_bytes "$tmp/after-save" "$workspace/settings/systems.cfg"
+
+# Saving left the selection on Recorder; Ctrl+R removes it and keeps the new system.
+keys ctrl+r
+wait_for "Ctrl+R to leave only \"New Copy\" in settings/systems.cfg" \
+    same_bytes "$tmp/after-remove" "$workspace/settings/systems.cfg"
+
+kill -0 "$sysdeck_pid" 2>/dev/null || fail "sysdeck is no longer running after the walk"
+same_bytes "$tmp/expected-stdout" "$tmp/stdout" || fail "standard output holds more than the two echo lines"
+if grep -q '^sysdeck: ' "$tmp/stderr"; then
+    fail "sysdeck reported a failure on its error output"
+fi
+echo "PASS: keyboard walk (select, launch twice, flip, save, remove)"
