@@ -20,7 +20,7 @@ program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 make_settings=$here/../../demo/make-settings
 
-for tool in Xvfb xdotool; do
+for tool in Xvfb xdotool import; do
     command -v $tool >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps installs it)"; exit 1; }
 done
 
@@ -79,6 +79,20 @@ wait_for() {
 same_bytes() { cmp -s "$1" "$2"; }
 launches_recorded() { [ "$(grep -c '^end$' "$tmp/recorded" 2>/dev/null)" = "$1" ]; }
 keys() { xdotool key --clearmodifiers --delay 40 "$@"; }
+# Keys reach the program faster than its messages are handled, so a key whose effect needs
+# an earlier message's result (the file list that selecting a system fills) waits until the
+# window has changed from the picture `before` and then looks the same twice in a row.
+picture() { import -window "$window" rgb:- 2>/dev/null | md5sum; }
+settle() {
+    local before=$1 previous= current=
+    for _ in $(seq 100); do
+        current=$(picture)
+        [ "$current" != "$before" ] && [ "$current" = "$previous" ] && return 0
+        previous=$current
+        sleep 0.2
+    done
+    fail "the window did not settle after: $2"
+}
 
 # The fixture: the recorder, a folder with one matching and one filtered entry, settings.
 mkdir -p "$tmp/bin" "$tmp/xdg" "$tmp/ws/settings" "$tmp/ws/files"
@@ -137,10 +151,15 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Sysdeck 0\.4\.1
     fail "no visible window titled \"Sysdeck 0.4.1\" appeared"
 timeout 20 xdotool windowfocus --sync "$window" || fail "could not give the window the keyboard focus"
 
+settle "" "showing the window"
+
 # The focus starts in the systems list: Down selects Recorder and lists its folder. Eight
 # Tabs walk System Name, Command, CLI Options, the check box, Folder, File Extensions and
 # "Save Settings" to the file list, where Down selects the one .txt entry and Enter runs it.
-keys Down Tab Tab Tab Tab Tab Tab Tab Tab Down Return
+shown=$(picture)
+keys Down
+settle "$shown" "Down in the systems list"
+keys Tab Tab Tab Tab Tab Tab Tab Tab Down Return
 wait_for "the first launch to be recorded" launches_recorded 1
 
 # Back four views to the check box, Space flips the option order without saving, forward
