@@ -1,0 +1,78 @@
+// A list of rows, single selection. Rows are kept in a model, so lists of 100,000 rows
+// append, scroll and empty quickly; every row has the same height.
+//
+// The user's actions send messages to the list's window, each with the int32 field
+// "index": the selection message whenever the user changes the selection (mouse click,
+// arrow keys, Home, End, Page Up/Down, a click below the last row that empties it; the
+// selected row, or -1), the invocation message on a double-click of a row and on Enter or
+// Return while the list has the focus and a row is selected (that row). The keyboard
+// moves the selection itself: with no row selected, Down, Page Down and Home select the
+// first row, Up, Page Up and End the last. Getting the focus selects nothing. Calls made
+// by the program (AddItem, RemoveItem, MakeEmpty, Select, DeselectAll) send nothing.
+#pragma once
+
+#include "platform/View.h"
+
+namespace platform {
+struct ListPeer;
+}
+
+class BListItem;
+class BMessage;
+
+enum list_view_type {
+    B_SINGLE_SELECTION_LIST,
+};
+
+class BListView : public BView {
+public:
+    BListView(BRect frame, const char* name, list_view_type type = B_SINGLE_SELECTION_LIST,
+              uint32 resizingMode = B_FOLLOW_LEFT | B_FOLLOW_TOP,
+              uint32 flags = B_WILL_DRAW | B_NAVIGABLE | B_FRAME_EVENTS);
+    // Deletes the two messages, not the items.
+    ~BListView() override;
+
+    // Both take ownership of `message` (null: nothing is sent).
+    void SetSelectionMessage(BMessage* message);
+    void SetInvocationMessage(BMessage* message);
+    BMessage* SelectionMessage() const;
+    BMessage* InvocationMessage() const;
+    list_view_type ListType() const;
+
+    // Appends `item` (or inserts it before row `index`). The list does not take ownership.
+    // False for a null item, an item in a list already, or an index past the end.
+    bool AddItem(BListItem* item);
+    bool AddItem(BListItem* item, int32 index);
+    // Takes row `index` out and hands its item back; null when there is no such row.
+    BListItem* RemoveItem(int32 index);
+    bool RemoveItem(BListItem* item);
+    // Takes every row out at once; the items are not deleted.
+    void MakeEmpty();
+    int32 CountItems() const;
+    bool IsEmpty() const;
+    // The item of row `index`, or null when there is no such row.
+    BListItem* ItemAt(int32 index) const;
+    int32 IndexOf(const BListItem* item) const;
+
+    // The selected row (for index 0), or -1 when there is none or for any other index.
+    int32 CurrentSelection(int32 index = 0) const;
+    // False for any index that names no row.
+    bool IsItemSelected(int32 index) const;
+    // Selects row `index` (-1 or an index that names no row: nothing selected).
+    void Select(int32 index);
+    void DeselectAll();
+    // Scrolls so that row `index` is in view.
+    void ScrollToSelection();
+    // Redraws row `index`.
+    void InvalidateItem(int32 index);
+
+private:
+    friend struct platform::ListPeer;
+    friend class BListItem;
+    void SendSelection();
+    void SendInvocation();
+
+    list_view_type fType;
+    BMessage* fSelectionMessage = nullptr;
+    BMessage* fInvocationMessage = nullptr;
+};

@@ -1,0 +1,59 @@
+// For tests only: the Qt widgets behind views, windows and alerts, so that tests can send
+// real input events with QTest. The program's own code never includes this header.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QRect>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest/QTest>
+#include <functional>
+#include <memory>
+
+class BListView;
+class BView;
+class BWindow;
+
+namespace platform::test {
+
+// The widget that shows `view` (for a text control, the whole control with its label).
+QWidget* WidgetOf(const BView* view);
+// The widget that takes the keyboard focus for `view`: the entry field of a text control,
+// the list itself for a list view, the view's widget otherwise.
+QWidget* FocusWidgetOf(const BView* view);
+// The window's top-level widget; its client area is the window's content area.
+QWidget* WidgetOf(const BWindow* window);
+// The widget that receives a list's mouse events, and row `row`'s rectangle in it.
+QWidget* ViewportOf(const BListView* list);
+QRect RowRect(const BListView* list, int row);
+// The view whose widget is `widget` or holds it, or null.
+BView* ViewOf(const QWidget* widget);
+
+// The alert now shown by BAlert::Go, or null.
+QWidget* ActiveAlert();
+// Button `index` of an alert (0 for the first given), or null.
+QAbstractButton* AlertButton(QWidget* alert, int index);
+// The alert's text as shown.
+QString AlertText(QWidget* alert);
+
+// Once an alert is shown (polled from the event loop, so it may be called before Go),
+// calls `seen` with it and then clicks its button `index` with the mouse.
+inline void PressAlertButtonWhenShown(int index, std::function<void(QWidget*)> seen = {}) {
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [index, seen, poll]() {
+        QWidget* alert = ActiveAlert();
+        if (alert == nullptr) {
+            QTimer::singleShot(10, *poll);
+            return;
+        }
+        if (seen) seen(alert);
+        if (QAbstractButton* button = AlertButton(alert, index)) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        *poll = nullptr;  // breaks the cycle through the captured pointer
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+}  // namespace platform::test
