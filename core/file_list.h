@@ -19,7 +19,9 @@ struct FolderChoice {
 // The record's Folder when it is not empty, else `default_folder` (unguarded).
 FolderChoice choose_folder(std::string_view record_folder, std::string_view default_folder);
 
-// The user's home folder from the password database, with a trailing "/".
+// The user's home folder from the password database, with a trailing "/"; the empty
+// text when the database has no home folder for the user (listing it then fails as
+// missing).
 std::string default_folder();
 
 enum class ListingFailureKind { missing, not_a_folder, not_readable };
@@ -30,17 +32,22 @@ struct ListingFailure {
     std::string reason;  // the operating system's reason, e.g. strerror(errno)
 };
 
-// One line such as "cannot list folder /x: missing (No such file or directory)".
+// One line such as `cannot list folder "/x": missing (No such file or directory)`, for
+// the window to write after "sysdeck: ". The kinds read "missing", "not a folder" and
+// "not readable".
 std::string describe(const ListingFailure& failure);
 
-// Every name of `folder` except "." and "..", in the directory's own order, read whole
-// before anything is returned.
+// Every name of `folder` except "." and "..", of every kind and dotfiles included, in
+// the directory's own order, read whole in one pass before anything is returned; no
+// sorting and no per-entry query. The kind follows the operating system's error:
+// ENOENT is missing, ENOTDIR not a folder, anything else (EACCES...) not readable.
 Result<std::vector<std::string>, ListingFailure> list_folder(const std::string& folder);
 
 // The File Extensions text cut at every ",": pieces may be empty; nothing is trimmed.
 std::vector<std::string_view> extension_pieces(std::string_view extensions);
 
-// Whether `name`'s last four bytes (the whole name when shorter) equal one of `pieces`.
+// Whether `name`'s last four bytes (the whole name when shorter) equal one of `pieces`,
+// byte for byte. A piece longer than four bytes or empty matches no directory entry.
 bool matches_extension(std::string_view name, const std::vector<std::string_view>& pieces);
 
 // The names to show for `record`: its chosen folder listed and filtered by its

@@ -30,19 +30,26 @@ std::string compose_command_line(const SystemRecord& record, int options_after,
                                  std::string_view entry, std::string_view default_folder,
                                  std::string_view working_directory);
 
-// The body of a launch thread: checks the command directory, echoes `command_line` and a
-// newline to standard output in one write, runs `/bin/sh -c command_line` with the
-// command directory as the child's working directory, and waits for it. A failure writes
-// one "sysdeck: " line to the error output naming the command and the reason.
+// The body of a launch thread: checks the command directory (not empty, exists, is a
+// directory, may be entered), echoes `command_line` and a newline to standard output in
+// one write under a process-wide lock, runs `/bin/sh -c -- command_line` with the
+// command directory as the child's working directory only, and waits for the shell,
+// ignoring its status. The shell shares standard input, output and error output, and
+// keeps running if the launcher ends. A failure writes one "sysdeck: " line to the error
+// output naming the command and the reason, e.g.
+//   sysdeck: cannot launch "emu": the command has no directory part
+// A line or command path holding a NUL byte is refused: the shell would run a cut line.
 void run_launch(const std::string& command_line, const std::string& command_path);
 
 // Starts a detached thread running `body(command_line, command_path)`; the strings are
-// handed over by value. Fails with a one-line reason when no thread can be started.
+// handed over by value. Fails with a one-line reason (without "sysdeck: ") when no
+// thread can be started.
 using LaunchBody = void (*)(std::string command_line, std::string command_path);
 Result<Done, std::string> start_launch_thread(LaunchBody body, std::string command_line,
                                               std::string command_path);
 
-// The launcher's working directory, read once at start (for relative Folders).
+// The launcher's working directory as an absolute path (for relative Folders); the
+// empty text when it cannot be read.
 std::string current_working_directory();
 
 }  // namespace sysdeck

@@ -1,0 +1,68 @@
+// Listing a folder: every name in one pass over the directory, in the order the
+// directory yields them, without asking anything about the entries themselves. The
+// names are collected whole before the caller sees any, so a read that fails half-way
+// gives a failure and no partial list.
+#include <dirent.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "core/file_list.h"
+
+namespace sysdeck {
+
+namespace {
+
+ListingFailure failure_for(const std::string& folder, int error) {
+    ListingFailureKind kind = ListingFailureKind::not_readable;
+    if (error == ENOENT) kind = ListingFailureKind::missing;
+    if (error == ENOTDIR) kind = ListingFailureKind::not_a_folder;
+    return ListingFailure{kind, folder, std::system_category().message(error)};
+}
+
+bool is_dot_or_dot_dot(const char* name) {
+    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
+
+const char* kind_text(ListingFailureKind kind) {
+    switch (kind) {
+        case ListingFailureKind::missing:
+            return "missing";
+        case ListingFailureKind::not_a_folder:
+            return "not a folder";
+        case ListingFailureKind::not_readable:
+            return "not readable";
+    }
+    return "not readable";
+}
+
+}  // namespace
+
+std::string describe(const ListingFailure& failure) {
+    return "cannot list folder \"" + failure.folder + "\": " + kind_text(failure.kind) + " (" +
+           failure.reason + ")";
+}
+
+Result<std::vector<std::string>, ListingFailure> list_folder(const std::string& folder) {
+    DIR* directory = opendir(folder.c_str());
+    if (directory == nullptr) return failure_for(folder, errno);
+
+    std::vector<std::string> names;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(directory);
+        if (entry == nullptr) break;
+        if (is_dot_or_dot_dot(entry->d_name)) continue;
+        names.emplace_back(entry->d_name);
+    }
+    int read_error = errno;
+    closedir(directory);
+    if (read_error != 0) return failure_for(folder, read_error);
+    return names;
+}
+
+}  // namespace sysdeck
