@@ -132,7 +132,8 @@ as." >"$tmp/golden"
 bash "$make_settings" Demo /boot/home/demo/demo -f 0 /boot/home/demo/ .dsk,.img >"$tmp/generated"
 same_bytes "$tmp/golden" "$tmp/generated" || fail "demo/make-settings does not write the settings format's bytes"
 
-bash "$make_settings" Recorder "$recorder" -x 0 "$files" .txt >"$workspace/settings/systems.cfg"
+bash "$make_settings" Recorder "$recorder" -x 0 "$files" .txt >"$tmp/initial"
+cp "$tmp/initial" "$workspace/settings/systems.cfg"
 bash "$make_settings" Recorder "$recorder" -x 0 "$files" .txt \
                       "New Copy" "$recorder" -x 1 "$files" .txt >"$tmp/after-save"
 bash "$make_settings" "New Copy" "$recorder" -x 1 "$files" .txt >"$tmp/after-remove"
@@ -175,7 +176,7 @@ printf '%s\n' 2 "[-x]" "[$files$entry]" "$tmp/bin" end 2 "[$files$entry]" "[-x]"
     >"$tmp/expected-recorded"
 same_bytes "$tmp/expected-recorded" "$tmp/recorded" ||
     fail "the recorded launches differ from: $(cat "$tmp/expected-recorded")"
-cmp -s <(bash "$make_settings" Recorder "$recorder" -x 0 "$files" .txt) "$workspace/settings/systems.cfg" ||
+same_bytes "$tmp/initial" "$workspace/settings/systems.cfg" ||
     fail "flipping the check box and launching changed the settings file"
 
 # Back seven views to System Name, replace its text, forward six to "Save Settings", Space.
