@@ -1,0 +1,166 @@
+// The window's construction, in the order the launcher depends on: state, then the
+// settings, then the menu, the panes, the lists and the form, then the stored names.
+#include "ui/MainWindow.h"
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include "core/settings_file.h"
+#include "platform/Application.h"
+#include "platform/Menu.h"
+#include "platform/MenuItem.h"
+#include "platform/Splitter.h"
+#include "ui/button.h"
+#include "ui/listy.h"
+#include "ui/message_codes.h"
+#include "ui/mybox.h"
+#include "ui/scrolly.h"
+#include "ui/settings_folder.h"
+#include "ui/texty.h"
+
+namespace {
+
+// The "File" menu, row by row; a row without a code is a separator.
+struct MenuRow {
+    std::optional<std::uint32_t> code;
+    const char* label;
+    char key;
+    std::uint32_t modifiers;
+};
+
+const MenuRow kFileMenu[] = {
+    {kRemoveSystem, "Remove System", 'r', B_COMMAND_KEY},
+    {std::nullopt, nullptr, 0, 0},
+    {kShowAbout, "About", 0, 0},
+    {B_QUIT_REQUESTED, "Quit", 0, 0},
+};
+
+// The settings form, in the order its controls are made (and walked with Tab). Frames
+// are offsets from the box origin: rows 15 high, 30 apart.
+enum class FormField { sysName, comName, comParam, parChk, folderName, folderExt, saveButton };
+
+struct FormRow {
+    FormField field;
+    float left, top, right, bottom;
+    const char* name;
+    const char* label;
+    std::uint32_t code;
+};
+
+const FormRow kForm[] = {
+    {FormField::sysName, 5, 20, 300, 35, "sysname", "System Name", kTextInvoked},
+    {FormField::comName, 5, 50, 300, 65, "comname", "Command", kTextInvoked},
+    {FormField::comParam, 5, 80, 300, 95, "comparam", "CLI Options", kTextInvoked},
+    {FormField::parChk, 97, 110, 250, 125, "chk", "Options after file", kFlipOrder},
+    {FormField::folderName, 5, 140, 300, 155, "foldername", "Folder", kTextInvoked},
+    {FormField::folderExt, 5, 170, 300, 185, "folderext", "File Extensions", kTextInvoked},
+    {FormField::saveButton, 5, 200, 100, 215, "save", "Save Settings", kSaveSystem},
+};
+
+// The width of the text controls' label part.
+constexpr float kDivider = 90.0;
+
+}  // namespace
+
+MainWindow::MainWindow(BRect frame, std::string title)
+    : BWindow(frame, title.c_str(), B_TITLED_WINDOW, B_QUIT_ON_WINDOW_CLOSE),
+      SYSTEMS(),
+      SELECTED(""),
+      optChk(0),
+      title(std::move(title)) {
+    if (std::optional<std::string> problem = settings_folder_problem(sysdeck::kSettingsPath)) {
+        loadFailure = *std::move(problem);
+        return;
+    }
+    auto loaded = sysdeck::load_settings_file(sysdeck::kSettingsPath);
+    if (!loaded) {
+        loadFailure = loaded.error();
+        return;
+    }
+    SYSTEMS.replace_all(std::move(loaded).value());
+    build_views();
+}
+
+void MainWindow::build_views() {
+    const BRect bounds = Bounds();
+
+    bar = new BMenuBar(BRect(bounds.left, bounds.top, bounds.right, bounds.bottom), "Bar");
+    BMenu* menu = new BMenu("File");
+    for (const MenuRow& row : kFileMenu) {
+        if (!row.code) {
+            menu->AddItem(new BSeparatorItem());
+            continue;
+        }
+        BMenuItem* item = new BMenuItem(row.label, new BMessage(*row.code));
+        if (row.key != 0) item->SetShortcut(row.key, row.modifiers);
+        menu->AddItem(item);
+    }
+    bar->AddItem(menu);
+    AddChild(bar);
+
+    float barWidth = 0;
+    float barHeight = 0;
+    bar->GetPreferredSize(&barWidth, &barHeight);
+    const float L = bounds.left;
+    const float T = bounds.top + barHeight;
+    const float R = bounds.right;
+    const float B = bounds.bottom;
+    const BRect content(L, T, R, B);
+
+    Splitter* split = new Splitter(content, "split", 0);
+    Splitter* split2 = new Splitter(content, "split2", 1);
+    mainList = new listy(content, "tl");
+    mainList->SetSelectionMessage(new BMessage(kShowSystem));
+    confBox = new mybox(BRect(L + 40, T + 80, R - 170, B - 55), "conf", "Settings");
+    appList = new listy(BRect(L + 20, T + 20, R - 175, B - 55), "t32");
+    appList->SetInvocationMessage(new BMessage(kLaunchEntry));
+    scrolly* fancyStuff = new scrolly("Fancy Stuff", appList, 0, 1);
+    scrolly* v3 = new scrolly("v3", mainList, 0, 1);
+    AddChild(split);
+    split->AddViews(v3, split2, 1, 21);
+    split->SetConstraints(0, 100);
+    split2->AddViews(confBox, fancyStuff, 1, 58, {confBox, appList});
+    split2->SetConstraints(50, 50);
+
+    const BRect box = confBox->Bounds();
+    const float l = box.left;
+    const float t = box.top;
+    for (const FormRow& row : kForm) {
+        const BRect frame(l + row.left, t + row.top, l + row.right, t + row.bottom);
+        BView* control = nullptr;
+        switch (row.field) {
+            case FormField::sysName:
+                control = sysName = new texty(frame, row.name, row.label, "", kDivider, row.code);
+                break;
+            case FormField::comName:
+                control = comName = new texty(frame, row.name, row.label, "", kDivider, row.code);
+                break;
+            case FormField::comParam:
+                control = comParam = new texty(frame, row.name, row.label, "", kDivider, row.code);
+                break;
+            case FormField::parChk:
+                control = parChk =
+                    new BCheckBox(frame, row.name, row.label, new BMessage(row.code));
+                break;
+            case FormField::folderName:
+                control = folderName =
+                    new texty(frame, row.name, row.label, "", kDivider, row.code);
+                break;
+            case FormField::folderExt:
+                control = folderExt = new texty(frame, row.name, row.label, "", kDivider, row.code);
+                break;
+            case FormField::saveButton:
+                control = saveButton = new button(frame, row.name, row.label, row.code);
+                break;
+        }
+        confBox->AddChild(control);
+    }
+
+    for (std::string_view name : SYSTEMS.names()) mainList->additem(std::string(name));
+}
+
+bool MainWindow::QuitRequested() {
+    be_app->PostMessage(B_QUIT_REQUESTED);
+    return true;
+}

@@ -1,0 +1,72 @@
+// The program's one window: the launcher's state, the menu, the systems list, the
+// settings form and the file list, and the handling of their messages.
+#pragma once
+
+#include <string>
+
+#include "core/result.h"
+#include "core/system_map.h"
+#include "platform/CheckBox.h"
+#include "platform/MenuBar.h"
+#include "platform/Message.h"
+#include "platform/Rect.h"
+#include "platform/Window.h"
+
+class button;
+class listy;
+class mybox;
+class texty;
+
+class MainWindow : public BWindow {
+  public:
+    // Sets up the launcher's state, loads the settings and builds the views. When the load
+    // fails, nothing after it is built and LoadFailure() tells why.
+    MainWindow(BRect frame, std::string title);
+
+    bool QuitRequested() override;
+    void MessageReceived(BMessage* message) override;
+
+    // Empty when the settings were loaded; otherwise the one-line reason they were not.
+    const std::string& LoadFailure() const { return loadFailure; }
+
+    // Shows the system stored under `name` in the form and its files in the file list.
+    // A failure it passes on (the default folder cannot be listed, no such system) comes
+    // back as its one-line reason; a Folder of the system's own that cannot be listed is
+    // told to the user in an alert instead.
+    sysdeck::Result<sysdeck::Done, std::string> update_files(const std::string& name);
+    // Starts the listed system's command on `entry`, a name from the file list.
+    sysdeck::Result<sysdeck::Done, std::string> launch_file(const std::string& entry);
+    // The body of a launch thread; it touches nothing of the window.
+    static void comLaunch(std::string command, std::string path);
+
+    // Empties the form and the file list.
+    void clear();
+
+  private:
+    void build_views();
+    void save_system();
+    void show_system(BMessage* message);
+    void launch_entry(BMessage* message);
+    void remove_system();
+    void flip_order();
+    void show_about();
+    sysdeck::Result<sysdeck::Done, std::string> rewrite();
+
+    sysdeck::SystemMap SYSTEMS;
+    std::string SELECTED;
+    int optChk;
+    std::string title;
+    BMenuBar* bar = nullptr;
+    listy* mainList = nullptr;
+    mybox* confBox = nullptr;
+    listy* appList = nullptr;
+    texty* sysName = nullptr;
+    texty* comName = nullptr;
+    texty* comParam = nullptr;
+    BCheckBox* parChk = nullptr;
+    texty* folderName = nullptr;
+    texty* folderExt = nullptr;
+    button* saveButton = nullptr;
+
+    std::string loadFailure;
+};

@@ -1,0 +1,63 @@
+// Showing one stored system with its files, and launching its command on one of them.
+#include <string>
+#include <utility>
+
+#include "core/file_list.h"
+#include "core/launching.h"
+#include "platform/Alert.h"
+#include "platform/CheckBox.h"
+#include "ui/MainWindow.h"
+#include "ui/listy.h"
+#include "ui/texty.h"
+
+sysdeck::Result<sysdeck::Done, std::string> MainWindow::update_files(const std::string& name) {
+    appList->MakeEmpty();
+    const sysdeck::SystemRecord* stored = SYSTEMS.lookup(name);
+    if (stored == nullptr) return "cannot show system \"" + name + "\": it is not stored";
+    const sysdeck::SystemRecord record = *stored;
+
+    sysName->SetText(record.name);
+    comName->SetText(record.command);
+    comParam->SetText(record.options);
+    if (record.options_after()) {
+        parChk->SetValue(1);
+        optChk = 1;
+    } else {
+        // The box is left as it is: the selection path has cleared it, and Save calls
+        // this with a box that already shows the stored flag.
+        optChk = 0;
+    }
+    folderName->SetText(record.folder);
+    folderExt->SetText(record.extensions);
+    SELECTED = record.name;
+
+    // The folder field now holds the record's Folder, so the record decides the folder.
+    sysdeck::FileList files = sysdeck::list_system_files(record, sysdeck::default_folder());
+    if (!files.names) {
+        if (files.choice.guarded) {
+            (new BAlert("Sysdeck Problem", "Invalid Folder Path", "Ok"))->Go();
+            return sysdeck::Done{};
+        }
+        return "cannot show the files of system \"" + name +
+               "\": " + sysdeck::describe(files.names.error());
+    }
+    for (const std::string& entry : files.names.value()) appList->additem(entry);
+    return sysdeck::Done{};
+}
+
+sysdeck::Result<sysdeck::Done, std::string> MainWindow::launch_file(const std::string& entry) {
+    const sysdeck::SystemRecord* record = SYSTEMS.lookup(SELECTED);
+    if (record == nullptr) {
+        return "cannot launch \"" + entry + "\": system \"" + SELECTED + "\" is no longer stored";
+    }
+    std::string line = sysdeck::compose_command_line(
+        *record, optChk, entry, sysdeck::default_folder(), sysdeck::current_working_directory());
+    auto started =
+        sysdeck::start_launch_thread(&MainWindow::comLaunch, std::move(line), record->command);
+    if (!started) return "cannot launch \"" + entry + "\": " + started.error();
+    return sysdeck::Done{};
+}
+
+void MainWindow::comLaunch(std::string command, std::string path) {
+    sysdeck::run_launch(command, path);
+}

@@ -1,0 +1,132 @@
+// The window's messages: one case per code, each running one of the launcher's actions to
+// its end. A failure another part passes on ends the action where it happened, leaves
+// what was done before it, and is written to the error output; the window goes on.
+#include <string>
+
+#include "core/settings_file.h"
+#include "platform/Alert.h"
+#include "platform/CheckBox.h"
+#include "platform/ListItem.h"
+#include "ui/MainWindow.h"
+#include "ui/about_text.h"
+#include "ui/error_output.h"
+#include "ui/listy.h"
+#include "ui/message_codes.h"
+#include "ui/texty.h"
+
+namespace {
+
+// The row a list's message names; a message without the field names none.
+int32 index_of(BMessage* message) {
+    int32 index = -1;
+    if (message->FindInt32(kIndexField, 0, &index) != B_OK) return -1;
+    return index;
+}
+
+void report(const sysdeck::Result<sysdeck::Done, std::string>& result) {
+    if (!result) write_error_line(result.error());
+}
+
+}  // namespace
+
+void MainWindow::MessageReceived(BMessage* message) {
+    switch (message->what) {
+        case kSaveSystem:
+            save_system();
+            break;
+        case kShowSystem:
+            show_system(message);
+            break;
+        case kLaunchEntry:
+            launch_entry(message);
+            break;
+        case kRemoveSystem:
+            remove_system();
+            break;
+        case kFlipOrder:
+            flip_order();
+            break;
+        case kShowAbout:
+            show_about();
+            break;
+        default:
+            // The text controls' code 0 and every other code: nothing to do, and nothing
+            // is passed on.
+            break;
+    }
+}
+
+void MainWindow::save_system() {
+    const std::string name = sysName->Text();
+    if (!SYSTEMS.contains(name)) mainList->additem(name);
+    sysdeck::SystemRecord record{
+        .name = sysName->Text(),
+        .command = comName->Text(),
+        .options = comParam->Text(),
+        .options_after_file = parChk->Value(),
+        .folder = folderName->Text(),
+        .extensions = folderExt->Text(),
+    };
+    SYSTEMS.store(name, std::move(record));
+    if (auto written = rewrite(); !written) {
+        report(written);
+        return;
+    }
+    report(update_files(name));
+}
+
+void MainWindow::show_system(BMessage* message) {
+    const int32 index = index_of(message);
+    if (index == -1) {
+        clear();
+        return;
+    }
+    clear();
+    appList->MakeEmpty();
+    const std::string* name = mainList->TextAt(index);
+    if (name == nullptr) return;  // no such row: the lists send only rows they hold
+    report(update_files(*name));
+}
+
+void MainWindow::launch_entry(BMessage* message) {
+    const int32 index = index_of(message);
+    if (index == -1) return;
+    const std::string* entry = appList->TextAt(index);
+    if (entry == nullptr) return;
+    report(launch_file(*entry));
+}
+
+void MainWindow::remove_system() {
+    // Asks about rows 0 to Count() + 1 at most; rows past the end answer false.
+    for (int32 i = 0;; ++i) {
+        if (mainList->IsItemSelected(i)) {
+            SYSTEMS.remove(*mainList->TextAt(i));
+            delete mainList->RemoveItem(i);
+            break;
+        }
+        if (static_cast<std::size_t>(i) > SYSTEMS.count()) break;
+    }
+    report(rewrite());
+}
+
+void MainWindow::flip_order() { optChk = optChk == 0 ? 1 : 0; }
+
+void MainWindow::show_about() {
+    const std::string text = about_text(title);
+    BAlert* alert = new BAlert("About Sysdeck", text.c_str(), "Ok");
+    alert->Go();
+}
+
+void MainWindow::clear() {
+    appList->MakeEmpty();
+    sysName->SetText("");
+    comName->SetText("");
+    comParam->SetText("");
+    parChk->SetValue(0);
+    folderName->SetText("");
+    folderExt->SetText("");
+}
+
+sysdeck::Result<sysdeck::Done, std::string> MainWindow::rewrite() {
+    return sysdeck::rewrite_settings_file(sysdeck::kSettingsPath, SYSTEMS);
+}

@@ -1,0 +1,16 @@
+#include "ui/about_text.h"
+
+namespace {
+
+// Neutral wording: the credit keeps the shape given name, "(Vantrel)", family name, and
+// names no real-looking person.
+constexpr const char* kCredit = "The (Vantrel) Developers";
+constexpr const char* kFirstThanks =
+    "Thanks to a friend on a chat network for bringing me on board and hunting bugs.\n";
+constexpr const char* kSecondThanks = "Thanks to everyone else who helped.\n";
+
+}  // namespace
+
+std::string about_text(const std::string& title) {
+    return title + " \nby " + kCredit + ", 2003\n\n" + kFirstThanks + kSecondThanks;
+}

@@ -1,0 +1,26 @@
+#include "ui/listy.h"
+
+#include <vector>
+
+#include "platform/StringItem.h"
+
+listy::listy(BRect frame, const char* name)
+    : BListView(frame, name, B_SINGLE_SELECTION_LIST, B_FOLLOW_TOP_BOTTOM | B_FOLLOW_LEFT_RIGHT,
+                B_WILL_DRAW | B_NAVIGABLE) {}
+
+listy::~listy() { MakeEmpty(); }
+
+void listy::additem(const std::string& text) { AddItem(new BStringItem(text, 0)); }
+
+void listy::MakeEmpty() {
+    std::vector<BListItem*> rows;
+    rows.reserve(static_cast<std::size_t>(CountItems()));
+    for (int32 i = 0; i < CountItems(); ++i) rows.push_back(ItemAt(i));
+    BListView::MakeEmpty();
+    for (BListItem* row : rows) delete row;
+}
+
+const std::string* listy::TextAt(int32 index) const {
+    const auto* row = dynamic_cast<const BStringItem*>(ItemAt(index));
+    return row == nullptr ? nullptr : &row->Bytes();
+}

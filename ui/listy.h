@@ -1,0 +1,21 @@
+// The two lists of the window: single selection, following every side of their pane. A
+// listy owns the rows it holds: emptying it, and the list's end, free them.
+#pragma once
+
+#include <string>
+
+#include "platform/ListView.h"
+#include "platform/Rect.h"
+
+class listy : public BListView {
+  public:
+    listy(BRect frame, const char* name);
+    ~listy() override;
+
+    // Appends a row with `text` at the end of the list; it is not selected.
+    void additem(const std::string& text);
+    // Takes every row out and frees it (BListView::MakeEmpty hands the rows back).
+    void MakeEmpty();
+    // The text of row `index`, exactly as it was added, or nothing when there is no row.
+    const std::string* TextAt(int32 index) const;
+};

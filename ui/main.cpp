@@ -1,0 +1,10 @@
+// Sysdeck's start-up: make the application object and run it until it quits.
+#include "ui/MainApp.h"
+#include "ui/constants.h"
+#include "ui/startup.h"
+
+int main() {
+    MainApp ThisApp(application_signature(), WindowSize, window_title());
+    ThisApp.Run();
+    return 0;
+}
