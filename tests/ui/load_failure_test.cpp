@@ -1,0 +1,168 @@
+// A settings file that cannot be loaded ends the program with status 1 before any window
+// is shown: the reason goes to the error output and into a "Sysdeck Problem" alert, and
+// the file stays as it was. Each case starts the application in a child process (this
+// test program again, running only LoadFailureChild) in a prepared working directory.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "platform/Application.h"
+#include "ui/MainApp.h"
+#include "window_harness.h"
+#include "workspace.h"
+
+extern char** environ;
+
+namespace {
+
+struct ChildRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs LoadFailureChild in the current working directory and waits for it to end.
+ChildRun start_child_here(const std::string& scratch) {
+    ChildRun run;
+    const std::string outPath = scratch + "/child.out";
+    const std::string errPath = scratch + "/child.err";
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, outPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string filter = "--gtest_filter=LoadFailureChild.*";
+    std::string disabled = "--gtest_also_run_disabled_tests";
+    char* argv[] = {self.data(), filter.data(), disabled.data(), nullptr};
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        if (std::string(*e).rfind("QT_QPA_PLATFORM=", 0) != 0) env.emplace_back(*e);
+    }
+    env.emplace_back("QT_QPA_PLATFORM=offscreen");
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    pid_t child = -1;
+    if (posix_spawn(&child, self.c_str(), &files, nullptr, argv, envp.data()) != 0) {
+        ADD_FAILURE() << "cannot start " << self;
+        return run;
+    }
+    posix_spawn_file_actions_destroy(&files);
+    // A guard against a child that never ends (an alert nobody answers), not a timing.
+    for (int waited = 0; waited < 6000; ++waited) {
+        if (waitpid(child, &run.status, WNOHANG) == child) break;
+        usleep(10000);
+        if (waited == 5999) {
+            kill(child, SIGKILL);
+            waitpid(child, &run.status, 0);
+            ADD_FAILURE() << "the child did not end";
+        }
+    }
+    run.out = read_whole_file(outPath);
+    run.err = read_whole_file(errPath);
+    return run;
+}
+
+std::vector<std::string> lines_starting(const std::string& text, const std::string& prefix) {
+    std::vector<std::string> found;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(prefix, 0) == 0) found.push_back(line.substr(prefix.size()));
+    }
+    return found;
+}
+
+struct FailureCase {
+    const char* what;
+    void (*prepare)(Workspace&);
+    const char* reason_holds;  // a piece the reason must contain
+};
+
+void bad_bytes(Workspace& w) { write_whole_file(w.at("settings/systems.cfg"), "(dp0\nS'Demo\n."); }
+void file_is_a_folder(Workspace& w) {
+    std::filesystem::remove(w.at("settings/systems.cfg"));
+    std::filesystem::create_directory(w.at("settings/systems.cfg"));
+}
+void no_settings_folder(Workspace& w) { std::filesystem::remove_all(w.at("settings")); }
+void settings_is_a_file(Workspace& w) {
+    std::filesystem::remove_all(w.at("settings"));
+    write_whole_file(w.at("settings"), "not a folder");
+}
+
+class LoadFailure : public testing::TestWithParam<FailureCase> {};
+
+}  // namespace
+
+TEST_P(LoadFailure, ExitsWithStatusOneAfterTellingWhy) {
+    Workspace workspace("(dp0\n.");
+    GetParam().prepare(workspace);
+    const std::string scratch = workspace.make_folder("scratch", {});
+    auto snapshot = [&workspace] {
+        std::vector<std::string> held;
+        const std::string settings = workspace.at("settings");
+        if (std::filesystem::is_directory(settings)) {
+            for (const auto& entry : std::filesystem::directory_iterator(settings)) {
+                held.push_back(entry.path().filename().string());
+                if (entry.is_regular_file()) held.push_back(read_whole_file(entry.path().string()));
+            }
+        } else if (std::filesystem::exists(settings)) {
+            held.push_back(read_whole_file(settings));
+        }
+        return held;
+    };
+    const auto before = snapshot();
+
+    const ChildRun run = start_child_here(scratch);
+
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.err;
+    EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.err;
+    const auto reasons = lines_starting(run.err, "sysdeck: ");
+    ASSERT_EQ(reasons.size(), 1u) << run.err;
+    EXPECT_NE(reasons[0].find(GetParam().reason_holds), std::string::npos) << reasons[0];
+    EXPECT_EQ(lines_starting(run.out, "alert: "),
+              std::vector<std::string>{"Sysdeck Problem|" + reasons[0] + "|1|Ok"})
+        << run.out;
+    EXPECT_EQ(lines_starting(run.out, "window shown").size(), 0u);
+    EXPECT_EQ(snapshot(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, LoadFailure,
+    testing::Values(FailureCase{"bad_bytes", bad_bytes, "settings/systems.cfg"},
+                    FailureCase{"file_is_a_folder", file_is_a_folder, "settings/systems.cfg"},
+                    FailureCase{"no_settings_folder", no_settings_folder, "create it"},
+                    FailureCase{"settings_is_a_file", settings_is_a_file, "not a folder"}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.what); });
+
+// The program's start-up, as the child of the cases above: it answers the alert and says
+// what the alert showed on its standard output.
+TEST(LoadFailureChild, DISABLED_StartsInTheWorkingDirectory) {
+    MainApp& app = shared_app();
+    AlertAnswerer answerer([](const SeenAlert& alert) {
+        std::printf("alert: %s|%s|%d|%s\n", alert.title.c_str(), alert.text.c_str(), alert.buttons,
+                    alert.first_button.c_str());
+        std::fflush(stdout);
+    });
+    // Should the load not fail, the window is shown and the child ends here.
+    QTimer shown;
+    QObject::connect(&shown, &QTimer::timeout, [] {
+        if (be_app->CountWindows() > 0) {
+            std::printf("window shown\n");
+            std::fflush(stdout);
+            std::_Exit(0);
+        }
+    });
+    shown.start(20);
+    app.Run();
+}

@@ -1,0 +1,47 @@
+// A temporary working directory for one test: a "settings" folder with the settings file,
+// fixture folders of files, and a command that records how it was launched. The test
+// process works in it while the object lives.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/system_record.h"
+
+class Workspace {
+  public:
+    // Makes the folder and moves the process into it. `settings` is written as
+    // settings/systems.cfg unless `with_settings_folder` is false, in which case no
+    // "settings" folder is made.
+    explicit Workspace(const std::string& settings, bool with_settings_folder = true);
+    // The settings file holds `systems`, in this order.
+    explicit Workspace(const std::vector<sysdeck::SystemRecord>& systems);
+    ~Workspace();
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+
+    // The absolute path of the workspace, without a trailing "/".
+    const std::string& path() const { return root_; }
+    // The absolute path of `relative` inside the workspace.
+    std::string at(const std::string& relative) const { return root_ + "/" + relative; }
+
+    // A folder of empty files with the given names (a name ending in "/" is a subfolder).
+    std::string make_folder(const std::string& relative, const std::vector<std::string>& names);
+    // The names `folder` holds, in the directory's own order, without "." and "..".
+    static std::vector<std::string> directory_order(const std::string& folder);
+
+    // A /bin/sh script that appends one line per launch to its record file: its working
+    // directory and each argument in brackets. Gives the script's absolute path.
+    std::string make_recorder(const std::string& relative);
+    // The lines the recorder at `script` has written so far.
+    std::vector<std::string> recorded(const std::string& script) const;
+
+    std::string settings_bytes() const;
+
+  private:
+    std::string root_;
+    std::string previous_;
+};
+
+std::string read_whole_file(const std::string& path);
+void write_whole_file(const std::string& path, const std::string& bytes);
