@@ -15,6 +15,7 @@
 
 namespace platform {
 struct ListPeer;
+class ListWidget;
 }
 
 class BListItem;
@@ -68,6 +69,7 @@ public:
 
 private:
     friend struct platform::ListPeer;
+    friend class platform::ListWidget;
     friend class BListItem;
     void SendSelection();
     void SendInvocation();

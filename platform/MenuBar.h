@@ -18,8 +18,8 @@ public:
     bool AddItem(BMenu* menu);
     int32 CountItems() const;
     BMenu* SubmenuAt(int32 index) const;
-    // *width is the frame's width; *height is the bar's height in pixels, so that a view
-    // whose top is the bar's top plus *height starts just below the bar.
+    // The bar's width and height in pixels: a view whose top is the bar's top plus *height
+    // starts just below the bar.
     void GetPreferredSize(float* width, float* height) const;
 
 private:

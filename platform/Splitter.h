@@ -8,6 +8,7 @@
 
 namespace platform {
 struct SplitterPeer;
+class SplitterWidget;
 }
 
 class Splitter : public BView {
@@ -17,7 +18,7 @@ public:
     // Makes `first` and `second` the two panes and takes ownership of them. With `unit` 1,
     // `position` is the first pane's share of the splitter in per cent; with `unit` 0 it is
     // the first pane's size in pixels. The share is set when the window is first shown and
-    // kept as the splitter grows or shrinks.
+    // kept as the splitter grows or shrinks, until the user drags the divider.
     void AddViews(BView* first, BView* second, int32 unit, int32 position);
     // As above; the panes holding the views of `whole` (each a pane or inside one) are never
     // made smaller than those views' children reach, so nothing placed in them is cut off.
@@ -33,6 +34,7 @@ public:
 
 private:
     friend struct platform::SplitterPeer;
+    friend class platform::SplitterWidget;
 
     int32 fOrientation;
     int32 fUnit = 1;

@@ -60,9 +60,10 @@ public:
     void Show();
 
 protected:
-    // For the kinds of view built on a widget of their own.
+    // For the kinds of view built on a widget of their own; takes ownership of `peer`.
     BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags,
           platform::ViewPeer* peer);
+    platform::ViewPeer* Peer() const { return fPeer; }
 
 private:
     friend struct platform::ViewPeer;

@@ -5,6 +5,7 @@
 // there is no window lock.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/Looper.h"
@@ -77,6 +78,7 @@ private:
 
     platform::WindowPeer* fWindowPeer;
     std::vector<BView*> fChildren;
+    std::string fTitle;
     uint32 fFlags;
     int32 fShowLevel = 0;
     bool fShownOnce = false;

@@ -1,0 +1,116 @@
+#include "platform/Alert.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/qt/AlertDialog.h"
+#include "platform/qt/Peers.h"
+
+namespace platform {
+
+AlertDialog::AlertDialog()
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName("alert");
+}
+
+// Escape is no answer: an alert is answered with one of its buttons.
+void AlertDialog::reject() {}
+
+void AlertDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+}  // namespace platform
+
+namespace {
+
+QStyle::StandardPixmap IconOf(alert_type type) {
+    switch (type) {
+        case B_IDEA_ALERT:
+            return QStyle::SP_MessageBoxQuestion;
+        case B_WARNING_ALERT:
+            return QStyle::SP_MessageBoxWarning;
+        case B_STOP_ALERT:
+            return QStyle::SP_MessageBoxCritical;
+        default:
+            return QStyle::SP_MessageBoxInformation;
+    }
+}
+
+}  // namespace
+
+BAlert::BAlert(const char* title, const char* text, const char* button0, const char* button1,
+               const char* button2, button_width width, alert_type type)
+    : fTitle(title != nullptr ? title : ""),
+      fText(text != nullptr ? text : ""),
+      fWidth(width),
+      fType(type) {
+    for (const char* label : {button0, button1, button2}) {
+        if (label == nullptr) break;
+        fButtons.emplace_back(label);
+    }
+}
+
+BAlert::~BAlert() = default;
+
+int32 BAlert::Go() {
+    platform::EnsureToolkit();
+    platform::AlertDialog dialog;
+    dialog.setWindowTitle(QString::fromUtf8(fTitle));
+    dialog.setWindowModality(Qt::ApplicationModal);
+
+    auto* column = new QVBoxLayout(&dialog);
+    auto* top = new QHBoxLayout();
+    if (fType != B_EMPTY_ALERT) {
+        auto* icon = new QLabel();
+        const int size = dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+        icon->setPixmap(dialog.style()->standardIcon(IconOf(fType)).pixmap(size, size));
+        icon->setAlignment(Qt::AlignTop);
+        top->addWidget(icon);
+    }
+    dialog.text = new QLabel(QString::fromUtf8(fText));
+    dialog.text->setObjectName("text");
+    dialog.text->setTextFormat(Qt::PlainText);
+    dialog.text->setWordWrap(true);
+    dialog.text->setMinimumWidth(240);
+    top->addWidget(dialog.text, 1);
+    column->addLayout(top);
+
+    auto* row = new QHBoxLayout();
+    row->addStretch(1);
+    int widest = 0;
+    for (size_t i = 0; i < fButtons.size(); ++i) {
+        auto* button = new QPushButton(QString::fromUtf8(fButtons[i]));
+        button->setObjectName(QString("button%1").arg(i));
+        button->setAutoDefault(false);
+        const int index = static_cast<int>(i);
+        QObject::connect(button, &QPushButton::clicked, &dialog,
+                         [&dialog, index]() { dialog.done(index); });
+        widest = std::max(widest, button->sizeHint().width());
+        dialog.buttons.push_back(button);
+        row->addWidget(button);
+    }
+    for (QPushButton* button : dialog.buttons) {
+        if (fWidth == B_WIDTH_FROM_WIDEST) button->setMinimumWidth(widest);
+        if (fWidth == B_WIDTH_AS_USUAL) button->setMinimumWidth(std::max(75, button->sizeHint().width()));
+    }
+    column->addLayout(row);
+    if (!dialog.buttons.empty()) {
+        // The last button is the default one: Enter presses it.
+        dialog.buttons.back()->setDefault(true);
+        dialog.buttons.back()->setFocus(Qt::OtherFocusReason);
+    }
+
+    // The nested loop keeps every window repainting; looper messages that arrive meanwhile
+    // wait in their queues, since the handler that called Go has not returned.
+    const int answer = dialog.buttons.empty() ? -1 : dialog.exec();
+    delete this;
+    return answer;
+}
+
+const char* BAlert::Title() const { return fTitle.c_str(); }
+
+const char* BAlert::Text() const { return fText.c_str(); }
+
+int32 BAlert::CountButtons() const { return static_cast<int32>(fButtons.size()); }

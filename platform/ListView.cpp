@@ -1,0 +1,140 @@
+#include "platform/ListView.h"
+
+#include <QScrollBar>
+#include <algorithm>
+
+#include "platform/ListItem.h"
+#include "platform/Message.h"
+#include "platform/Window.h"
+#include "platform/qt/ListPeer.h"
+
+namespace {
+
+platform::ListPeer* ListOf(const BView* view) {
+    return static_cast<platform::ListPeer*>(platform::ViewPeer::Of(view));
+}
+
+}  // namespace
+
+BListView::BListView(BRect frame, const char* name, list_view_type type, uint32 resizingMode,
+                     uint32 flags)
+    : BView(frame, name, resizingMode, flags, new platform::ListPeer()), fType(type) {
+    ListOf(this)->list->owner = this;
+}
+
+BListView::~BListView() {
+    // The items are not the list's; they only stop pointing at it.
+    for (BListItem* item : ListOf(this)->model->items) item->fOwner = nullptr;
+    delete fSelectionMessage;
+    delete fInvocationMessage;
+}
+
+void BListView::SetSelectionMessage(BMessage* message) {
+    if (message == fSelectionMessage) return;
+    delete fSelectionMessage;
+    fSelectionMessage = message;
+}
+
+void BListView::SetInvocationMessage(BMessage* message) {
+    if (message == fInvocationMessage) return;
+    delete fInvocationMessage;
+    fInvocationMessage = message;
+}
+
+BMessage* BListView::SelectionMessage() const { return fSelectionMessage; }
+
+BMessage* BListView::InvocationMessage() const { return fInvocationMessage; }
+
+list_view_type BListView::ListType() const { return fType; }
+
+bool BListView::AddItem(BListItem* item) { return AddItem(item, CountItems()); }
+
+bool BListView::AddItem(BListItem* item, int32 index) {
+    platform::ListModel* model = ListOf(this)->model;
+    if (item == nullptr || item->fOwner != nullptr || index < 0 || index > CountItems()) {
+        return false;
+    }
+    item->fOwner = this;
+    model->Insert(index, item);
+    return true;
+}
+
+BListItem* BListView::RemoveItem(int32 index) {
+    platform::ListPeer* peer = ListOf(this);
+    if (index < 0 || index >= CountItems()) return nullptr;
+    BListItem* item = peer->model->Take(index);
+    item->fOwner = nullptr;
+    // Removing the selected row leaves nothing selected and nothing marked as current.
+    if (peer->list->SelectedRow() < 0) peer->list->selectionModel()->clearCurrentIndex();
+    return item;
+}
+
+bool BListView::RemoveItem(BListItem* item) {
+    const int32 index = IndexOf(item);
+    return index >= 0 && RemoveItem(index) != nullptr;
+}
+
+void BListView::MakeEmpty() {
+    platform::ListModel* model = ListOf(this)->model;
+    for (BListItem* item : model->items) item->fOwner = nullptr;
+    model->Clear();
+}
+
+int32 BListView::CountItems() const {
+    return static_cast<int32>(ListOf(this)->model->items.size());
+}
+
+bool BListView::IsEmpty() const { return CountItems() == 0; }
+
+BListItem* BListView::ItemAt(int32 index) const {
+    const auto& items = ListOf(this)->model->items;
+    if (index < 0 || static_cast<size_t>(index) >= items.size()) return nullptr;
+    return items[static_cast<size_t>(index)];
+}
+
+int32 BListView::IndexOf(const BListItem* item) const {
+    const auto& items = ListOf(this)->model->items;
+    auto found = std::find(items.begin(), items.end(), item);
+    return found == items.end() ? -1 : static_cast<int32>(found - items.begin());
+}
+
+int32 BListView::CurrentSelection(int32 index) const {
+    if (index != 0) return -1;
+    return ListOf(this)->list->SelectedRow();
+}
+
+bool BListView::IsItemSelected(int32 index) const {
+    return index >= 0 && index < CountItems() && CurrentSelection() == index;
+}
+
+void BListView::Select(int32 index) { ListOf(this)->list->SetSelectedRow(index); }
+
+void BListView::DeselectAll() { ListOf(this)->list->SetSelectedRow(-1); }
+
+void BListView::ScrollToSelection() {
+    const int32 selected = CurrentSelection();
+    platform::ListPeer* peer = ListOf(this);
+    if (selected >= 0) peer->list->scrollTo(peer->model->index(selected, 0));
+}
+
+void BListView::InvalidateItem(int32 index) {
+    platform::ListPeer* peer = ListOf(this);
+    if (index < 0 || index >= CountItems()) return;
+    peer->list->update(peer->model->index(index, 0));
+}
+
+void BListView::SendSelection() {
+    BWindow* window = Window();
+    if (fSelectionMessage == nullptr || window == nullptr) return;
+    BMessage message(*fSelectionMessage);
+    message.AddInt32("index", CurrentSelection());
+    window->PostMessage(&message);
+}
+
+void BListView::SendInvocation() {
+    BWindow* window = Window();
+    if (fInvocationMessage == nullptr || window == nullptr) return;
+    BMessage message(*fInvocationMessage);
+    message.AddInt32("index", CurrentSelection());
+    window->PostMessage(&message);
+}

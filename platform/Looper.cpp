@@ -1,0 +1,40 @@
+#include "platform/Looper.h"
+
+#include "platform/qt/LooperPeer.h"
+#include "platform/qt/Peers.h"
+
+BLooper::BLooper() {
+    platform::EnsureToolkit();
+    fPeer = new platform::LooperPeer(this);
+}
+
+BLooper::~BLooper() {
+    fPeer->Detach();
+    if (!fPeer->IsBeingDeleted()) delete fPeer;
+}
+
+status_t BLooper::PostMessage(BMessage* message) {
+    if (message == nullptr) return B_BAD_VALUE;
+    return fPeer->Post(*message) ? B_OK : B_ERROR;
+}
+
+status_t BLooper::PostMessage(uint32 what) {
+    BMessage message(what);
+    return PostMessage(&message);
+}
+
+void BLooper::MessageReceived(BMessage*) {}
+
+bool BLooper::QuitRequested() { return true; }
+
+void BLooper::Quit() { fPeer->StopAccepting(); }
+
+void BLooper::DispatchMessage(BMessage* message) {
+    if (message->what == B_QUIT_REQUESTED) {
+        if (QuitRequested()) Quit();
+        return;
+    }
+    MessageReceived(message);
+}
+
+bool BLooper::IsDispatching() const { return fPeer->IsDispatching(); }

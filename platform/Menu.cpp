@@ -1,0 +1,49 @@
+#include "platform/Menu.h"
+
+#include <cstring>
+
+#include "platform/MenuBar.h"
+#include "platform/MenuItem.h"
+#include "platform/qt/MenuPeers.h"
+#include "platform/qt/Peers.h"
+
+BMenu::BMenu(const char* title) : fPeer(new platform::MenuPeer), fTitle(title != nullptr ? title : "") {
+    platform::EnsureToolkit();
+    fPeer->menu = new QMenu(QString::fromUtf8(fTitle));
+    fPeer->menu->setObjectName(QString::fromUtf8(fTitle));
+}
+
+BMenu::~BMenu() {
+    for (BMenuItem* item : fItems) delete item;
+    delete fPeer->menu.data();
+    delete fPeer;
+}
+
+const char* BMenu::Name() const { return fTitle.c_str(); }
+
+bool BMenu::AddItem(BMenuItem* item) {
+    if (item == nullptr || item->fMenu != nullptr) return false;
+    fItems.push_back(item);
+    item->fMenu = this;
+    fPeer->menu->addAction(item->fPeer->action);
+    return true;
+}
+
+bool BMenu::AddSeparatorItem() { return AddItem(new BSeparatorItem()); }
+
+int32 BMenu::CountItems() const { return static_cast<int32>(fItems.size()); }
+
+BMenuItem* BMenu::ItemAt(int32 index) const {
+    if (index < 0 || static_cast<size_t>(index) >= fItems.size()) return nullptr;
+    return fItems[static_cast<size_t>(index)];
+}
+
+BMenuItem* BMenu::FindItem(const char* label) const {
+    if (label == nullptr) return nullptr;
+    for (BMenuItem* item : fItems) {
+        if (std::strcmp(item->Label(), label) == 0) return item;
+    }
+    return nullptr;
+}
+
+BWindow* BMenu::Window() const { return fBar != nullptr ? fBar->Window() : nullptr; }

@@ -1,0 +1,101 @@
+#include "platform/TextControl.h"
+
+#include <QResizeEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qt/TextControlPeer.h"
+
+namespace platform {
+
+TextControlWidget::TextControlWidget() : label(new QLabel(this)), edit(new QLineEdit(this)) {
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setFocusProxy(edit);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TextControlWidget::Arrange() {
+    const int split = std::clamp(divider, 0, width());
+    label->setGeometry(0, 0, split, height());
+    label->setVisible(split > 0);
+    edit->setGeometry(split, 0, width() - split, height());
+}
+
+void TextControlWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Arrange();
+}
+
+TextControlPeer::TextControlPeer() : ViewPeer(nullptr) {
+    EnsureToolkit();
+    control = new TextControlWidget();
+    widget = control;
+    focus = control->edit;
+}
+
+int TextControlPeer::LeastHeight() const {
+    return std::max(control->edit->sizeHint().height(), control->label->sizeHint().height());
+}
+
+void TextControlPeer::FontChanged() {
+    FitHeight();
+    control->Arrange();
+}
+
+}  // namespace platform
+
+namespace {
+
+platform::TextControlPeer* TextOf(const BView* view) {
+    return static_cast<platform::TextControlPeer*>(platform::ViewPeer::Of(view));
+}
+
+}  // namespace
+
+BTextControl::BTextControl(BRect frame, const char* name, const char* label, const char* text,
+                           BMessage* message, uint32 resizingMode, uint32 flags)
+    : BControl(frame, name, label, message, resizingMode, flags, new platform::TextControlPeer()),
+      fDivider(0) {
+    platform::TextControlPeer* peer = TextOf(this);
+    peer->control->label->setText(QString::fromUtf8(Label()));
+    SetText(text);
+    // Only the user's typing counts as an edit; SetText does not emit textEdited.
+    QObject::connect(peer->control->edit, &QLineEdit::textEdited, peer->control,
+                     [this](const QString&) { fEdited = true; });
+    QObject::connect(peer->control->edit, &QLineEdit::returnPressed, peer->control,
+                     [this]() { Invoke(); });
+    peer->FitHeight();
+    peer->control->Arrange();
+}
+
+void BTextControl::SetText(const char* text) { SetText(std::string(text != nullptr ? text : "")); }
+
+void BTextControl::SetText(const std::string& text) {
+    fBytes = text;
+    fEdited = false;
+    QLineEdit* edit = TextOf(this)->control->edit;
+    edit->setText(QString::fromUtf8(fBytes));
+    edit->setCursorPosition(0);
+}
+
+const char* BTextControl::Text() const {
+    if (!fEdited) return fBytes.c_str();
+    fShown = TextOf(this)->control->edit->text().toUtf8().toStdString();
+    return fShown.c_str();
+}
+
+void BTextControl::SetDivider(float divider) {
+    fDivider = divider;
+    platform::TextControlWidget* control = TextOf(this)->control;
+    control->divider = static_cast<int>(std::lround(divider));
+    control->Arrange();
+}
+
+float BTextControl::Divider() const { return fDivider; }
+
+void BTextControl::SetLabel(const char* label) {
+    BControl::SetLabel(label);
+    TextOf(this)->control->label->setText(QString::fromUtf8(Label()));
+    TextOf(this)->FitHeight();
+}

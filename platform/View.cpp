@@ -1,0 +1,183 @@
+#include "platform/View.h"
+
+#include <QPalette>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/Window.h"
+#include "platform/qt/Peers.h"
+
+namespace {
+
+// A plain view: a panel in the view colour whose children sit at their frames.
+platform::ViewPeer* NewPlainPeer() {
+    platform::EnsureToolkit();
+    return new platform::ViewPeer(new QWidget());
+}
+
+}  // namespace
+
+BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags)
+    : BView(frame, name, resizingMode, flags, NewPlainPeer()) {
+    QWidget* widget = fPeer->widget;
+    widget->setAutoFillBackground(true);
+    if (flags & B_NAVIGABLE) {
+        widget->setFocusPolicy(Qt::StrongFocus);
+        fPeer->focus = widget;
+    }
+    platform::FollowResizes(widget, &fChildren);
+}
+
+BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags,
+             platform::ViewPeer* peer)
+    : fPeer(peer),
+      fName(name != nullptr ? name : ""),
+      fResizingMode(resizingMode),
+      fFlags(flags),
+      fViewColor{216, 216, 216, 255} {
+    fPeer->view = this;
+    QWidget* widget = fPeer->widget;
+    widget->setObjectName(QString::fromUtf8(fName));
+    widget->setGeometry(platform::ToQRect(frame));
+    platform::TagWidget(widget, this);
+}
+
+BView::~BView() {
+    while (!fChildren.empty()) delete fChildren.back();
+    if (fParent != nullptr) {
+        auto& siblings = fParent->fChildren;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    if (fWindow != nullptr) {
+        auto& tops = fWindow->fChildren;
+        tops.erase(std::remove(tops.begin(), tops.end(), this), tops.end());
+    }
+    delete fPeer;
+}
+
+const char* BView::Name() const { return fName.c_str(); }
+
+BRect BView::Frame() const { return platform::ToBRect(fPeer->widget->geometry()); }
+
+BRect BView::Bounds() const {
+    const QRect g = fPeer->widget->geometry();
+    return BRect(0, 0, g.width() - 1, g.height() - 1);
+}
+
+uint32 BView::ResizingMode() const { return fResizingMode; }
+
+uint32 BView::Flags() const { return fFlags; }
+
+void BView::AddChild(BView* child) {
+    if (child == nullptr || child == this || child->fParent != nullptr ||
+        child->fWindow != nullptr) {
+        return;
+    }
+    fChildren.push_back(child);
+    child->fParent = this;
+    fPeer->AttachChild(child);
+    if (BWindow* window = Window(); window != nullptr && !window->IsHidden()) {
+        platform::SetTabOrder(window);
+    }
+}
+
+bool BView::RemoveChild(BView* child) {
+    auto found = std::find(fChildren.begin(), fChildren.end(), child);
+    if (found == fChildren.end()) return false;
+    fChildren.erase(found);
+    child->fParent = nullptr;
+    if (QWidget* widget = child->fPeer->widget) {
+        const QRect geometry = widget->geometry();
+        widget->setParent(nullptr);
+        widget->setGeometry(geometry);
+    }
+    return true;
+}
+
+int32 BView::CountChildren() const { return static_cast<int32>(fChildren.size()); }
+
+BView* BView::ChildAt(int32 index) const {
+    if (index < 0 || static_cast<size_t>(index) >= fChildren.size()) return nullptr;
+    return fChildren[static_cast<size_t>(index)];
+}
+
+BView* BView::FindView(const char* name) const {
+    if (name == nullptr) return nullptr;
+    if (fName == name) return const_cast<BView*>(this);
+    for (BView* child : fChildren) {
+        if (BView* found = child->FindView(name)) return found;
+    }
+    return nullptr;
+}
+
+BView* BView::Parent() const { return fParent; }
+
+BWindow* BView::Window() const {
+    const BView* view = this;
+    while (view->fParent != nullptr) view = view->fParent;
+    return view->fWindow;
+}
+
+void BView::MoveTo(float x, float y) {
+    fPeer->widget->move(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+}
+
+void BView::ResizeTo(float width, float height) {
+    fPeer->widget->resize(static_cast<int>(std::lround(width)) + 1,
+                          static_cast<int>(std::lround(height)) + 1);
+}
+
+void BView::SetViewColor(rgb_color color) {
+    fViewColor = color;
+    QWidget* widget = fPeer->widget;
+    QPalette palette = widget->palette();
+    // The colour's alpha is not used: views are opaque panels.
+    palette.setColor(QPalette::Window, QColor(color.red, color.green, color.blue));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+rgb_color BView::ViewColor() const { return fViewColor; }
+
+void BView::SetFont(const BFont* font) {
+    if (font == nullptr) return;
+    fFont = *font;
+    QWidget* widget = fPeer->widget;
+    QFont qfont = widget->font();
+    qfont.setPointSizeF(font->Size());
+    widget->setFont(qfont);
+    fPeer->FontChanged();
+}
+
+void BView::GetFont(BFont* font) const {
+    if (font != nullptr) *font = fFont;
+}
+
+void BView::MakeFocus(bool focus) {
+    QWidget* target = fPeer->focus != nullptr ? fPeer->focus.data() : fPeer->widget.data();
+    if (focus) {
+        target->setFocus(Qt::OtherFocusReason);
+    } else if (target->hasFocus()) {
+        target->clearFocus();
+    }
+}
+
+bool BView::IsFocus() const {
+    QWidget* target = fPeer->focus != nullptr ? fPeer->focus.data() : fPeer->widget.data();
+    return target->hasFocus();
+}
+
+bool BView::IsHidden() const { return fPeer->widget->isHidden(); }
+
+void BView::Hide() { fPeer->widget->hide(); }
+
+void BView::Show() {
+    QWidget* widget = fPeer->widget;
+    if (widget->parentWidget() != nullptr) {
+        widget->show();
+    } else {
+        // Not placed yet: showing it now would open it as a window of its own.
+        widget->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
+    }
+}

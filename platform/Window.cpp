@@ -1,0 +1,156 @@
+#include "platform/Window.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Application.h"
+#include "platform/ListView.h"
+#include "platform/View.h"
+#include "platform/qt/LooperPeer.h"
+#include "platform/qt/Peers.h"
+#include "platform/qt/SplitterPeer.h"
+#include "platform/qt/WindowPeer.h"
+
+BWindow::BWindow(BRect frame, const char* title, window_type, uint32 flags)
+    : fWindowPeer(new platform::WindowPeer(this)), fFlags(flags) {
+    SetTitle(title);
+    fWindowPeer->setObjectName(QString::fromUtf8(fTitle));
+    fWindowPeer->setGeometry(platform::ToQRect(frame));
+    if (flags & B_NOT_RESIZABLE) fWindowPeer->setFixedSize(fWindowPeer->size());
+    platform::FollowResizes(fWindowPeer, &fChildren);
+    platform::Windows().push_back(this);
+}
+
+BWindow::~BWindow() {
+    auto& windows = platform::Windows();
+    windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
+    while (!fChildren.empty()) delete fChildren.back();
+    fWindowPeer->AllowClose();
+    delete fWindowPeer;
+}
+
+BRect BWindow::Bounds() const {
+    return BRect(0, 0, fWindowPeer->width() - 1, fWindowPeer->height() - 1);
+}
+
+BRect BWindow::Frame() const { return platform::ToBRect(fWindowPeer->geometry()); }
+
+const char* BWindow::Title() const { return fTitle.c_str(); }
+
+void BWindow::SetTitle(const char* title) {
+    fTitle = title != nullptr ? title : "";
+    fWindowPeer->setWindowTitle(QString::fromUtf8(fTitle));
+}
+
+uint32 BWindow::Flags() const { return fFlags; }
+
+void BWindow::AddChild(BView* view) {
+    if (view == nullptr || view->fParent != nullptr || view->fWindow != nullptr) return;
+    fChildren.push_back(view);
+    view->fWindow = this;
+    platform::PlaceInto(platform::ViewPeer::Of(view)->widget, fWindowPeer);
+    if (fShownOnce) platform::SetTabOrder(this);
+}
+
+bool BWindow::RemoveChild(BView* view) {
+    auto found = std::find(fChildren.begin(), fChildren.end(), view);
+    if (found == fChildren.end()) return false;
+    fChildren.erase(found);
+    view->fWindow = nullptr;
+    if (QWidget* widget = platform::ViewPeer::Of(view)->widget) {
+        const QRect geometry = widget->geometry();
+        widget->setParent(nullptr);
+        widget->setGeometry(geometry);
+    }
+    return true;
+}
+
+int32 BWindow::CountChildren() const { return static_cast<int32>(fChildren.size()); }
+
+BView* BWindow::ChildAt(int32 index) const {
+    if (index < 0 || static_cast<size_t>(index) >= fChildren.size()) return nullptr;
+    return fChildren[static_cast<size_t>(index)];
+}
+
+BView* BWindow::FindView(const char* name) const {
+    for (BView* view : fChildren) {
+        if (BView* found = view->FindView(name)) return found;
+    }
+    return nullptr;
+}
+
+BView* BWindow::CurrentFocus() const {
+    QWidget* focus = fWindowPeer->focusWidget();
+    if (focus == nullptr || !focus->hasFocus()) return nullptr;
+    return platform::ViewOfWidget(focus);
+}
+
+void BWindow::Show() {
+    if (fQuitting) return;
+    ++fShowLevel;
+    if (fShowLevel != 1) return;
+    const bool first = !fShownOnce;
+    if (first) {
+        fShownOnce = true;
+        for (BView* view : platform::TreeOf(this)) {
+            if (auto* splitter = dynamic_cast<platform::SplitterPeer*>(platform::ViewPeer::Of(view))) {
+                splitter->BeforeFirstShow();
+            }
+        }
+        platform::SetTabOrder(this);
+    }
+    fWindowPeer->show();
+    fWindowPeer->raise();
+    fWindowPeer->activateWindow();
+    if (first) {
+        for (BView* view : platform::TreeOf(this)) {
+            if (dynamic_cast<BListView*>(view) != nullptr) {
+                view->MakeFocus(true);
+                break;
+            }
+        }
+    }
+}
+
+void BWindow::Hide() {
+    --fShowLevel;
+    if (fShowLevel == 0) fWindowPeer->hide();
+}
+
+bool BWindow::IsHidden() const { return fShowLevel <= 0; }
+
+void BWindow::MoveTo(float x, float y) {
+    fWindowPeer->move(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+}
+
+void BWindow::ResizeTo(float width, float height) {
+    const QSize size(static_cast<int>(std::lround(width)) + 1,
+                     static_cast<int>(std::lround(height)) + 1);
+    if (fFlags & B_NOT_RESIZABLE) fWindowPeer->setFixedSize(size);
+    fWindowPeer->resize(size);
+}
+
+void BWindow::Quit() {
+    if (fQuitting) return;
+    fQuitting = true;
+    BLooper::Quit();  // no more messages
+    fWindowPeer->AllowClose();
+    fWindowPeer->hide();
+    if ((fFlags & B_QUIT_ON_WINDOW_CLOSE) && be_app != nullptr) {
+        be_app->PostMessage(B_QUIT_REQUESTED);
+    }
+    if (IsDispatching()) {
+        Peer()->DeleteLooperLater();
+    } else {
+        delete this;
+    }
+}
+
+void BWindow::DispatchMessage(BMessage* message) {
+    if (message->what == B_QUIT_REQUESTED) {
+        if (QuitRequested()) Quit();
+        return;
+    }
+    MessageReceived(message);
+}

@@ -1,0 +1,181 @@
+#include "platform/qt/ListPeer.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "platform/ListView.h"
+#include "platform/StringItem.h"
+
+namespace platform {
+
+int ListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(items.size());
+}
+
+QVariant ListModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid()) return QVariant();
+    const BListItem* item = items[static_cast<size_t>(index.row())];
+    const auto* text = dynamic_cast<const BStringItem*>(item);
+    if (text == nullptr) return QVariant();
+    // Shown from UTF-8, with replacement characters for bytes that are not; the item keeps
+    // its bytes as they are.
+    QString shown = QString::fromUtf8(text->Bytes());
+    if (item->OutlineLevel() > 0) shown.prepend(QString(4 * item->OutlineLevel(), u' '));
+    return shown;
+}
+
+void ListModel::Insert(int row, BListItem* item) {
+    beginInsertRows(QModelIndex(), row, row);
+    items.insert(items.begin() + row, item);
+    endInsertRows();
+}
+
+BListItem* ListModel::Take(int row) {
+    beginRemoveRows(QModelIndex(), row, row);
+    BListItem* item = items[static_cast<size_t>(row)];
+    items.erase(items.begin() + row);
+    endRemoveRows();
+    return item;
+}
+
+void ListModel::Clear() {
+    beginResetModel();
+    items.clear();
+    endResetModel();
+}
+
+ListWidget::ListWidget(ListModel* model) {
+    model->setParent(this);
+    setModel(model);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Every row as high as the first: appending and scrolling stay cheap for long lists.
+    setUniformItemSizes(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setTabKeyNavigation(false);
+    verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+int ListWidget::SelectedRow() const {
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void ListWidget::SetSelectedRow(int row) {
+    const int count = model()->rowCount();
+    if (row < 0 || row >= count) {
+        selectionModel()->clearSelection();
+        selectionModel()->clearCurrentIndex();
+        return;
+    }
+    const QModelIndex index = model()->index(row, 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    scrollTo(index);
+}
+
+void ListWidget::SelectByUser(int row) {
+    if (row == SelectedRow()) return;
+    SetSelectedRow(row);
+    if (owner != nullptr) owner->SendSelection();
+}
+
+int ListWidget::RowsPerPage() const {
+    const int rowHeight = std::max(1, sizeHintForRow(0));
+    return std::max(1, viewport()->height() / rowHeight);
+}
+
+void ListWidget::keyPressEvent(QKeyEvent* event) {
+    const int count = model()->rowCount();
+    const int selected = SelectedRow();
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!plain) {
+        event->ignore();
+        return;
+    }
+    int target = selected;
+    switch (event->key()) {
+        case Qt::Key_Up:
+            target = selected < 0 ? count - 1 : std::max(0, selected - 1);
+            break;
+        case Qt::Key_Down:
+            target = selected < 0 ? 0 : std::min(count - 1, selected + 1);
+            break;
+        case Qt::Key_PageUp:
+            target = selected < 0 ? count - 1 : std::max(0, selected - RowsPerPage());
+            break;
+        case Qt::Key_PageDown:
+            target = selected < 0 ? 0 : std::min(count - 1, selected + RowsPerPage());
+            break;
+        case Qt::Key_Home:
+            target = 0;
+            break;
+        case Qt::Key_End:
+            target = count - 1;
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (selected >= 0 && owner != nullptr) owner->SendInvocation();
+            event->accept();
+            return;
+        default:
+            // Typing does not search or select here; the key goes on to the window.
+            event->ignore();
+            return;
+    }
+    event->accept();
+    if (count == 0) return;
+    SelectByUser(target);
+}
+
+void ListWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    const QModelIndex index = indexAt(event->position().toPoint());
+    SelectByUser(index.isValid() ? index.row() : -1);
+    event->accept();
+}
+
+void ListWidget::mouseMoveEvent(QMouseEvent* event) {
+    // Dragging does not change the selection; only presses do.
+    event->accept();
+}
+
+void ListWidget::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+
+void ListWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    const QModelIndex index = indexAt(event->position().toPoint());
+    event->accept();
+    if (!index.isValid()) return;
+    SelectByUser(index.row());
+    if (owner != nullptr) owner->SendInvocation();
+}
+
+void ListWidget::focusInEvent(QFocusEvent* event) {
+    QListView::focusInEvent(event);
+    // The base makes the first row current on focus; here the focus selects nothing and
+    // marks nothing.
+    if (SelectedRow() < 0) selectionModel()->clearCurrentIndex();
+}
+
+ListPeer::ListPeer() : ViewPeer(nullptr) {
+    EnsureToolkit();
+    model = new ListModel();
+    list = new ListWidget(model);
+    widget = list;
+    focus = list;
+}
+
+}  // namespace platform

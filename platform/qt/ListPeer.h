@@ -1,0 +1,61 @@
+// The Qt side of a list view: a model that holds the rows' items and a QListView that
+// turns the user's mouse and keys into selection and invocation messages.
+#pragma once
+
+#include <QAbstractListModel>
+#include <QListView>
+#include <vector>
+
+#include "platform/qt/Peers.h"
+
+class BListItem;
+class BListView;
+
+namespace platform {
+
+class ListModel : public QAbstractListModel {
+public:
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    void Insert(int row, BListItem* item);
+    BListItem* Take(int row);
+    // Takes every row out in one reset, however many there are.
+    void Clear();
+
+    std::vector<BListItem*> items;
+};
+
+class ListWidget : public QListView {
+public:
+    explicit ListWidget(ListModel* model);
+
+    BListView* owner = nullptr;
+
+    int SelectedRow() const;
+    // Selects `row` (-1: none) and shows it, without telling anyone.
+    void SetSelectedRow(int row);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    // The user's choice of `row`: selects it and sends the selection message when the
+    // selection changed.
+    void SelectByUser(int row);
+    int RowsPerPage() const;
+};
+
+struct ListPeer : ViewPeer {
+    ListPeer();
+
+    ListModel* model;
+    ListWidget* list;
+};
+
+}  // namespace platform

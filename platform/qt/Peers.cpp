@@ -1,0 +1,201 @@
+#include "platform/qt/Peers.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QStyleFactory>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Font.h"
+#include "platform/ListView.h"
+#include "platform/Window.h"
+
+namespace platform {
+
+QRect ToQRect(BRect rect) {
+    const int left = static_cast<int>(std::lround(rect.left));
+    const int top = static_cast<int>(std::lround(rect.top));
+    const int right = static_cast<int>(std::lround(rect.right));
+    const int bottom = static_cast<int>(std::lround(rect.bottom));
+    return QRect(left, top, std::max(0, right - left + 1), std::max(0, bottom - top + 1));
+}
+
+BRect ToBRect(const QRect& rect) {
+    return BRect(rect.x(), rect.y(), rect.x() + rect.width() - 1, rect.y() + rect.height() - 1);
+}
+
+void SetPlainFontSize(float points);  // Font.cpp
+
+namespace {
+
+QApplication* gUnclaimed = nullptr;
+
+}  // namespace
+
+QApplication* ClaimApplication() {
+    QApplication* application = gUnclaimed;
+    gUnclaimed = nullptr;
+    return application;
+}
+
+void EnsureToolkit() {
+    static QCoreApplication* styledFor = nullptr;
+    if (QApplication::instance() == nullptr) {
+        // The program passes no arguments of its own to the toolkit.
+        static int argc = 1;
+        static char name[] = "application";
+        static char* argv[] = {name, nullptr};
+        gUnclaimed = new QApplication(argc, argv);
+    }
+    if (styledFor == QApplication::instance()) return;
+    styledFor = QApplication::instance();
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QPalette palette = QApplication::style()->standardPalette();
+    const QColor panel(216, 216, 216);
+    palette.setColor(QPalette::Window, panel);
+    palette.setColor(QPalette::Button, panel);
+    QApplication::setPalette(palette);
+    // Windows close only through the looper's quit path, never because the last one went.
+    QApplication::setQuitOnLastWindowClosed(false);
+    const qreal points = QApplication::font().pointSizeF();
+    SetPlainFontSize(points > 0 ? static_cast<float>(points) : 10.0f);
+}
+
+namespace {
+
+const char kViewProperty[] = "platform_view";
+
+// Moves and resizes the children of a container by their resizing modes whenever the
+// container changes size.
+class ResizeFollower : public QObject {
+public:
+    ResizeFollower(QWidget* container, const std::vector<BView*>* children)
+        : QObject(container), fChildren(children) {
+        container->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Resize) return false;
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        if (!resize->oldSize().isValid()) return false;
+        const int dw = resize->size().width() - resize->oldSize().width();
+        const int dh = resize->size().height() - resize->oldSize().height();
+        if (dw == 0 && dh == 0) return false;
+        for (BView* child : *fChildren) Follow(child, dw, dh);
+        return false;
+    }
+
+private:
+    static void Follow(BView* child, int dw, int dh) {
+        QWidget* widget = ViewPeer::Of(child)->widget;
+        if (widget == nullptr) return;
+        QRect g = widget->geometry();
+        const uint32 mode = child->ResizingMode();
+        switch (mode & 0x0F) {
+            case B_FOLLOW_RIGHT:
+                g.moveLeft(g.left() + dw);
+                break;
+            case B_FOLLOW_LEFT_RIGHT:
+                g.setWidth(std::max(0, g.width() + dw));
+                break;
+            case B_FOLLOW_H_CENTER:
+                g.moveLeft(g.left() + dw / 2);
+                break;
+            default:
+                break;
+        }
+        switch (mode & 0xF0) {
+            case B_FOLLOW_BOTTOM:
+                g.moveTop(g.top() + dh);
+                break;
+            case B_FOLLOW_TOP_BOTTOM:
+                g.setHeight(std::max(0, g.height() + dh));
+                break;
+            case B_FOLLOW_V_CENTER:
+                g.moveTop(g.top() + dh / 2);
+                break;
+            default:
+                break;
+        }
+        widget->setGeometry(g);
+    }
+
+    const std::vector<BView*>* fChildren;
+};
+
+}  // namespace
+
+ViewPeer::ViewPeer(QWidget* widget, QWidget* focus) : widget(widget), focus(focus) {}
+
+ViewPeer::~ViewPeer() { delete widget.data(); }
+
+void ViewPeer::AttachChild(BView* child) {
+    PlaceInto(Of(child)->widget, widget);
+}
+
+void ViewPeer::FitHeight() {
+    const int least = LeastHeight();
+    if (widget != nullptr && widget->height() < least) widget->resize(widget->width(), least);
+}
+
+void PlaceInto(QWidget* child, QWidget* container) {
+    if (child == nullptr) return;
+    const bool hiddenOnPurpose =
+        child->isHidden() && child->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    const QRect geometry = child->geometry();
+    child->setParent(container);
+    child->setGeometry(geometry);
+    if (!hiddenOnPurpose) child->show();
+}
+
+void FollowResizes(QWidget* container, const std::vector<BView*>* children) {
+    new ResizeFollower(container, children);
+}
+
+void TagWidget(QWidget* widget, BView* view) {
+    widget->setProperty(kViewProperty, QVariant::fromValue(static_cast<void*>(view)));
+}
+
+BView* ViewOfWidget(const QWidget* widget) {
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        const QVariant tag = w->property(kViewProperty);
+        if (tag.isValid()) return static_cast<BView*>(tag.value<void*>());
+        if (w->isWindow()) break;
+    }
+    return nullptr;
+}
+
+std::vector<BWindow*>& Windows() {
+    static std::vector<BWindow*> windows;
+    return windows;
+}
+
+namespace {
+
+void CollectTree(BView* view, std::vector<BView*>& out) {
+    out.push_back(view);
+    for (BView* child : ViewPeer::ChildrenOf(view)) CollectTree(child, out);
+}
+
+}  // namespace
+
+std::vector<BView*> TreeOf(const BWindow* window) {
+    std::vector<BView*> out;
+    for (int32 i = 0; i < window->CountChildren(); ++i) CollectTree(window->ChildAt(i), out);
+    return out;
+}
+
+void SetTabOrder(BWindow* window) {
+    QWidget* previous = nullptr;
+    for (BView* view : TreeOf(window)) {
+        QWidget* focus = ViewPeer::Of(view)->focus;
+        if (focus == nullptr || !(focus->focusPolicy() & Qt::TabFocus)) continue;
+        if (previous != nullptr) QWidget::setTabOrder(previous, focus);
+        previous = focus;
+    }
+}
+
+}  // namespace platform

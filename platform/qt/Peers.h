@@ -1,0 +1,70 @@
+// The Qt side of a view: the widget that shows it, the widget that takes its keyboard
+// focus, and how its children are placed. Also the conversions between BRect and QRect.
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <vector>
+
+#include "platform/Rect.h"
+#include "platform/View.h"
+
+class BWindow;
+
+namespace platform {
+
+// A BRect includes both edges: (0, 0, 9, 4) covers 10 by 5 pixels.
+QRect ToQRect(BRect rect);
+BRect ToBRect(const QRect& rect);
+
+// Makes sure a QApplication exists with the Fusion style and the light-grey panels.
+void EnsureToolkit();
+// The QApplication that EnsureToolkit made, handed once to the caller to own; null when
+// it made none or has handed it over already.
+QApplication* ClaimApplication();
+
+struct ViewPeer {
+    explicit ViewPeer(QWidget* widget, QWidget* focus = nullptr);
+    virtual ~ViewPeer();
+    ViewPeer(const ViewPeer&) = delete;
+    ViewPeer& operator=(const ViewPeer&) = delete;
+
+    // Puts `child`'s widget where it belongs inside this view. The default places it at
+    // its frame and lets it follow this view's resizes by its mode.
+    virtual void AttachChild(BView* child);
+    // The least height the view needs for its font (controls); 0 for none.
+    virtual int LeastHeight() const { return 0; }
+    // Grows the widget down to LeastHeight() when it is lower.
+    void FitHeight();
+    // Called after the view's font changed.
+    virtual void FontChanged() { FitHeight(); }
+
+    static ViewPeer* Of(const BView* view) { return view->fPeer; }
+    static const std::vector<BView*>& ChildrenOf(const BView* view) { return view->fChildren; }
+    static void SetParent(BView* child, BView* parent) { child->fParent = parent; }
+
+    QPointer<QWidget> widget;
+    QPointer<QWidget> focus;  // null: the view takes no keyboard focus
+    BView* view = nullptr;
+};
+
+// Places `widget` into `container` at the geometry it has, showing it unless it was
+// hidden on purpose.
+void PlaceInto(QWidget* widget, QWidget* container);
+// Makes `container`'s resizes move and resize the widgets of `children` by their modes.
+void FollowResizes(QWidget* container, const std::vector<BView*>* children);
+// Marks `widget` as the one that shows `view`.
+void TagWidget(QWidget* widget, BView* view);
+// The view shown by `widget` or by its nearest ancestor that shows one, or null.
+BView* ViewOfWidget(const QWidget* widget);
+
+// Every window that exists, in the order they were made.
+std::vector<BWindow*>& Windows();
+// Sets the Tab order of `window`'s views to view-tree order.
+void SetTabOrder(BWindow* window);
+// The views of `window`'s tree, depth first in view-tree order.
+std::vector<BView*> TreeOf(const BWindow* window);
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#include "platform/TestAccess.h"
+
+#include <QLabel>
+
+#include "platform/ListView.h"
+#include "platform/Window.h"
+#include "platform/qt/AlertDialog.h"
+#include "platform/qt/ListPeer.h"
+#include "platform/qt/Peers.h"
+#include "platform/qt/WindowPeer.h"
+
+namespace platform::test {
+
+QWidget* WidgetOf(const BView* view) { return ViewPeer::Of(view)->widget; }
+
+QWidget* FocusWidgetOf(const BView* view) {
+    ViewPeer* peer = ViewPeer::Of(view);
+    return peer->focus != nullptr ? peer->focus.data() : peer->widget.data();
+}
+
+QWidget* WidgetOf(const BWindow* window) {
+    // The window's first view, or a view of it, leads to the top-level widget; a window
+    // without views is found among the top-level widgets.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* peer = dynamic_cast<WindowPeer*>(top); peer != nullptr && peer->Window() == window) {
+            return peer;
+        }
+    }
+    return nullptr;
+}
+
+QWidget* ViewportOf(const BListView* list) {
+    return static_cast<ListPeer*>(ViewPeer::Of(list))->list->viewport();
+}
+
+QRect RowRect(const BListView* list, int row) {
+    ListPeer* peer = static_cast<ListPeer*>(ViewPeer::Of(list));
+    return peer->list->visualRect(peer->model->index(row, 0));
+}
+
+BView* ViewOf(const QWidget* widget) { return ViewOfWidget(widget); }
+
+QWidget* ActiveAlert() { return qobject_cast<AlertDialog*>(QApplication::activeModalWidget()); }
+
+QAbstractButton* AlertButton(QWidget* alert, int index) {
+    auto* dialog = qobject_cast<AlertDialog*>(alert);
+    if (dialog == nullptr || index < 0 || static_cast<size_t>(index) >= dialog->buttons.size()) {
+        return nullptr;
+    }
+    return dialog->buttons[static_cast<size_t>(index)];
+}
+
+QString AlertText(QWidget* alert) {
+    auto* dialog = qobject_cast<AlertDialog*>(alert);
+    return dialog != nullptr ? dialog->text->text() : QString();
+}
+
+}  // namespace platform::test

@@ -1,0 +1,73 @@
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QtTest/QTest>
+
+#include "platform/TestAccess.h"
+
+namespace platform_test {
+namespace {
+
+constexpr uint32 kMarker = 0x7E57AB1E;
+
+// gtest_main makes no QApplication; this makes one before the first test, for all of them.
+class ToolkitEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "sysdeck_platform_tests";
+        static char* argv[] = {name, nullptr};
+        if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+    }
+};
+
+const testing::Environment* const kEnvironment =
+    testing::AddGlobalTestEnvironment(new ToolkitEnvironment);
+
+}  // namespace
+
+bool WaitFor(const std::function<bool()>& done) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > 5000) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents();
+    }
+    return true;
+}
+
+RecordingWindow::RecordingWindow(BRect frame, uint32 flags)
+    : BWindow(frame, "Recording", B_TITLED_WINDOW, flags) {}
+
+void RecordingWindow::MessageReceived(BMessage* message) {
+    if (message->what == kMarker) {
+        fMarkerSeen = true;
+        return;
+    }
+    int32 index = -2;
+    message->FindInt32("index", &index);
+    received.push_back({message->what, index});
+    if (onMessage) onMessage(message);
+}
+
+bool RecordingWindow::QuitRequested() {
+    ++quitRequests;
+    return agreeToQuit;
+}
+
+bool RecordingWindow::Settle() {
+    fMarkerSeen = false;
+    PostMessage(kMarker);
+    return WaitFor([this] { return fMarkerSeen; });
+}
+
+bool RecordingWindow::ShowAndActivate() {
+    Show();
+    return QTest::qWaitForWindowActive(platform::test::WidgetOf(this));
+}
+
+}  // namespace platform_test
