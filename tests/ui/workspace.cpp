@@ -106,3 +106,13 @@ std::vector<std::string> Workspace::recorded(const std::string& script) const {
 std::string Workspace::settings_bytes() const {
     return read_whole_file(at("settings/systems.cfg"));
 }
+
+void Workspace::write_settings(const std::vector<sysdeck::SystemRecord>& systems) {
+    write_whole_file(at("settings/systems.cfg"), settings_file_of(systems));
+}
+
+unsigned long Workspace::settings_inode() const {
+    struct stat status {};
+    if (::stat(at("settings/systems.cfg").c_str(), &status) != 0) return 0;
+    return static_cast<unsigned long>(status.st_ino);
+}

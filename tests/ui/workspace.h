@@ -36,7 +36,11 @@ class Workspace {
     // The lines the recorder at `script` has written so far.
     std::vector<std::string> recorded(const std::string& script) const;
 
+    // Writes the settings file anew, holding `systems` in this order.
+    void write_settings(const std::vector<sysdeck::SystemRecord>& systems);
     std::string settings_bytes() const;
+    // The settings file's inode: a rewrite (a new file renamed into place) changes it.
+    unsigned long settings_inode() const;
 
   private:
     std::string root_;

@@ -1,0 +1,81 @@
+// Selecting a system shows its record in the form and its matching files in the file list;
+// emptying the selection empties both; a Folder that cannot be listed is told in an alert.
+#include "launcher_fixture.h"
+
+using sysdeck::SystemRecord;
+
+namespace {
+
+std::vector<std::string> form_of(const SystemRecord& r) {
+    return {r.name, r.command, r.options, r.folder, r.extensions};
+}
+
+}  // namespace
+
+TEST_F(LauncherTest, SelectingARowShowsItsRecordAndItsFiles) {
+    ASSERT_NO_FATAL_FAILURE(open());
+
+    w->click_row("tl", 0);
+    EXPECT_EQ(w->selection("tl"), 0);
+    EXPECT_EQ(w->form(), form_of(systems[0]));
+    EXPECT_EQ(w->check_value(), 0);
+    // Last four bytes against ".rom" and ".zip": subfolders and hidden names count, case
+    // does not fold.
+    EXPECT_EQ(w->rows("t32"),
+              in_directory_order(roms, {"a.rom", kAwkwardName, "c.zip", ".hidden.rom", "sub.rom"}));
+
+    w->click_row("tl", 1);
+    EXPECT_EQ(w->form(), form_of(systems[1]));
+    EXPECT_EQ(w->check_value(), 1);
+    EXPECT_EQ(w->rows("t32"), Workspace::directory_order(texts));
+
+    // Back to a system stored with the flag off: the box is cleared again.
+    w->click_row("tl", 0);
+    EXPECT_EQ(w->form(), form_of(systems[0]));
+    EXPECT_EQ(w->check_value(), 0);
+    EXPECT_TRUE(alerts->seen().empty());
+}
+
+TEST_F(LauncherTest, EmptyingTheSelectionEmptiesTheFormAndTheFileList) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    w->click_row("tl", 1);
+    ASSERT_FALSE(w->rows("t32").empty());
+
+    w->click_below_rows("tl");
+
+    EXPECT_EQ(w->selection("tl"), -1);
+    EXPECT_EQ(w->form(), std::vector<std::string>(5, ""));
+    EXPECT_EQ(w->check_value(), 0);
+    EXPECT_TRUE(w->rows("t32").empty());
+    EXPECT_EQ(w->rows("tl"), (std::vector<std::string>{"Arcade", "Texts", "Broken"}));
+}
+
+struct UnlistableCase {
+    const char* what;
+    bool make_it_a_file;
+};
+
+class UnlistableFolder : public LauncherTest, public testing::WithParamInterface<UnlistableCase> {};
+
+TEST_P(UnlistableFolder, ShowsTheAlertAndLeavesTheFormFilled) {
+    if (GetParam().make_it_a_file) write_whole_file(workspace.at("missing"), "a file");
+    ASSERT_NO_FATAL_FAILURE(open());
+
+    w->click_row("tl", 2);
+
+    ASSERT_EQ(alerts->seen().size(), 1u);
+    EXPECT_EQ(alerts->seen()[0].title, "Sysdeck Problem");
+    EXPECT_EQ(alerts->seen()[0].text, "Invalid Folder Path");
+    EXPECT_EQ(alerts->seen()[0].buttons, 1);
+    EXPECT_EQ(alerts->seen()[0].first_button, "Ok");
+    EXPECT_TRUE(w->rows("t32").empty());
+    EXPECT_EQ(w->form(), form_of(systems[2]));
+    EXPECT_EQ(w->selection("tl"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folder, UnlistableFolder,
+                         testing::Values(UnlistableCase{"missing", false},
+                                         UnlistableCase{"regular_file", true}),
+                         [](const testing::TestParamInfo<UnlistableCase>& info) {
+                             return std::string(info.param.what);
+                         });
