@@ -119,15 +119,18 @@ Result<SystemMap, ReadError> systems_from_result(Values& values, ValueId result,
         std::size_t at = 0;
         ReadErrorKind kind{};
         std::string problem = builder.problem_with(pair.value, at, kind);
-        if (!problem.empty()) {
+        SystemRecord record;
+        const bool good = problem.empty();
+        if (!good) {
             bad_records[key_text] =
                 ReadError{kind, at, "(" + system_name_for_message(key_text) + " " + std::move(problem) + ")"};
-            continue;
+        } else if (!bad_records.empty()) {
+            bad_records.erase(key_text);
         }
-        if (!bad_records.empty()) bad_records.erase(key_text);
-        SystemRecord record;
+        // A bad record still takes its key's place (with an empty record), so that a good
+        // one replacing it later stands where the key first came.
         std::string name;
-        if (!builder.take_record(pair.value, record) || !builder.take_text(pair.key, true, name)) {
+        if ((good && !builder.take_record(pair.value, record)) || !builder.take_text(pair.key, true, name)) {
             return ReadError{ReadErrorKind::too_large, stop_offset,
                              "(back-references would copy far more bytes than the data holds)"};
         }
