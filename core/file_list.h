@@ -43,6 +43,12 @@ std::string describe(const ListingFailure& failure);
 // ENOENT is missing, ENOTDIR not a folder, anything else (EACCES...) not readable.
 Result<std::vector<std::string>, ListingFailure> list_folder(const std::string& folder);
 
+// list_folder keeping only the names that match `extensions` (every name when the text
+// is empty). The same single pass, and still nothing is returned before it has ended, so
+// a failure half-way gives no partial list; names that are dropped are never copied.
+Result<std::vector<std::string>, ListingFailure> list_matching_entries(const std::string& folder,
+                                                                       std::string_view extensions);
+
 // The File Extensions text cut at every ",": pieces may be empty; nothing is trimmed.
 std::vector<std::string_view> extension_pieces(std::string_view extensions);
 

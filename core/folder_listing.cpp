@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -47,7 +48,11 @@ std::string describe(const ListingFailure& failure) {
            failure.reason + ")";
 }
 
-Result<std::vector<std::string>, ListingFailure> list_folder(const std::string& folder) {
+namespace {
+
+// The one pass over `folder`, keeping the names for which `keep` says yes.
+template <typename Keep>
+Result<std::vector<std::string>, ListingFailure> read_names(const std::string& folder, Keep keep) {
     DIR* directory = opendir(folder.c_str());
     if (directory == nullptr) return failure_for(folder, errno);
 
@@ -57,12 +62,27 @@ Result<std::vector<std::string>, ListingFailure> list_folder(const std::string& 
         const dirent* entry = readdir(directory);
         if (entry == nullptr) break;
         if (is_dot_or_dot_dot(entry->d_name)) continue;
-        names.emplace_back(entry->d_name);
+        std::string_view name(entry->d_name);
+        if (keep(name)) names.emplace_back(name);
     }
     int read_error = errno;
     closedir(directory);
     if (read_error != 0) return failure_for(folder, read_error);
     return names;
+}
+
+}  // namespace
+
+Result<std::vector<std::string>, ListingFailure> list_folder(const std::string& folder) {
+    return read_names(folder, [](std::string_view) { return true; });
+}
+
+Result<std::vector<std::string>, ListingFailure> list_matching_entries(const std::string& folder,
+                                                                       std::string_view extensions) {
+    if (extensions.empty()) return list_folder(folder);
+    const std::vector<std::string_view> pieces = extension_pieces(extensions);
+    return read_names(folder,
+                      [&pieces](std::string_view name) { return matches_extension(name, pieces); });
 }
 
 }  // namespace sysdeck

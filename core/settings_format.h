@@ -3,7 +3,15 @@
 //
 // Error contract: read_settings either gives the whole map or one ReadError that names
 // the kind of failure and the byte offset (from the start of the data) where it was
-// found. There is never a partial result. Time and memory are linear in the input's size.
+// found. There is never a partial result. Time and memory are linear in the input's size,
+// also for hostile data: back-references share values instead of copying them, nesting
+// uses no recursion, and a sequence that contains itself is never walked.
+//
+// Beyond the stack machine itself, the reader demands what a map of systems needs: the
+// result is a map from texts to sequences, each sequence five texts with an integer at
+// position 3 (else malformed_record, naming the key and the position), integers fit in
+// signed 64 bits (else integer_out_of_range). Equal keys: the later record wins, in the
+// earlier one's place.
 #pragma once
 
 #include <cstddef>
@@ -29,18 +37,21 @@ enum class ReadErrorKind {
     not_map_of_sequences,  // the result is not a map from texts to sequences
     malformed_record,      // a sequence that is not five texts with an integer at position 3
     integer_out_of_range,  // an integer outside the signed 64-bit range
+    too_large,             // 4 GiB of data or more, or back-references that would copy far
+                           // more bytes than the data holds (a map that outgrows its file)
 };
 
 struct ReadError {
     ReadErrorKind kind;
     std::size_t offset;  // byte offset in the data where the failure was found
-    std::string detail;  // extra context, e.g. the record's key and the wrong position
+    std::string detail;  // extra context that follows the kind's phrase, e.g. "'Z'" after
+                         // "unknown opcode", or the record's key and the wrong position
     friend bool operator==(const ReadError&, const ReadError&) = default;
 };
 
 // A short phrase for the kind, e.g. "unknown opcode".
 std::string_view describe(ReadErrorKind kind);
-// One line: "at byte OFFSET: KIND[: DETAIL]".
+// One line: "at byte OFFSET: KIND[ DETAIL]", e.g. "at byte 17: unknown opcode 'Z'".
 std::string describe(const ReadError& error);
 
 // The bytes of a settings file holding `systems`, in entries() order.

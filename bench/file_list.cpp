@@ -1,0 +1,255 @@
+// The file list and the launch path under load: listing and filtering a folder of
+// 100,000 entries against a bare opendir/readdir loop over the same folder, the window
+// thread's cost of starting a launch, and a burst of 200 launches that must all finish.
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "core/file_list.h"
+#include "core/launching.h"
+
+namespace {
+
+using namespace sysdeck;
+
+constexpr int kEntries = 100000;
+constexpr int kBurst = 200;
+
+std::string make_temp_folder(const char* what) {
+    std::string pattern = (std::filesystem::temp_directory_path() / what).string() + "-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) {
+        std::perror("mkdtemp");
+        std::exit(1);
+    }
+    return pattern;
+}
+
+// A folder of kEntries names with realistic lengths: a quarter each .rom and .zip (the
+// system's extensions), the rest other extensions, other case and dotfiles. Removed when
+// the program ends.
+class BigFolder {
+public:
+    BigFolder() : path_(make_temp_folder("sysdeck-bench-list")) {
+        const char* endings[] = {".rom", ".zip", ".txt", ".ROM", ".sav", ".rom.bak", ".rom", ".zip"};
+        char name[128];
+        for (int i = 0; i < kEntries; ++i) {
+            std::snprintf(name, sizeof name, "%sGame Title Number %06d (Europe) [!]%s",
+                          i % 50 == 0 ? "." : "", i, endings[i % 8]);
+            int fd = open((path_ + "/" + name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+            if (fd < 0) {
+                std::perror("open");
+                std::exit(1);
+            }
+            close(fd);
+        }
+        // A freshly filled directory reads many times slower for a while; settle it so
+        // that neither contender pays for that.
+        sync();
+        for (int pass = 0; pass < 3; ++pass) benchmark::DoNotOptimize(sysdeck::list_folder(path_));
+    }
+    ~BigFolder() { std::filesystem::remove_all(path_); }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+const std::string& big_folder() {
+    static const BigFolder folder;
+    return folder.path();
+}
+
+void BM_ListSystemFiles(benchmark::State& state) {
+    const SystemRecord record{"Bench", "/bin/true", "", 0, big_folder(), ".rom,.zip"};
+    std::size_t shown = 0;
+    for (auto _ : state) {
+        FileList files = list_system_files(record, "/unused/");
+        if (!files.names.ok()) state.SkipWithError(describe(files.names.error()).c_str());
+        shown = files.names.value().size();
+        benchmark::DoNotOptimize(files);
+    }
+    state.counters["shown"] = static_cast<double>(shown);
+    state.SetItemsProcessed(state.iterations() * kEntries);
+}
+BENCHMARK(BM_ListSystemFiles)->Unit(benchmark::kMillisecond);
+
+std::size_t bare_readdir_pass(const std::string& folder) {
+    DIR* directory = opendir(folder.c_str());
+    std::size_t count = 0;
+    while (const dirent* entry = readdir(directory)) {
+        benchmark::DoNotOptimize(entry->d_name[0]);
+        ++count;
+    }
+    closedir(directory);
+    return count;
+}
+
+// The reference: one pass of readdir that touches every name and keeps nothing.
+void BM_BareReaddirLoop(benchmark::State& state) {
+    std::size_t seen = 0;
+    for (auto _ : state) seen = bare_readdir_pass(big_folder());
+    state.counters["entries"] = static_cast<double>(seen);
+    state.SetItemsProcessed(state.iterations() * kEntries);
+}
+BENCHMARK(BM_BareReaddirLoop)->Unit(benchmark::kMillisecond);
+
+// Both contenders in turns within each iteration, so that they meet the same state of
+// the machine; the ratio is the listing's total time over the bare loop's.
+void BM_ListingAgainstBareLoop(benchmark::State& state) {
+    const SystemRecord record{"Bench", "/bin/true", "", 0, big_folder(), ".rom,.zip"};
+    std::chrono::duration<double, std::milli> listing{0};
+    std::chrono::duration<double, std::milli> bare{0};
+    bool listing_first = true;
+    for (auto _ : state) {
+        auto time_listing = [&] {
+            const auto start = std::chrono::steady_clock::now();
+            FileList files = list_system_files(record, "/unused/");
+            benchmark::DoNotOptimize(files);
+            listing += std::chrono::steady_clock::now() - start;
+        };
+        auto time_bare = [&] {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(bare_readdir_pass(big_folder()));
+            bare += std::chrono::steady_clock::now() - start;
+        };
+        if (listing_first) {
+            time_listing();
+            time_bare();
+        } else {
+            time_bare();
+            time_listing();
+        }
+        listing_first = !listing_first;
+    }
+    const double rounds = static_cast<double>(state.iterations());
+    state.counters["listing_ms"] = listing.count() / rounds;
+    state.counters["bare_ms"] = bare.count() / rounds;
+    state.counters["ratio"] = listing.count() / bare.count();
+}
+BENCHMARK(BM_ListingAgainstBareLoop)->Iterations(30)->Unit(benchmark::kMillisecond);
+
+// Standard output pointed at /dev/null while it lives, so that the echo lines of the
+// launches stay out of the benchmark's report.
+class EchoesDiscarded {
+public:
+    EchoesDiscarded() {
+        std::cout.flush();
+        std::fflush(stdout);
+        saved_ = dup(STDOUT_FILENO);
+        int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(null, STDOUT_FILENO);
+        close(null);
+    }
+    ~EchoesDiscarded() {
+        dup2(saved_, STDOUT_FILENO);
+        close(saved_);
+    }
+
+private:
+    int saved_;
+};
+
+std::atomic<int> finished_launches{0};
+
+void counted_launch(std::string command_line, std::string command_path) {
+    run_launch(command_line, command_path);
+    finished_launches.fetch_add(1);
+}
+
+bool wait_until_finished(int count) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (finished_launches.load() < count) {
+        if (std::chrono::steady_clock::now() > give_up) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
+// What the window thread pays per launch: composing the line and starting the thread.
+// Each launch is left to finish, untimed, before the next so that they do not pile up.
+void BM_LaunchFileReturns(benchmark::State& state) {
+    const SystemRecord record{"Bench", "/bin/true", "-q", 0, "/data/roms/", ""};
+    const std::string home = default_folder();
+    const std::string cwd = current_working_directory();
+    EchoesDiscarded quiet;
+    finished_launches = 0;
+    int launched = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        std::string line = compose_command_line(record, 0, "Game Title (Europe).rom", home, cwd);
+        Result<Done, std::string> started = start_launch_thread(&counted_launch, line, record.command);
+        const auto returned = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(returned - start).count());
+        if (!started) {
+            state.SkipWithError(started.error().c_str());
+            break;
+        }
+        ++launched;
+        if (!wait_until_finished(launched)) {
+            state.SkipWithError("a launch never finished");
+            break;
+        }
+    }
+    state.counters["finished"] = finished_launches.load();
+}
+BENCHMARK(BM_LaunchFileReturns)->UseManualTime()->Iterations(500)->Unit(benchmark::kMicrosecond);
+
+// kBurst launches started back to back; each command creates its own marker file, and
+// the time runs until every marker is there.
+void BM_LaunchBurst(benchmark::State& state) {
+    const std::string markers = make_temp_folder("sysdeck-bench-burst");
+    const SystemRecord record{"Bench", "/usr/bin/touch", "", 0, markers, ""};
+    EchoesDiscarded quiet;
+    std::size_t markers_found = 0;
+    double start_us = 0;
+    double slowest_start_us = 0;
+    for (auto _ : state) {
+        std::filesystem::remove_all(markers);
+        std::filesystem::create_directory(markers);
+        finished_launches = 0;
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kBurst; ++i) {
+            const auto one = std::chrono::steady_clock::now();
+            std::string line =
+                compose_command_line(record, 0, "launch-" + std::to_string(i), "/", "/");
+            if (!start_launch_thread(&counted_launch, line, record.command)) {
+                state.SkipWithError("a launch thread could not be started");
+                break;
+            }
+            slowest_start_us = std::max(
+                slowest_start_us,
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - one)
+                    .count());
+        }
+        start_us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                       .count();
+        if (!wait_until_finished(kBurst)) state.SkipWithError("the burst never finished");
+        const auto done = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(done - start).count());
+        markers_found = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(markers))
+            ++markers_found;
+    }
+    std::filesystem::remove_all(markers);
+    state.counters["launched"] = kBurst;
+    state.counters["completed"] = static_cast<double>(markers_found);
+    state.counters["starting_all_us"] = start_us;
+    state.counters["slowest_start_us"] = slowest_start_us;
+}
+BENCHMARK(BM_LaunchBurst)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,233 @@
+// The reader of the settings format: a stack machine over one-byte opcodes, some with
+// an argument line. Values live in one arena (settings_values.h) and the stack and the
+// memo hold their indexes, so every opcode does constant work besides reading its
+// argument, and "d"/"l" work proportional to the values they take off the stack.
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/settings_format.h"
+#include "core/settings_integers.h"
+#include "core/settings_quoting.h"
+#include "core/settings_records.h"
+#include "core/settings_values.h"
+
+namespace sysdeck {
+
+using namespace settings_detail;
+
+namespace {
+
+constexpr ValueId kNoValue = std::numeric_limits<ValueId>::max();
+
+std::string describe_byte(unsigned char b) {
+    if (b >= 0x20 && b < 0x7F) return std::string{'\'', static_cast<char>(b), '\''};
+    static constexpr char hex[] = "0123456789abcdef";
+    return std::string{'0', 'x', hex[b >> 4], hex[b & 0xF]};
+}
+
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : bytes_(bytes) {
+        // Rough counts for a file of records, so that the arena grows rarely.
+        const std::size_t estimate = bytes.size() / 12 + 16;
+        values_.values.reserve(estimate);
+        values_.texts.reserve(estimate);
+        values_.sequences.reserve(estimate / 6 + 1);
+        stack_.reserve(64);
+        memo_by_number_.reserve(estimate);
+        values_.add(ValueKind::mark, 0, 0);  // kMark
+    }
+
+    Result<SystemMap, ReadError> run();
+
+private:
+    ReadError fail(ReadErrorKind kind, std::size_t offset, std::string detail = {}) const {
+        return ReadError{kind, offset, std::move(detail)};
+    }
+
+    // The bytes up to the next LF, which is consumed; false when there is no LF.
+    bool read_argument(std::string_view& argument) {
+        const void* lf = std::memchr(bytes_.data() + pos_, '\n', bytes_.size() - pos_);
+        if (lf == nullptr) return false;
+        const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(lf) - bytes_.data());
+        argument = bytes_.substr(pos_, end - pos_);
+        pos_ = end + 1;
+        return true;
+    }
+
+    void push(ValueId id) {
+        if (id == kMark) marks_.push_back(static_cast<std::uint32_t>(stack_.size()));
+        stack_.push_back(id);
+    }
+    ValueId pop() {
+        const ValueId id = stack_.back();
+        stack_.pop_back();
+        if (id == kMark) marks_.pop_back();
+        return id;
+    }
+    void use(ValueId id) { ++values_[id].uses; }
+
+    void remember(std::string_view argument, ValueId id) {
+        const auto limit = static_cast<std::uint32_t>(bytes_.size() + 1);
+        if (const auto number = plain_memo_number(argument, limit)) {
+            if (*number >= memo_by_number_.size()) memo_by_number_.resize(*number + std::size_t{1}, kNoValue);
+            memo_by_number_[*number] = id;
+        } else {
+            memo_by_bytes_[std::string(argument)] = id;
+        }
+    }
+    ValueId recall(std::string_view argument) const {
+        const auto limit = static_cast<std::uint32_t>(bytes_.size() + 1);
+        if (const auto number = plain_memo_number(argument, limit)) {
+            return *number < memo_by_number_.size() ? memo_by_number_[*number] : kNoValue;
+        }
+        const auto it = memo_by_bytes_.find(std::string(argument));
+        return it == memo_by_bytes_.end() ? kNoValue : it->second;
+    }
+
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+    Values values_;
+    std::vector<ValueId> stack_;
+    std::vector<std::uint32_t> marks_;  // stack positions of the marks, lowest first
+    std::vector<ValueId> memo_by_number_;
+    std::unordered_map<std::string, ValueId> memo_by_bytes_;
+};
+
+Result<SystemMap, ReadError> Reader::run() {
+    const std::size_t n = bytes_.size();
+    std::string_view argument;
+    while (true) {
+        if (pos_ >= n) return fail(ReadErrorKind::early_end, n, "before an opcode");
+        const std::size_t at = pos_;
+        const auto opcode = static_cast<unsigned char>(bytes_[pos_++]);
+        switch (opcode) {
+            case '(':
+                push(kMark);
+                break;
+            case 'l':
+            case 'd': {
+                if (marks_.empty()) return fail(ReadErrorKind::no_mark, at);
+                const std::size_t mark = marks_.back();
+                const std::size_t first = mark + 1;
+                const std::size_t count = stack_.size() - first;
+                ValueId made;
+                if (opcode == 'l') {
+                    made = values_.add(ValueKind::sequence, at, values_.sequences.size());
+                    Sequence& sequence = values_.sequences.emplace_back();
+                    for (std::size_t i = first; i < stack_.size(); ++i) {
+                        sequence.append(stack_[i]);
+                        use(stack_[i]);
+                    }
+                } else {
+                    if (count % 2 != 0) {
+                        return fail(ReadErrorKind::odd_map, at, "(" + std::to_string(count) + " values)");
+                    }
+                    made = values_.add(ValueKind::map, at, values_.maps.size());
+                    MapNode& map = values_.maps.emplace_back();
+                    map.pairs.reserve(count / 2);
+                    for (std::size_t i = first; i < stack_.size(); i += 2) {
+                        map.pairs.push_back(MapPair{stack_[i], stack_[i + 1]});
+                        use(stack_[i]);
+                        use(stack_[i + 1]);
+                    }
+                }
+                marks_.pop_back();
+                stack_.resize(mark);
+                push(made);
+                break;
+            }
+            case 'p':
+                if (!read_argument(argument)) return fail(ReadErrorKind::early_end, n, "in the argument of 'p'");
+                if (stack_.empty()) return fail(ReadErrorKind::stack_empty, at, "at 'p'");
+                remember(argument, stack_.back());
+                break;
+            case 'g': {
+                if (!read_argument(argument)) return fail(ReadErrorKind::early_end, n, "in the argument of 'g'");
+                const ValueId id = recall(argument);
+                if (id == kNoValue) return fail(ReadErrorKind::unknown_memo, at, quoted_text(argument));
+                push(id);
+                break;
+            }
+            case 'S': {
+                if (!read_argument(argument)) return fail(ReadErrorKind::early_end, n, "in the argument of 'S'");
+                const std::size_t argument_at = at + 1;
+                std::string& text = values_.texts.emplace_back();
+                const QuotedTextCheck check = decode_quoted_text(argument, text);
+                if (check.problem == QuotedTextProblem::unsafe) {
+                    return fail(ReadErrorKind::unsafe_quoted_text, argument_at + check.at);
+                }
+                if (check.problem == QuotedTextProblem::bad_escape) {
+                    return fail(ReadErrorKind::bad_escape, argument_at + check.at,
+                                "(\\x without two hexadecimal digits)");
+                }
+                push(values_.add(ValueKind::text, at, values_.texts.size() - 1));
+                break;
+            }
+            case 'I':
+            case 'L': {
+                if (!read_argument(argument)) {
+                    return fail(ReadErrorKind::early_end, n,
+                                opcode == 'I' ? "in the argument of 'I'" : "in the argument of 'L'");
+                }
+                const ParsedInteger parsed =
+                    opcode == 'I' ? parse_int_argument(argument) : parse_long_argument(argument);
+                if (parsed.problem == IntegerProblem::bad_integer) {
+                    return fail(ReadErrorKind::bad_integer, at + 1, quoted_text(argument));
+                }
+                if (parsed.problem == IntegerProblem::out_of_range) {
+                    return fail(ReadErrorKind::integer_out_of_range, at + 1, quoted_text(argument));
+                }
+                values_.integers.push_back(parsed.value);
+                push(values_.add(ValueKind::integer, at, values_.integers.size() - 1));
+                break;
+            }
+            case 'a': {
+                if (stack_.empty()) return fail(ReadErrorKind::stack_empty, at, "at 'a'");
+                const ValueId item = pop();
+                if (stack_.empty() || values_[stack_.back()].kind != ValueKind::sequence) {
+                    return fail(ReadErrorKind::wrong_type, at, "('a' needs a sequence below the value)");
+                }
+                values_.sequences[values_[stack_.back()].ref].append(item);
+                use(item);
+                break;
+            }
+            case 's': {
+                if (stack_.size() < 2) return fail(ReadErrorKind::stack_empty, at, "at 's'");
+                const ValueId value = pop();
+                const ValueId key = pop();
+                if (stack_.empty() || values_[stack_.back()].kind != ValueKind::map) {
+                    return fail(ReadErrorKind::wrong_type, at, "('s' needs a map below the key and value)");
+                }
+                values_.maps[values_[stack_.back()].ref].pairs.push_back(MapPair{key, value});
+                use(key);
+                use(value);
+                break;
+            }
+            case '.': {
+                if (stack_.empty()) return fail(ReadErrorKind::stack_empty, at, "at '.'");
+                const ValueId result = pop();
+                return systems_from_result(values_, result, at, n);
+            }
+            default:
+                return fail(ReadErrorKind::unknown_opcode, at, describe_byte(opcode));
+        }
+    }
+}
+
+}  // namespace
+
+Result<SystemMap, ReadError> read_settings(std::string_view bytes) {
+    // Offsets and value indexes are 32-bit; a settings file is nowhere near that size.
+    if (bytes.size() >= std::numeric_limits<std::uint32_t>::max()) {
+        return ReadError{ReadErrorKind::too_large, 0, "(the data is 4 GiB or more)"};
+    }
+    Reader reader(bytes);
+    return reader.run();
+}
+
+}  // namespace sysdeck

@@ -1,0 +1,78 @@
+// The reader's values: one arena per reading, values named by their index, so that a
+// "g" shares a value by pushing its index again and nothing is ever deep-copied.
+// Containers hold indexes too, which lets a sequence contain itself without any
+// traversal looping: nothing walks a container deeper than one level.
+//
+// Internal to the settings reader (settings_reader.cpp, settings_records.cpp).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sysdeck::settings_detail {
+
+enum class ValueKind : std::uint8_t { mark, text, integer, sequence, map };
+
+using ValueId = std::uint32_t;
+
+// Every mark on the stack is this one value: marks carry nothing to tell them apart.
+inline constexpr ValueId kMark = 0;
+
+struct Value {
+    std::uint32_t offset;  // byte offset of the opcode that made the value
+    std::uint32_t ref;     // index into the arena's list for the kind
+    std::uint32_t uses;    // times the value was put into a sequence or a map
+    ValueKind kind;
+};
+
+// A sequence keeps its first six items inline, so that a record needs no allocation.
+class Sequence {
+public:
+    static constexpr std::size_t kInline = 6;
+
+    void append(ValueId id) {
+        if (size_ < kInline) inline_[size_] = id;
+        else more_.push_back(id);
+        ++size_;
+    }
+    std::size_t size() const { return size_; }
+    ValueId operator[](std::size_t i) const { return i < kInline ? inline_[i] : more_[i - kInline]; }
+
+private:
+    std::size_t size_ = 0;
+    ValueId inline_[kInline];
+    std::vector<ValueId> more_;
+};
+
+struct MapPair {
+    ValueId key;
+    ValueId value;
+};
+
+// Pairs in the order they were stored; equal keys are resolved when the result is
+// turned into systems, the later pair winning in the earlier one's place.
+struct MapNode {
+    std::vector<MapPair> pairs;
+};
+
+struct Values {
+    std::vector<Value> values;
+    std::vector<std::string> texts;
+    std::vector<std::int64_t> integers;
+    std::vector<Sequence> sequences;
+    std::vector<MapNode> maps;
+
+    ValueId add(ValueKind kind, std::size_t offset, std::size_t ref) {
+        values.push_back(Value{static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(ref), 0, kind});
+        return static_cast<ValueId>(values.size() - 1);
+    }
+    const Value& operator[](ValueId id) const { return values[id]; }
+    Value& operator[](ValueId id) { return values[id]; }
+};
+
+// A short name for a kind, for messages ("a text", "a sequence").
+const char* kind_name(ValueKind kind);
+
+}  // namespace sysdeck::settings_detail

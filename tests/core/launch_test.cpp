@@ -1,0 +1,291 @@
+// Real launches through /bin/sh of a recorder script that writes down its arguments and
+// its working directory.
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/launching.h"
+#include "tests/core/temp_folder.h"
+
+namespace sysdeck {
+namespace {
+
+using testing::CapturedOutput;
+using testing::exists;
+using testing::read_file;
+using testing::TempFolder;
+using testing::working_directory_now;
+using testing::write_file;
+using testing::write_script;
+
+// A failure guard only: launches that work finish in a small fraction of it.
+constexpr auto kGuard = std::chrono::seconds(30);
+
+bool wait_for_file(const std::string& path) {
+    const auto give_up = std::chrono::steady_clock::now() + kGuard;
+    while (!exists(path)) {
+        if (std::chrono::steady_clock::now() > give_up) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+std::set<std::string> names_in(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+struct Outcome {
+    std::string out;
+    std::string err;
+};
+
+class Launch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        chmod(root.path().c_str(), 0755);
+        for (const std::string& folder : {apps, roms, record, apps + "/apps"})
+            mkdir(folder.c_str(), 0755);
+        const std::string recorder =
+            "out='" + record + "'\n"
+            "printf '%s' \"$#\" > \"$out/argc\"\n"
+            "i=0\n"
+            "for a in \"$@\"; do i=$((i+1)); printf '%s' \"$a\" > \"$out/arg$i\"; done\n"
+            "pwd -P > \"$out/cwd\"\n"
+            ": > \"$out/done\"\n";
+        write_script(apps + "/rec", recorder);
+        write_script(apps + "/apps/rec", recorder);
+        write_script(apps + "/fails", "echo >/dev/null; exit 3\n");
+    }
+
+    Outcome launch(const std::string& line, const std::string& command) {
+        for (const std::string& name : names_in(record))
+            std::filesystem::remove(record + "/" + name);
+        CapturedOutput out(1, root / "stdout");
+        CapturedOutput err(2, root / "stderr");
+        run_launch(line, command);
+        Outcome outcome;
+        outcome.err = err.text();
+        outcome.out = out.text();
+        return outcome;
+    }
+
+    bool recorded() const { return exists(record + "/argc"); }
+
+    std::vector<std::string> recorded_arguments() const {
+        std::vector<std::string> arguments;
+        const int count = std::atoi(read_file(record + "/argc").c_str());
+        for (int i = 1; i <= count; ++i)
+            arguments.push_back(read_file(record + "/arg" + std::to_string(i)));
+        return arguments;
+    }
+
+    std::string recorded_directory() const {
+        std::string directory = read_file(record + "/cwd");
+        if (!directory.empty() && directory.back() == '\n') directory.pop_back();
+        return directory;
+    }
+
+    TempFolder root;
+    const std::string apps = root / "apps";
+    // A Folder whose own name needs the quoting as much as the entries do.
+    const std::string roms = root / "roms 'q' \"d\" $HOME; `x` &";
+    const std::string record = root / "record";
+};
+
+TEST_F(Launch, FileNameArrivesAsOneArgumentByteForByteAndRunsNothingElse) {
+    const std::vector<std::string> entries{
+        "two  blanks .rom", "it's.rom", "say \"hi\".rom", "$HOME.rom", "${PATH}.rom",
+        "a;touch injected;.rom", "a&touch injected&.rom", "a|touch injected.rom", "*", "?.rom",
+        "back\\slash\\\\.rom", "new\nline.rom", "\xff\xfe not utf-8 \xe9.rom",
+        "$(touch injected).rom", "`touch injected`.rom", "'; touch injected; '.rom",
+        "'\"'\"'.rom", "-rf", "a>injected.rom", "~", "!#.rom", "\t\r.rom", " lead and trail ",
+    };
+    const SystemRecord system{"s", apps + "/rec", "", 0, roms, ""};
+    for (const std::string& entry : entries) {
+        write_file(roms + "/" + entry, "");
+        const std::string line = compose_command_line(system, 0, entry, "/unused/", "/unused");
+        Outcome outcome = launch(line, system.command);
+        EXPECT_EQ(outcome.out, line + "\n");
+        EXPECT_EQ(outcome.err, "");
+        ASSERT_TRUE(recorded()) << line;
+        EXPECT_EQ(recorded_arguments(), std::vector<std::string>{roms + "/" + entry}) << line;
+        EXPECT_EQ(recorded_directory(), apps);
+        EXPECT_EQ(names_in(apps), (std::set<std::string>{"rec", "apps", "fails"})) << line;
+        EXPECT_EQ(names_in(root.path()).count("injected"), 0u) << line;
+    }
+}
+
+TEST_F(Launch, OptionsStandBeforeOrAfterTheFileAsShellText) {
+    const std::string file = roms + "/a.rom";
+    struct Case {
+        std::string options;
+        int after;
+        std::vector<std::string> arguments;
+    };
+    const std::vector<Case> cases{
+        {"-a -b", 0, {"-a", "-b", file}},
+        {"-a -b", 1, {file, "-a", "-b"}},
+        {"", 0, {file}},
+        {"", 1, {file}},
+        {"   ", 1, {file}},
+        {"-o \"x y\" 'z  w'", 0, {"-o", "x y", "z  w", file}},
+        {"--name=\"$(printf ok)\"", 1, {file, "--name=ok"}},
+    };
+    for (const Case& c : cases) {
+        const SystemRecord system{"s", apps + "/rec", c.options, 0, roms + "/", ""};
+        const std::string line = compose_command_line(system, c.after, "a.rom", "/", "/");
+        Outcome outcome = launch(line, system.command);
+        EXPECT_EQ(outcome.out, line + "\n");
+        ASSERT_TRUE(recorded()) << line;
+        EXPECT_EQ(recorded_arguments(), c.arguments) << line;
+    }
+}
+
+TEST_F(Launch, RelativeCommandRunsInItsDirectoryUnderTheLaunchersOwn) {
+    const std::string started_in = working_directory_now();
+    ASSERT_EQ(chdir(root.path().c_str()), 0);
+    // The shell looks "apps/rec" up from its own working directory, "apps".
+    Outcome outcome = launch("apps/rec x", "apps/rec");
+    const std::string after = working_directory_now();
+    ASSERT_EQ(chdir(started_in.c_str()), 0);
+    EXPECT_EQ(outcome.out, "apps/rec x\n");
+    EXPECT_EQ(outcome.err, "");
+    ASSERT_TRUE(recorded());
+    EXPECT_EQ(recorded_directory(), apps);
+    EXPECT_EQ(recorded_arguments(), std::vector<std::string>{"x"});
+    EXPECT_EQ(after, root.path());
+}
+
+TEST_F(Launch, ShellStatusIsIgnored) {
+    Outcome outcome = launch(apps + "/fails", apps + "/fails");
+    EXPECT_EQ(outcome.out, apps + "/fails\n");
+    EXPECT_EQ(outcome.err, "");
+    outcome = launch(apps + "/no-such-program", apps + "/no-such-program");
+    EXPECT_EQ(outcome.out, apps + "/no-such-program\n");
+    EXPECT_EQ(outcome.err.find("sysdeck:"), std::string::npos);
+}
+
+TEST_F(Launch, UnusableCommandDirectoryRunsNothingAndSaysWhyInOneLine) {
+    write_file(root / "afile", "");
+    // Were a bare name run anyway, the shell would find the recorder on the PATH.
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (apps + ":" + path).c_str(), 1);
+    struct Case {
+        std::string command;
+        std::string line;
+        std::string message;
+    };
+    const std::string later_word = apps + "/rec " + (root / "conf/x.cfg");
+    const std::vector<Case> cases{
+        {"rec", "rec  'x'", "sysdeck: cannot launch \"rec\": the command has no directory part\n"},
+        {"rec --conf=x", "rec --conf=x 'x'",
+         "sysdeck: cannot launch \"rec --conf=x\": the command has no directory part\n"},
+        {root / "missing/rec", (root / "missing/rec") + " 'x'",
+         "sysdeck: cannot launch \"" + (root / "missing/rec") + "\": the command directory \"" +
+             (root / "missing") + "\" does not exist\n"},
+        {root / "afile/rec", (root / "afile/rec") + " 'x'",
+         "sysdeck: cannot launch \"" + (root / "afile/rec") + "\": the command directory \"" +
+             (root / "afile") + "\" is not a directory\n"},
+        {later_word, later_word + " 'x'",
+         "sysdeck: cannot launch \"" + later_word + "\": the command directory \"" + apps +
+             "/rec " + (root / "conf") + "\" does not exist\n"},
+        {"/no\nwhere/rec", "/no\nwhere/rec 'x'",
+         "sysdeck: cannot launch \"/no\\nwhere/rec\": the command directory \"/no\\nwhere\" does "
+         "not exist\n"},
+        {apps + "/rec", apps + "/rec " + std::string("'x\0'; touch injected", 21),
+         "sysdeck: cannot launch \"" + apps + "/rec\": the command line holds a NUL byte\n"},
+    };
+    for (const Case& c : cases) {
+        Outcome outcome = launch(c.line, c.command);
+        EXPECT_FALSE(recorded()) << c.command;
+        EXPECT_EQ(outcome.out, "") << c.command;
+        EXPECT_EQ(outcome.err, c.message);
+    }
+    setenv("PATH", path.c_str(), 1);
+}
+
+// Runs a launch in a child process as an unprivileged user (permissions do not bind the
+// superuser) and gives back what it wrote to the error output.
+std::string error_output_of_unprivileged_launch(const std::string& line, const std::string& command,
+                                                const std::string& capture) {
+    write_file(capture, "");
+    chmod(capture.c_str(), 0666);
+    pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(1);
+        CapturedOutput err(2, capture);
+        run_launch(line, command);
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    return read_file(capture);
+}
+
+TEST_F(Launch, DirectoryThatMayNotBeEnteredRunsNothing) {
+    const std::string locked = root / "locked";
+    mkdir(locked.c_str(), 0755);
+    write_script(locked + "/rec", "'" + apps + "/rec' \"$@\"\n");
+    chmod(locked.c_str(), 0644);
+    chmod(record.c_str(), 0777);
+    const std::string message =
+        error_output_of_unprivileged_launch(locked + "/rec 'x'", locked + "/rec", root / "stderr");
+    chmod(locked.c_str(), 0755);
+    EXPECT_EQ(message, "sysdeck: cannot launch \"" + locked + "/rec\": the command directory \"" +
+                           locked + "\" may not be entered (Permission denied)\n");
+    EXPECT_FALSE(recorded());
+}
+
+void launch_body(std::string command_line, std::string command_path) {
+    run_launch(command_line, command_path);
+}
+
+TEST_F(Launch, LaunchThreadRunsTheLineDetachedAndReturnsAtOnce) {
+    const std::string line = apps + "/rec 'thread'";
+    Result<Done, std::string> started = Done{};
+    bool done = false;
+    {
+        CapturedOutput out(1, root / "stdout");
+        started = start_launch_thread(&launch_body, line, apps + "/rec");
+        done = wait_for_file(record + "/done");
+        EXPECT_EQ(out.text(), line + "\n");
+    }
+    ASSERT_TRUE(started.ok()) << started.error();
+    ASSERT_TRUE(done);
+    EXPECT_EQ(recorded_arguments(), std::vector<std::string>{"thread"});
+    EXPECT_EQ(recorded_directory(), apps);
+}
+
+TEST_F(Launch, CommandKeepsRunningWhenTheLauncherEnds) {
+    write_script(apps + "/outlive",
+                 ": > '" + record + "/started'\n"
+                 "i=0; while kill -0 \"$1\" 2>/dev/null && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\n"
+                 ": > '" + record + "/survived'\n");
+    pid_t launcher = fork();
+    if (launcher == 0) {
+        const std::string line = apps + "/outlive " + std::to_string(getpid());
+        CapturedOutput out(1, root / "stdout");
+        if (!start_launch_thread(&launch_body, line, apps + "/outlive").ok()) _exit(1);
+        _exit(wait_for_file(record + "/started") ? 0 : 2);
+    }
+    int status = -1;
+    waitpid(launcher, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "the command never started";
+    EXPECT_TRUE(wait_for_file(record + "/survived"));
+}
+
+}  // namespace
+}  // namespace sysdeck
