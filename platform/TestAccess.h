@@ -37,23 +37,30 @@ QAbstractButton* AlertButton(QWidget* alert, int index);
 // The alert's text as shown.
 QString AlertText(QWidget* alert);
 
-// Once an alert is shown (polled from the event loop, so it may be called before Go),
-// calls `seen` with it and then clicks its button `index` with the mouse.
-inline void PressAlertButtonWhenShown(int index, std::function<void(QWidget*)> seen = {}) {
+// Once an alert is shown (polled from the event loop, so this may be called before Go),
+// calls `act` with it; `act` answers it, with QTest events for example.
+inline void WhenAlertShown(std::function<void(QWidget*)> act) {
     auto poll = std::make_shared<std::function<void()>>();
-    *poll = [index, seen, poll]() {
+    *poll = [act, poll]() {
         QWidget* alert = ActiveAlert();
         if (alert == nullptr) {
             QTimer::singleShot(10, *poll);
             return;
         }
+        act(alert);
+        *poll = nullptr;  // breaks the cycle through the captured pointer
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+// Once an alert is shown, calls `seen` with it and then clicks its button `index`.
+inline void PressAlertButtonWhenShown(int index, std::function<void(QWidget*)> seen = {}) {
+    WhenAlertShown([index, seen](QWidget* alert) {
         if (seen) seen(alert);
         if (QAbstractButton* button = AlertButton(alert, index)) {
             QTest::mouseClick(button, Qt::LeftButton);
         }
-        *poll = nullptr;  // breaks the cycle through the captured pointer
-    };
-    QTimer::singleShot(0, *poll);
+    });
 }
 
 }  // namespace platform::test

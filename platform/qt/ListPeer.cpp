@@ -170,6 +170,18 @@ void ListWidget::focusInEvent(QFocusEvent* event) {
     if (SelectedRow() < 0) selectionModel()->clearCurrentIndex();
 }
 
+void ListWidget::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+    // The base would move the selection of a single-selection view to the next row when the
+    // selected row goes; here removing the selected row leaves nothing selected.
+    const int selected = SelectedRow();
+    if (selected >= start && selected <= end) SetSelectedRow(-1);
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && current.row() >= start && current.row() <= end) {
+        selectionModel()->clearCurrentIndex();
+    }
+    QListView::rowsAboutToBeRemoved(parent, start, end);
+}
+
 ListPeer::ListPeer() : ViewPeer(nullptr) {
     EnsureToolkit();
     model = new ListModel();

@@ -189,13 +189,17 @@ std::vector<BView*> TreeOf(const BWindow* window) {
 }
 
 void SetTabOrder(BWindow* window) {
+    QWidget* first = nullptr;
     QWidget* previous = nullptr;
     for (BView* view : TreeOf(window)) {
         QWidget* focus = ViewPeer::Of(view)->focus;
         if (focus == nullptr || !(focus->focusPolicy() & Qt::TabFocus)) continue;
         if (previous != nullptr) QWidget::setTabOrder(previous, focus);
+        if (first == nullptr) first = focus;
         previous = focus;
     }
+    // Closes the walk: Tab on the last view goes back to the first.
+    if (first != nullptr && previous != first) QWidget::setTabOrder(previous, first);
 }
 
 }  // namespace platform

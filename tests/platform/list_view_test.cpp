@@ -1,0 +1,215 @@
+// A list view tells its window of the user's selections and invocations, with "index",
+// and of nothing the program does to it.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QtTest/QTest>
+
+#include "platform/ListView.h"
+#include "platform/StringItem.h"
+#include "platform/TestAccess.h"
+#include "test_support.h"
+
+using platform_test::Received;
+using platform_test::RecordingWindow;
+
+namespace {
+
+constexpr uint32 kSelected = 1009;
+constexpr uint32 kInvoked = 1010;
+
+class ListViewTest : public testing::Test {
+protected:
+    void SetUp() override {
+        window = new RecordingWindow(BRect(100, 100, 399, 399));
+        list = new BListView(BRect(10, 10, 200, 290), "list", B_SINGLE_SELECTION_LIST,
+                             B_FOLLOW_ALL_SIDES);
+        list->SetSelectionMessage(new BMessage(kSelected));
+        list->SetInvocationMessage(new BMessage(kInvoked));
+        for (int i = 0; i < kRows; ++i) list->AddItem(new BStringItem("row " + std::to_string(i)));
+        window->AddChild(list);
+        ASSERT_TRUE(window->ShowAndActivate());
+        viewport = platform::test::ViewportOf(list);
+    }
+    void TearDown() override {
+        FreeItems(list);
+        window->Quit();
+    }
+    static void FreeItems(BListView* list) {
+        while (list->CountItems() > 0) delete list->RemoveItem(list->CountItems() - 1);
+    }
+    QPoint CentreOf(int row) const { return platform::test::RowRect(list, row).center(); }
+    std::vector<Received> Messages() {
+        EXPECT_TRUE(window->Settle());
+        std::vector<Received> got = window->received;
+        window->received.clear();
+        return got;
+    }
+
+    static constexpr int kRows = 6;
+    RecordingWindow* window = nullptr;
+    BListView* list = nullptr;
+    QWidget* viewport = nullptr;
+};
+
+TEST_F(ListViewTest, ClicksSelectAndAClickBelowTheRowsEmptiesTheSelection) {
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, CentreOf(2));
+    EXPECT_EQ(Messages(), (std::vector<Received>{{kSelected, 2}}));
+    EXPECT_EQ(list->CurrentSelection(), 2);
+    EXPECT_TRUE(list->IsItemSelected(2));
+
+    // The selected row again: the selection does not change, so nothing is sent.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, CentreOf(2));
+    EXPECT_EQ(Messages(), std::vector<Received>{});
+
+    const QPoint below(CentreOf(kRows - 1).x(), platform::test::RowRect(list, kRows - 1).bottom() + 20);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, below);
+    EXPECT_EQ(Messages(), (std::vector<Received>{{kSelected, -1}}));
+    EXPECT_EQ(list->CurrentSelection(), -1);
+
+    // Below the rows with nothing selected: no change, no message.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, below);
+    EXPECT_EQ(Messages(), std::vector<Received>{});
+}
+
+TEST_F(ListViewTest, KeysMoveTheSelectionItself) {
+    const int last = kRows - 1;
+    struct Case {
+        int selectedBefore;  // -1: none
+        Qt::Key key;
+        int selectedAfter;  // a message with this index is expected when it differs
+    } cases[] = {
+        {-1, Qt::Key_Down, 0},     {-1, Qt::Key_Home, 0},      {-1, Qt::Key_Up, last},
+        {-1, Qt::Key_End, last},   {-1, Qt::Key_PageDown, 0},  {-1, Qt::Key_PageUp, last},
+        {2, Qt::Key_Down, 3},      {2, Qt::Key_Up, 1},         {2, Qt::Key_Home, 0},
+        {2, Qt::Key_End, last},    {0, Qt::Key_Up, 0},         {last, Qt::Key_Down, last},
+        {2, Qt::Key_PageDown, last}, {3, Qt::Key_PageUp, 0},
+    };
+    QWidget* focus = platform::test::FocusWidgetOf(list);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.selectedBefore << " key " << c.key);
+        list->Select(c.selectedBefore);
+        focus->setFocus();
+        QTest::keyClick(focus, c.key);
+        const std::vector<Received> expected =
+            c.selectedAfter == c.selectedBefore ? std::vector<Received>{}
+                                                : std::vector<Received>{{kSelected, c.selectedAfter}};
+        EXPECT_EQ(Messages(), expected);
+        EXPECT_EQ(list->CurrentSelection(), c.selectedAfter);
+    }
+}
+
+TEST_F(ListViewTest, DoubleClickAndEnterInvokeTheSelectedRow) {
+    // A double-click is a click followed by a double-click at the row's centre.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, CentreOf(4));
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, CentreOf(4));
+    EXPECT_EQ(Messages(), (std::vector<Received>{{kSelected, 4}, {kInvoked, 4}}));
+
+    QWidget* focus = platform::test::FocusWidgetOf(list);
+    list->Select(1);
+    QTest::keyClick(focus, Qt::Key_Return);
+    QTest::keyClick(focus, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Messages(), (std::vector<Received>{{kInvoked, 1}, {kInvoked, 1}}));
+
+    list->DeselectAll();
+    QTest::keyClick(focus, Qt::Key_Return);
+    EXPECT_EQ(Messages(), std::vector<Received>{});
+}
+
+TEST_F(ListViewTest, TypingALetterNeitherSearchesNorSelects) {
+    QTest::keyClick(platform::test::FocusWidgetOf(list), Qt::Key_R);
+    EXPECT_EQ(Messages(), std::vector<Received>{});
+    EXPECT_EQ(list->CurrentSelection(), -1);
+}
+
+TEST_F(ListViewTest, ProgramCallsSendNothing) {
+    list->Select(3);
+    EXPECT_EQ(list->CurrentSelection(), 3);
+    list->AddItem(new BStringItem("new last"));
+    list->AddItem(new BStringItem("new first"), 0);
+    EXPECT_EQ(list->CurrentSelection(), 4);  // the selected row moved down with its item
+    delete list->RemoveItem(0);
+    EXPECT_EQ(list->CurrentSelection(), 3);
+    delete list->RemoveItem(3);  // the selected row itself
+    EXPECT_EQ(list->CurrentSelection(), -1);
+    list->Select(1);
+    list->DeselectAll();
+    list->Select(2);
+    FreeItems(list);
+    list->MakeEmpty();
+    EXPECT_EQ(list->CurrentSelection(), -1);
+    EXPECT_EQ(Messages(), std::vector<Received>{});
+}
+
+TEST_F(ListViewTest, GettingTheFocusSelectsAndMarksNothing) {
+    EXPECT_TRUE(list->IsFocus());  // the window's first list has the focus on showing
+    EXPECT_EQ(list->CurrentSelection(), -1);
+    auto* view = qobject_cast<QAbstractItemView*>(platform::test::WidgetOf(list));
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->currentIndex().isValid());
+    // So the first Down selects the first row, not the second.
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_EQ(Messages(), (std::vector<Received>{{kSelected, 0}}));
+}
+
+TEST_F(ListViewTest, RowQueriesAnswerForRowsThatDoNotExist) {
+    EXPECT_EQ(list->ItemAt(-1), nullptr);
+    EXPECT_EQ(list->ItemAt(kRows), nullptr);
+    EXPECT_EQ(list->RemoveItem(kRows), nullptr);
+    EXPECT_FALSE(list->IsItemSelected(kRows));
+    EXPECT_FALSE(list->IsItemSelected(kRows + 1));
+    EXPECT_FALSE(list->IsItemSelected(-1));
+    EXPECT_EQ(list->CountItems(), kRows);
+    BStringItem outside("outside");
+    EXPECT_FALSE(list->AddItem(nullptr));
+    EXPECT_FALSE(list->AddItem(&outside, kRows + 1));
+    EXPECT_EQ(list->CountItems(), kRows);
+}
+
+TEST(StringItem, KeepsTheExactBytesAndShowsReplacementCharacters) {
+    const std::string bytes = "caf\xC3\xA9 \xFF\xFE rom";  // valid UTF-8, then two bytes that are not
+    BListView list(BRect(0, 0, 99, 99), "bytes");
+    auto* item = new BStringItem(bytes);
+    list.AddItem(item);
+    EXPECT_EQ(std::string(static_cast<BStringItem*>(list.ItemAt(0))->Text()), bytes);
+    auto* view = qobject_cast<QAbstractItemView*>(platform::test::WidgetOf(&list));
+    const QString shown = view->model()->data(view->model()->index(0, 0)).toString();
+    EXPECT_TRUE(shown.startsWith(QString::fromUtf8("caf\xC3\xA9 ")));
+    EXPECT_TRUE(shown.contains(QChar::ReplacementCharacter));
+    item->SetText(std::string("\x80"));
+    EXPECT_EQ(item->Bytes(), std::string("\x80"));
+    list.MakeEmpty();
+    delete item;
+}
+
+TEST(LongList, HundredThousandRowsAppendScrollAndEmpty) {
+    auto* window = new RecordingWindow(BRect(100, 100, 399, 399));
+    auto* list = new BListView(BRect(0, 0, 299, 299), "long");
+    list->SetSelectionMessage(new BMessage(kSelected));
+    window->AddChild(list);
+    constexpr int kCount = 100000;
+    std::vector<BStringItem*> items;
+    items.reserve(kCount);
+    for (int i = 0; i < kCount; ++i) {
+        items.push_back(new BStringItem("entry " + std::to_string(i)));
+        list->AddItem(items.back());
+    }
+    ASSERT_TRUE(window->ShowAndActivate());
+    EXPECT_EQ(list->CountItems(), kCount);
+    EXPECT_STREQ(static_cast<BStringItem*>(list->ItemAt(kCount - 1))->Text(), "entry 99999");
+
+    QTest::keyClick(platform::test::FocusWidgetOf(list), Qt::Key_End);
+    ASSERT_TRUE(window->Settle());
+    EXPECT_EQ(window->received, (std::vector<Received>{{kSelected, kCount - 1}}));
+    // The last row was scrolled into view.
+    const QRect last = platform::test::RowRect(list, kCount - 1);
+    EXPECT_TRUE(platform::test::ViewportOf(list)->rect().contains(last));
+
+    list->MakeEmpty();
+    EXPECT_EQ(list->CountItems(), 0);
+    EXPECT_EQ(list->CurrentSelection(), -1);
+    for (BStringItem* item : items) delete item;
+    window->Quit();
+}
+
+}  // namespace

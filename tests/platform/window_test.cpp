@@ -1,0 +1,202 @@
+// Windows: inclusive geometry, views at their frames and following resizes by their modes,
+// view names, the Tab walk, menu shortcuts and the quit path.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest/QTest>
+
+#include "form_window.h"
+#include "platform/Application.h"
+#include "platform/TestAccess.h"
+
+using platform_test::FormWindow;
+using platform_test::Received;
+using platform_test::RecordingWindow;
+using platform_test::WaitFor;
+
+namespace {
+
+TEST(WindowGeometry, FrameAndBoundsIncludeBothEdges) {
+    auto* window = new RecordingWindow(BRect(50, 80, 450, 500));
+    auto* view = new BView(BRect(10, 20, 109, 69), "inner", B_FOLLOW_NONE, 0);
+    window->AddChild(view);
+    ASSERT_TRUE(window->ShowAndActivate());
+    EXPECT_EQ(platform::test::WidgetOf(window)->geometry(), QRect(50, 80, 401, 421));
+    EXPECT_EQ(window->Frame(), BRect(50, 80, 450, 500));
+    EXPECT_EQ(window->Bounds(), BRect(0, 0, 400, 420));
+    EXPECT_EQ(platform::test::WidgetOf(view)->geometry(), QRect(10, 20, 100, 50));
+    EXPECT_EQ(view->Frame(), BRect(10, 20, 109, 69));
+    EXPECT_EQ(view->Bounds(), BRect(0, 0, 99, 49));
+    EXPECT_EQ(view->Window(), window);
+    window->Quit();
+}
+
+TEST(WindowGeometry, ViewsFollowTheWindowByTheirResizingModes) {
+    struct Case {
+        uint32 mode;
+        BRect after;  // the frame (50, 20, 99, 49) after the window grew by 100 and 50
+    } cases[] = {
+        {B_FOLLOW_NONE, BRect(50, 20, 99, 49)},
+        {B_FOLLOW_LEFT | B_FOLLOW_TOP, BRect(50, 20, 99, 49)},
+        {B_FOLLOW_RIGHT | B_FOLLOW_BOTTOM, BRect(150, 70, 199, 99)},
+        {B_FOLLOW_LEFT_RIGHT, BRect(50, 20, 199, 49)},
+        {B_FOLLOW_TOP_BOTTOM, BRect(50, 20, 99, 99)},
+        {B_FOLLOW_ALL_SIDES, BRect(50, 20, 199, 99)},
+        {B_FOLLOW_H_CENTER | B_FOLLOW_V_CENTER, BRect(100, 45, 149, 74)},
+        {B_FOLLOW_RIGHT | B_FOLLOW_TOP_BOTTOM, BRect(150, 20, 199, 99)},
+    };
+    auto* window = new RecordingWindow(BRect(100, 100, 299, 199));
+    std::vector<BView*> views;
+    for (const Case& c : cases) {
+        views.push_back(new BView(BRect(50, 20, 99, 49), "v", c.mode, 0));
+        window->AddChild(views.back());
+    }
+    // A child of a view follows that view in the same way.
+    auto* inner = new BView(BRect(5, 5, 14, 14), "inner", B_FOLLOW_RIGHT | B_FOLLOW_BOTTOM, 0);
+    views[5]->AddChild(inner);
+    ASSERT_TRUE(window->ShowAndActivate());
+    window->ResizeTo(299, 149);
+    ASSERT_TRUE(WaitFor([&] { return window->Bounds() == BRect(0, 0, 299, 149); }));
+    QCoreApplication::processEvents();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(testing::Message() << "mode " << cases[i].mode);
+        EXPECT_EQ(views[i]->Frame(), cases[i].after);
+    }
+    EXPECT_EQ(inner->Frame(), BRect(105, 55, 114, 64));
+    window->Quit();
+}
+
+TEST(WindowViews, FoundByNameAndCarryTheirNameAsObjectName) {
+    FormWindow form;
+    for (const char* name : {"Bar", "split", "v3", "tl", "split2", "conf", "sysname", "comname",
+                             "comparam", "chk", "foldername", "folderext", "save", "Fancy Stuff",
+                             "t32"}) {
+        SCOPED_TRACE(name);
+        BView* view = form.window->FindView(name);
+        ASSERT_NE(view, nullptr);
+        EXPECT_STREQ(view->Name(), name);
+        EXPECT_EQ(platform::test::WidgetOf(view)->objectName(), QString(name));
+        EXPECT_EQ(view->Window(), form.window);
+    }
+    EXPECT_EQ(form.window->FindView("nothing"), nullptr);
+    EXPECT_EQ(form.window->FindView("tl")->Parent(), form.systemsScroll);
+    EXPECT_EQ(form.window->FindView("save")->Parent(), form.box);
+    delete form.window;
+}
+
+TEST(WindowKeyboard, TabWalksTheViewsInTreeOrderFromTheFirstList) {
+    FormWindow form;
+    ASSERT_TRUE(form.window->ShowAndActivate());
+    ASSERT_NE(form.window->CurrentFocus(), nullptr);
+    EXPECT_STREQ(form.window->CurrentFocus()->Name(), "tl");
+    const char* walk[] = {"sysname", "comname", "comparam", "chk", "foldername",
+                          "folderext", "save", "t32", "tl"};
+    for (const char* name : walk) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(form.window->CurrentFocus(), nullptr);
+        EXPECT_STREQ(form.window->CurrentFocus()->Name(), name);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_STREQ(form.window->CurrentFocus()->Name(), "t32");
+    form.window->Quit();
+}
+
+TEST(WindowKeyboard, CtrlIsTheCommandKeyOfMenuShortcuts) {
+    FormWindow form;
+    ASSERT_TRUE(form.window->ShowAndActivate());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+    ASSERT_TRUE(form.window->Settle());
+    EXPECT_EQ(form.window->received, (std::vector<Received>{{1, -2}}));
+    form.window->received.clear();
+    // R alone, or with Alt, is no shortcut.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+    ASSERT_TRUE(form.window->Settle());
+    EXPECT_EQ(form.window->received, std::vector<Received>{});
+    form.window->Quit();
+}
+
+// Opens the bar's menu and clicks the item labelled `label`, as the user does.
+void ChooseMenuItem(BMenuBar* bar, const QString& label) {
+    auto* qbar = qobject_cast<QMenuBar*>(platform::test::WidgetOf(bar));
+    ASSERT_NE(qbar, nullptr);
+    QAction* title = qbar->actions().first();
+    QTest::mouseClick(qbar, Qt::LeftButton, {}, qbar->actionGeometry(title).center());
+    QMenu* menu = title->menu();
+    ASSERT_TRUE(WaitFor([menu] { return menu->isVisible(); }));
+    for (QAction* action : menu->actions()) {
+        if (action->text() == label) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            return;
+        }
+    }
+    FAIL() << "no item " << label.toStdString();
+}
+
+TEST(WindowMenu, ChosenItemPostsItsMessageToTheWindow) {
+    FormWindow form;
+    ASSERT_TRUE(form.window->ShowAndActivate());
+    ChooseMenuItem(form.bar, "About");
+    ASSERT_TRUE(WaitFor([&] { return !form.window->received.empty(); }));
+    EXPECT_EQ(form.window->received, (std::vector<Received>{{9, -2}}));
+    form.window->Quit();
+}
+
+TEST(WindowMenu, BarIsAsHighAsItsPreferredSizeAndTheContentStartsBelowIt) {
+    FormWindow form;
+    ASSERT_TRUE(form.window->ShowAndActivate());
+    EXPECT_GT(form.barHeight, 10);
+    EXPECT_EQ(form.bar->Frame(), BRect(0, 0, 400, form.barHeight - 1));
+    EXPECT_EQ(form.split->Frame().top, form.barHeight);
+    EXPECT_EQ(form.split->Frame().bottom, 420);
+    form.window->Quit();
+}
+
+// The close box and a B_QUIT_REQUESTED message (the "Quit" item's) both ask QuitRequested;
+// a window that agrees goes, and with B_QUIT_ON_WINDOW_CLOSE the application's Run ends.
+TEST(WindowQuit, CloseBoxAndQuitItemEndTheApplicationThroughQuitRequested) {
+    struct App : BApplication {
+        explicit App(bool viaMenu) : BApplication("application/x-vnd.test-quit"), viaMenu(viaMenu) {}
+        void ReadyToRun() override {
+            form = new FormWindow();
+            form->window->agreeToQuit = true;
+            form->window->onMessage = nullptr;
+            form->window->ShowAndActivate();
+            if (viaMenu) {
+                ChooseMenuItem(form->bar, "Quit");
+            } else {
+                platform::test::WidgetOf(form->window)->close();  // the close box
+            }
+            quitRequests = &form->window->quitRequests;
+            observed = *quitRequests;  // nothing asked yet: the request is a queued message
+        }
+        bool viaMenu;
+        FormWindow* form = nullptr;
+        int* quitRequests = nullptr;
+        int observed = -1;
+    };
+    for (bool viaMenu : {false, true}) {
+        SCOPED_TRACE(viaMenu ? "Quit item" : "close box");
+        App app(viaMenu);
+        app.Run();  // returns only once the application has quit
+        EXPECT_EQ(app.observed, 0);
+        EXPECT_EQ(app.CountWindows(), 0);  // the window quit, which deleted it
+    }
+}
+
+TEST(WindowQuit, WindowThatRefusesStays) {
+    auto* window = new RecordingWindow();
+    window->agreeToQuit = false;
+    ASSERT_TRUE(window->ShowAndActivate());
+    platform::test::WidgetOf(window)->close();
+    window->PostMessage(B_QUIT_REQUESTED);
+    ASSERT_TRUE(window->Settle());
+    EXPECT_EQ(window->quitRequests, 2);
+    EXPECT_TRUE(platform::test::WidgetOf(window)->isVisible());
+    window->agreeToQuit = true;
+    window->Quit();
+}
+
+}  // namespace
