@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest/QTest>
+#include <memory>
 
 #include "form_window.h"
 #include "platform/Application.h"
@@ -160,7 +161,7 @@ TEST(WindowQuit, CloseBoxAndQuitItemEndTheApplicationThroughQuitRequested) {
     struct App : BApplication {
         explicit App(bool viaMenu) : BApplication("application/x-vnd.test-quit"), viaMenu(viaMenu) {}
         void ReadyToRun() override {
-            form = new FormWindow();
+            form = std::make_unique<FormWindow>();
             form->window->agreeToQuit = true;
             form->window->onMessage = nullptr;
             form->window->ShowAndActivate();
@@ -173,7 +174,7 @@ TEST(WindowQuit, CloseBoxAndQuitItemEndTheApplicationThroughQuitRequested) {
             observed = *quitRequests;  // nothing asked yet: the request is a queued message
         }
         bool viaMenu;
-        FormWindow* form = nullptr;
+        std::unique_ptr<FormWindow> form;
         int* quitRequests = nullptr;
         int observed = -1;
     };
