@@ -1,6 +1,8 @@
 #include "platform/Alert.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QPointer>
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -104,7 +106,11 @@ int32 BAlert::Go() {
 
     // The nested loop keeps every window repainting; looper messages that arrive meanwhile
     // wait in their queues, since the handler that called Go has not returned.
+    QPointer<QWidget> before = QApplication::activeWindow();
     const int answer = dialog.buttons.empty() ? -1 : dialog.exec();
+    // The window that was active before takes the keyboard again, as after any dialog, so
+    // that its shortcuts and focus work at once (the offscreen desktop does not do it).
+    if (before != nullptr && before->isVisible()) before->activateWindow();
     delete this;
     return answer;
 }

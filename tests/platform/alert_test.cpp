@@ -4,6 +4,7 @@
 #include <QtTest/QTest>
 
 #include "platform/Alert.h"
+#include "form_window.h"
 #include "platform/TestAccess.h"
 
 namespace {
@@ -52,6 +53,29 @@ TEST(Alert, ShowsItsTextAndTitleWithReplacementCharacters) {
     EXPECT_TRUE(text.startsWith("Invalid Folder Path "));
     EXPECT_TRUE(text.contains(QChar::ReplacementCharacter));
     EXPECT_EQ(platform::test::ActiveAlert(), nullptr);  // gone once Go returned
+}
+
+}  // namespace
+
+namespace {
+
+// After the alert the window has the keyboard again: its shortcuts and focus work at once.
+TEST(Alert, WindowThatWasActiveIsActiveAgainAfterwards) {
+    platform_test::FormWindow form;
+    ASSERT_TRUE(form.window->ShowAndActivate());
+    form.window->onMessage = [](BMessage* message) {
+        if (message->what != 9) return;
+        platform::test::PressAlertButtonWhenShown(0);
+        (new BAlert("About", "Text", "Ok"))->Go();
+    };
+    form.window->PostMessage(9);
+    ASSERT_TRUE(platform_test::WaitFor([&] { return form.window->received.size() == 1; }));
+    QWidget* top = platform::test::WidgetOf(form.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    QTest::keyClick(top, Qt::Key_R, Qt::ControlModifier);
+    ASSERT_TRUE(form.window->Settle());
+    EXPECT_EQ(form.window->received.back(), (platform_test::Received{1, -2}));
+    form.window->Quit();
 }
 
 }  // namespace
