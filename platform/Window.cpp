@@ -101,7 +101,6 @@ void BWindow::Show() {
         platform::SetTabOrder(this);
     }
     fWindowPeer->show();
-    fWindowPeer->raise();
     fWindowPeer->activateWindow();
     if (first) {
         for (BView* view : platform::TreeOf(this)) {
