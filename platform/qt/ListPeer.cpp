@@ -1,5 +1,6 @@
 #include "platform/qt/ListPeer.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -168,6 +169,12 @@ void ListWidget::focusInEvent(QFocusEvent* event) {
     // The base makes the first row current on focus; here the focus selects nothing and
     // marks nothing.
     if (SelectedRow() < 0) selectionModel()->clearCurrentIndex();
+}
+
+void ListWidget::inputMethodEvent(QInputMethodEvent* event) {
+    // The base searches the rows for composed text and selects what it finds; typed text
+    // selects nothing here, as with plain keys.
+    event->ignore();
 }
 
 void ListWidget::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {

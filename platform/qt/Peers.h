@@ -43,7 +43,6 @@ struct ViewPeer {
 
     static ViewPeer* Of(const BView* view) { return view->fPeer; }
     static const std::vector<BView*>& ChildrenOf(const BView* view) { return view->fChildren; }
-    static void SetParent(BView* child, BView* parent) { child->fParent = parent; }
 
     QPointer<QWidget> widget;
     QPointer<QWidget> focus;  // null: the view takes no keyboard focus
