@@ -7,6 +7,7 @@
 
 #include "platform/Button.h"
 #include "platform/CheckBox.h"
+#include "platform/Font.h"
 #include "platform/TestAccess.h"
 #include "platform/TextControl.h"
 #include "test_support.h"
@@ -128,6 +129,20 @@ TEST_F(ControlsTest, ControlsAreAtLeastAsTallAsTheirFontNeedsAndKeepTheirTop) {
     EXPECT_EQ(frame.right, 300);
     EXPECT_EQ(edit->x(), 90);  // the field starts at the divider
     EXPECT_EQ(edit->width(), 296 - 90);
+}
+
+// A view that wants another size takes a copy of the plain font; the shared one stays.
+TEST_F(ControlsTest, OwnFontChangesOneViewOnly) {
+    const float plain = be_plain_font->Size();
+    BFont font(be_plain_font);
+    font.SetSize(plain + 5);
+    button->SetFont(&font);
+    EXPECT_EQ(be_plain_font->Size(), plain);
+    EXPECT_DOUBLE_EQ(platform::test::WidgetOf(button)->font().pointSizeF(), plain + 5);
+    EXPECT_NE(platform::test::WidgetOf(check)->font().pointSizeF(), plain + 5);
+    // The bigger font makes the button taller, never cut.
+    QWidget* widget = platform::test::WidgetOf(button);
+    EXPECT_GE(widget->height(), widget->sizeHint().height());
 }
 
 }  // namespace

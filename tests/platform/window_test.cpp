@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QStyle>
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest/QTest>
@@ -69,6 +71,20 @@ TEST(WindowGeometry, ViewsFollowTheWindowByTheirResizingModes) {
     window->Quit();
 }
 
+TEST(WindowLook, FusionWithLightGreyPanels) {
+    auto* window = new RecordingWindow();
+    auto* view = new BView(BRect(0, 0, 9, 9), "panel", B_FOLLOW_NONE, 0);
+    window->AddChild(view);
+    EXPECT_EQ(QApplication::style()->name().toLower(), "fusion");
+    EXPECT_EQ(platform::test::WidgetOf(window)->palette().color(QPalette::Window),
+              QColor(216, 216, 216));
+    EXPECT_EQ(platform::test::WidgetOf(view)->palette().color(QPalette::Window),
+              QColor(216, 216, 216));
+    view->SetViewColor(rgb_color{10, 20, 30, 255});
+    EXPECT_EQ(platform::test::WidgetOf(view)->palette().color(QPalette::Window), QColor(10, 20, 30));
+    delete window;
+}
+
 TEST(WindowViews, FoundByNameAndCarryTheirNameAsObjectName) {
     FormWindow form;
     for (const char* name : {"Bar", "split", "v3", "tl", "split2", "conf", "sysname", "comname",
@@ -82,6 +98,10 @@ TEST(WindowViews, FoundByNameAndCarryTheirNameAsObjectName) {
         EXPECT_EQ(view->Window(), form.window);
     }
     EXPECT_EQ(form.window->FindView("nothing"), nullptr);
+    // The box shows its label.
+    auto* box = qobject_cast<QGroupBox*>(platform::test::WidgetOf(form.box));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->title(), "Settings");
     EXPECT_EQ(form.window->FindView("tl")->Parent(), form.systemsScroll);
     EXPECT_EQ(form.window->FindView("save")->Parent(), form.box);
     delete form.window;
