@@ -23,6 +23,7 @@ public:
     virtual void ReadyToRun();
 
     const char* Signature() const;
+    // Every window that exists, shown or not yet shown, in the order they were made.
     int32 CountWindows() const;
     BWindow* WindowAt(int32 index) const;
 
