@@ -79,10 +79,12 @@ void BTextControl::SetText(const std::string& text) {
     edit->setCursorPosition(0);
 }
 
-const char* BTextControl::Text() const {
-    if (!fEdited) return fBytes.c_str();
+const char* BTextControl::Text() const { return Bytes().c_str(); }
+
+const std::string& BTextControl::Bytes() const {
+    if (!fEdited) return fBytes;
     fShown = TextOf(this)->control->edit->text().toUtf8().toStdString();
-    return fShown.c_str();
+    return fShown;
 }
 
 void BTextControl::SetDivider(float divider) {

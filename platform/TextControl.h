@@ -20,8 +20,11 @@ public:
                  uint32 flags = B_WILL_DRAW | B_NAVIGABLE);
 
     void SetText(const char* text);
+    // Keeps every byte, NUL bytes included.
     void SetText(const std::string& text);
     const char* Text() const;
+    // The same as Text(), whole: a text with NUL bytes comes back with all of them.
+    const std::string& Bytes() const;
     void SetDivider(float divider);
     float Divider() const;
     void SetLabel(const char* label) override;

@@ -75,6 +75,10 @@ TEST_F(ControlsTest, TextGivesBackTheBytesSetUntilTheUserEdits) {
     // Setting the text again makes the stored bytes count once more.
     text->SetText(std::string("\xFF"));
     EXPECT_EQ(std::string(text->Text()), std::string("\xFF"));
+    const std::string withNul("before\0after", 12);
+    text->SetText(withNul);
+    EXPECT_EQ(text->Bytes(), withNul);
+    EXPECT_STREQ(text->Text(), "before");  // a C string ends at the NUL
     EXPECT_EQ(Messages(), std::vector<Received>{});
 }
 
