@@ -6,16 +6,19 @@
 # Tab walks the form to the file list, Enter launches the one listed file; Space flips
 # "Options after file" and a second Enter launches with the options after the file; a new
 # System Name is typed and saved with Space on "Save Settings"; Ctrl+R removes the still
-# selected "Recorder". Checked: the echo lines on standard output, the recorded arguments
-# and directory, and the settings file's bytes after each change.
+# selected "Recorder"; then the close box ends the program. Checked: the echo lines on
+# standard output, the recorded arguments and directory, the settings file's bytes after
+# each change, and that closing the window ends the program with status 0.
 #
-#   keyboard_walk.sh PATH-TO-SYSDECK
+#   keyboard_walk.sh PATH-TO-SYSDECK PATH-TO-CLOSE-WINDOW-HELPER
 #
 # Waits are bounded polls that only guard against hanging; nothing here measures time.
 set -euo pipefail
 export LC_ALL=C
 
-program=${1:?usage: keyboard_walk.sh PATH-TO-SYSDECK}
+usage="usage: keyboard_walk.sh PATH-TO-SYSDECK PATH-TO-CLOSE-WINDOW-HELPER"
+program=${1:?$usage}
+close_window=${2:?$usage}
 program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 make_settings=$here/../../demo/make-settings
@@ -28,6 +31,7 @@ tmp=$(mktemp -d)
 workspace=$tmp/ws
 xvfb_pid=
 sysdeck_pid=
+closing=no  # yes once the window was asked to close, when sysdeck is meant to end
 
 stop() {
     local pid=$1
@@ -71,7 +75,8 @@ wait_for() {
     shift
     for _ in $(seq 200); do
         "$@" && return 0
-        [ -z "$sysdeck_pid" ] || kill -0 "$sysdeck_pid" 2>/dev/null || fail "sysdeck ended while waiting for: $what"
+        [ -z "$sysdeck_pid" ] || [ "$closing" = yes ] || kill -0 "$sysdeck_pid" 2>/dev/null ||
+            fail "sysdeck ended while waiting for: $what"
         sleep 0.1
     done
     fail "gave up waiting for: $what"
@@ -191,9 +196,20 @@ keys ctrl+r
 wait_for "Ctrl+R to leave only \"New Copy\" in settings/systems.cfg" \
     same_bytes "$tmp/after-remove" "$workspace/settings/systems.cfg"
 
+# The close box: the program ends by itself, with status 0, and writes nothing more.
 kill -0 "$sysdeck_pid" 2>/dev/null || fail "sysdeck is no longer running after the walk"
+"$close_window" "$window" || fail "could not send the window its close request"
+closing=yes
+ended() { ! kill -0 "$sysdeck_pid" 2>/dev/null || grep -q '^[0-9]* (.*) Z' "/proc/$sysdeck_pid/stat" 2>/dev/null; }
+wait_for "sysdeck to end after its window was closed" ended
+status=0
+wait "$sysdeck_pid" || status=$?
+sysdeck_pid=
+[ "$status" -eq 0 ] || fail "sysdeck ended with status $status after its window was closed"
+
+same_bytes "$tmp/after-remove" "$workspace/settings/systems.cfg" || fail "quitting changed the settings file"
 same_bytes "$tmp/expected-stdout" "$tmp/stdout" || fail "standard output holds more than the two echo lines"
 if grep -q '^sysdeck: ' "$tmp/stderr"; then
     fail "sysdeck reported a failure on its error output"
 fi
-echo "PASS: keyboard walk (select, launch twice, flip, save, remove)"
+echo "PASS: keyboard walk (select, launch twice, flip, save, remove, close)"
