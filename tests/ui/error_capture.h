@@ -5,7 +5,7 @@
 #include <vector>
 
 class ErrorCapture {
-  public:
+public:
     ErrorCapture();
     ~ErrorCapture();
     ErrorCapture(const ErrorCapture&) = delete;
@@ -15,7 +15,7 @@ class ErrorCapture {
     // may share the error output).
     std::vector<std::string> sysdeck_lines();
 
-  private:
+private:
     int saved_ = -1;
     std::string path_;
 };

@@ -24,7 +24,7 @@ struct Shown {
 };
 
 class LauncherTest : public testing::Test {
-  protected:
+protected:
     LauncherTest();
 
     // Writes `systems` and opens the window on the workspace.

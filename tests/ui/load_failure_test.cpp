@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "platform/Application.h"
+#include "platform/Window.h"
 #include "ui/MainApp.h"
 #include "window_harness.h"
 #include "workspace.h"
@@ -145,6 +146,22 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"settings_is_a_file", settings_is_a_file, "not a folder"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.what); });
 
+// The same start in a child, with settings that load: the window is shown and nothing is
+// reported, so the child above does tell a shown window from a failed load.
+TEST(LoadSucceeds, ShowsTheWindowInTheSameChild) {
+    Workspace workspace("(dp0\n.");
+    const std::string scratch = workspace.make_folder("scratch", {});
+
+    const ChildRun run = start_child_here(scratch);
+
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.err;
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.err;
+    EXPECT_EQ(lines_starting(run.out, "window shown").size(), 1u) << run.out;
+    EXPECT_TRUE(lines_starting(run.err, "sysdeck: ").empty()) << run.err;
+    EXPECT_TRUE(lines_starting(run.out, "alert: ").empty()) << run.out;
+    EXPECT_EQ(workspace.settings_bytes(), "(dp0\n.");
+}
+
 // The program's start-up, as the child of the cases above: it answers the alert and says
 // what the alert showed on its standard output.
 TEST(LoadFailureChild, DISABLED_StartsInTheWorkingDirectory) {
@@ -157,7 +174,8 @@ TEST(LoadFailureChild, DISABLED_StartsInTheWorkingDirectory) {
     // Should the load not fail, the window is shown and the child ends here.
     QTimer shown;
     QObject::connect(&shown, &QTimer::timeout, [] {
-        if (be_app->CountWindows() > 0) {
+        for (int32 i = 0; i < be_app->CountWindows(); ++i) {
+            if (be_app->WindowAt(i)->IsHidden()) continue;
             std::printf("window shown\n");
             std::fflush(stdout);
             std::_Exit(0);

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Code, CodeWithoutAction,
 // The settings folder swapped for a regular file: the rewrite cannot make its temporary
 // file there, while the old file stays whole in the folder moved aside.
 class RewriteFails : public LauncherTest {
-  protected:
+protected:
     void block_rewrites() {
         std::filesystem::rename(workspace.at("settings"), workspace.at("settings.aside"));
         write_whole_file(workspace.at("settings"), "in the way");

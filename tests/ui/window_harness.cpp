@@ -49,6 +49,7 @@ bool wait_until(const std::function<bool()>& condition) {
 
 AlertAnswerer::AlertAnswerer(std::function<void(const SeenAlert&)> on_seen)
     : on_seen_(std::move(on_seen)) {
+    shared_app();  // the timer needs the toolkit, which the application sets up
     timer_.setInterval(10);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
         QWidget* alert = pt::ActiveAlert();

@@ -35,20 +35,20 @@ struct SeenAlert {
 // While it lives, presses the first button of every alert that is shown, and keeps what
 // each alert showed.
 class AlertAnswerer {
-  public:
+public:
     // `on_seen` hears of each alert just before its button is pressed.
     explicit AlertAnswerer(std::function<void(const SeenAlert&)> on_seen = {});
     ~AlertAnswerer();
     const std::vector<SeenAlert>& seen() const { return seen_; }
 
-  private:
+private:
     QTimer timer_;
     std::vector<SeenAlert> seen_;
     std::function<void(const SeenAlert&)> on_seen_;
 };
 
 class WindowUnderTest {
-  public:
+public:
     // Runs MainApp::ReadyToRun in the current working directory and takes the window it
     // made and showed.
     WindowUnderTest();
@@ -78,6 +78,6 @@ class WindowUnderTest {
     void press_shortcut(char letter);
     void choose_menu_item(const QString& label);
 
-  private:
+private:
     BWindow* window_ = nullptr;
 };

@@ -9,7 +9,7 @@
 #include "core/system_record.h"
 
 class Workspace {
-  public:
+public:
     // Makes the folder and moves the process into it. `settings` is written as
     // settings/systems.cfg unless `with_settings_folder` is false, in which case no
     // "settings" folder is made.
@@ -42,7 +42,7 @@ class Workspace {
     // The settings file's inode: a rewrite (a new file renamed into place) changes it.
     unsigned long settings_inode() const;
 
-  private:
+private:
     std::string root_;
     std::string previous_;
 };
