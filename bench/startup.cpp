@@ -10,6 +10,8 @@
 // BM_StartUpRatio runs both starts in each iteration and reports the aims directly:
 // time_ratio (full over empty start, aim <= 2.5) and rss_growth_per_settings_byte (extra
 // peak memory of the full start over the settings file's size, aim <= 3).
+#include "ui/startup.h"
+
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -32,7 +34,6 @@
 #include "platform/Application.h"
 #include "ui/MainApp.h"
 #include "ui/constants.h"
-#include "ui/startup.h"
 
 extern char** environ;
 
@@ -76,8 +77,9 @@ bool write_systems(const fs::path& path, int count) {
     for (int i = 0; i < count; ++i) {
         const std::string n = std::to_string(i);
         std::string name = "System " + n;
-        systems.store(name, sysdeck::SystemRecord{name, "/usr/bin/emulator-" + n, "-f --fullscreen",
-                                                  i % 2, "/srv/games/system-" + n + "/", ".rom,.zip"});
+        systems.store(
+            name, sysdeck::SystemRecord{name, "/usr/bin/emulator-" + n, "-f --fullscreen", i % 2,
+                                        "/srv/games/system-" + n + "/", ".rom,.zip"});
     }
     std::ofstream out(path, std::ios::binary);
     out << sysdeck::write_settings(systems);
@@ -162,7 +164,8 @@ StartUp start_once(const Workspace& workspace) {
         result.failure = std::string("wait4 failed: ") + std::strerror(errno);
         return result;
     }
-    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    result.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     result.peak_bytes = static_cast<double>(usage.ru_maxrss) * 1024.0;  // ru_maxrss is in KiB
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::ifstream log(error_log);
@@ -192,11 +195,11 @@ void BM_StartUp(benchmark::State& state) {
         state.SetIterationTime(run.seconds);
         peak = std::max(peak, run.peak_bytes);
     }
-    state.counters["peak_rss_bytes"] = benchmark::Counter(peak, benchmark::Counter::kDefaults,
-                                                          benchmark::Counter::OneK::kIs1024);
+    state.counters["peak_rss_bytes"] =
+        benchmark::Counter(peak, benchmark::Counter::kDefaults, benchmark::Counter::OneK::kIs1024);
     state.counters["settings_bytes"] =
-        benchmark::Counter(static_cast<double>(workspace->settings_bytes), benchmark::Counter::kDefaults,
-                           benchmark::Counter::OneK::kIs1024);
+        benchmark::Counter(static_cast<double>(workspace->settings_bytes),
+                           benchmark::Counter::kDefaults, benchmark::Counter::OneK::kIs1024);
 }
 BENCHMARK(BM_StartUp)->Arg(0)->Arg(kManySystems)->UseManualTime()->Unit(benchmark::kMillisecond);
 
