@@ -7,7 +7,7 @@
 #include "platform/Rect.h"
 
 class MainApp : public BApplication {
-  public:
+public:
     MainApp(const std::string& signature, BRect rect, std::string title);
 
     // Makes and shows the main window. When the settings could not be loaded, the
@@ -15,7 +15,7 @@ class MainApp : public BApplication {
     // program ends with status 1 without touching the settings file.
     void ReadyToRun() override;
 
-  private:
+private:
     BRect rect;
     std::string title;
 };

@@ -18,7 +18,7 @@ class mybox;
 class texty;
 
 class MainWindow : public BWindow {
-  public:
+public:
     // Sets up the launcher's state, loads the settings and builds the views. When the load
     // fails, nothing after it is built and LoadFailure() tells why.
     MainWindow(BRect frame, std::string title);
@@ -42,7 +42,7 @@ class MainWindow : public BWindow {
     // Empties the form and the file list.
     void clear();
 
-  private:
+private:
     void build_views();
     void save_system();
     void show_system(BMessage* message);

@@ -7,6 +7,6 @@
 #include "platform/Rect.h"
 
 class button : public BButton {
-  public:
+public:
     button(BRect frame, const char* name, const char* label, std::uint32_t code);
 };

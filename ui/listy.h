@@ -8,7 +8,7 @@
 #include "platform/Rect.h"
 
 class listy : public BListView {
-  public:
+public:
     listy(BRect frame, const char* name);
     ~listy() override;
 

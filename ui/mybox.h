@@ -5,6 +5,6 @@
 #include "platform/Rect.h"
 
 class mybox : public BBox {
-  public:
+public:
     mybox(BRect frame, const char* name, const char* label);
 };

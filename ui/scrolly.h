@@ -4,6 +4,6 @@
 #include "platform/ScrollView.h"
 
 class scrolly : public BScrollView {
-  public:
+public:
     scrolly(const char* name, BView* target, int horizontal = 1, int vertical = 1);
 };

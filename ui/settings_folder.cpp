@@ -10,13 +10,14 @@ std::optional<std::string> settings_folder_problem(const std::string& settings_p
     const std::size_t slash = settings_path.rfind('/');
     if (slash == std::string::npos) return std::nullopt;
     const std::string folder = settings_path.substr(0, slash);
-    const std::string where = folder + " (for " + settings_path + ")";
+    char cwd[4096];
+    const std::string in = ::getcwd(cwd, sizeof cwd) != nullptr ? std::string(" in ") + cwd : "";
+    const std::string where = "\"" + folder + "\"" + in + " (for " + settings_path + ")";
 
     struct stat status {};
     if (::stat(folder.c_str(), &status) != 0) {
         if (errno == ENOENT) {
-            return "the folder " + where +
-                   " is missing in the working directory; create it and start Sysdeck again";
+            return "the folder " + where + " is missing; create it and start Sysdeck again";
         }
         return "cannot reach the folder " + where + ": " + std::strerror(errno);
     }

@@ -7,7 +7,7 @@
 #include "platform/TextControl.h"
 
 class texty : public BTextControl {
-  public:
+public:
     texty(BRect frame, const char* name, const char* label, const char* text, float divider,
           std::uint32_t code);
 };
