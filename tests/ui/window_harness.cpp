@@ -181,8 +181,8 @@ void WindowUnderTest::press_shortcut(char letter) {
     settle();
 }
 
-void WindowUnderTest::choose_menu_item(const QString& label) {
-    QWidget* barWidget = pt::WidgetOf(view("Bar"));
+void choose_menu_item(BWindow* window, const QString& label) {
+    QWidget* barWidget = pt::WidgetOf(window->FindView("Bar"));
     auto* bar = qobject_cast<QMenuBar*>(barWidget);
     if (bar == nullptr) bar = barWidget->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
@@ -200,3 +200,5 @@ void WindowUnderTest::choose_menu_item(const QString& label) {
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
     settle();
 }
+
+void WindowUnderTest::choose_menu_item(const QString& label) { ::choose_menu_item(window_, label); }

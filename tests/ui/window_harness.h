@@ -24,6 +24,9 @@ void settle();
 // Lets the event loop run until `condition` holds; false if it never does.
 bool wait_until(const std::function<bool()>& condition);
 
+// Opens the "File" menu of `window`'s bar with the mouse and clicks the item `label`.
+void choose_menu_item(BWindow* window, const QString& label);
+
 // One alert that was shown, as the user saw it.
 struct SeenAlert {
     std::string title;

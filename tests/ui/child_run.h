@@ -1,0 +1,19 @@
+// Runs one test of this program in a child process, in the current working directory and
+// on the offscreen platform, for what ends the process: start-up and quitting.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct ChildRun {
+    int status = -1;  // as waitpid gives it
+    std::string out;
+    std::string err;
+};
+
+// Runs the (disabled) test `test` of this program in a child and waits for it to end; its
+// standard output and error output go through files in `scratch`.
+ChildRun run_child_here(const std::string& test, const std::string& scratch);
+
+// The lines of `text` that start with `prefix`, without it.
+std::vector<std::string> lines_starting(const std::string& text, const std::string& prefix);

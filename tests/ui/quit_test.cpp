@@ -1,0 +1,75 @@
+// Quitting: the "Quit" item and the close box both end the application's loop, with the
+// window gone and nothing written, also when the form holds edits that were not saved.
+// Each case runs the program's start-up in a child process (QuitChild) that acts once the
+// window is shown and reports whether Run() returned.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+
+#include "child_run.h"
+#include "platform/Application.h"
+#include "platform/TestAccess.h"
+#include "platform/TextControl.h"
+#include "platform/Window.h"
+#include "ui/MainApp.h"
+#include "window_harness.h"
+#include "workspace.h"
+
+namespace pt = platform::test;
+
+namespace {
+
+const char* const kSettings =
+    "(dp0\nS'Demo'\np1\n(lp2\nS'Demo'\np3\naS'/bin/cat'\np4\naS''\np5\n"
+    "aI0\naS''\np6\naS''\np7\nas.";
+
+// Waits in the loop for the shown window, types into its form, then quits it the way the
+// test's name says.
+void quit_once_shown(bool with_menu) {
+    MainApp& app = shared_app();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&poll, with_menu] {
+        if (be_app->CountWindows() != 1 || be_app->WindowAt(0)->IsHidden()) return;
+        poll.stop();
+        BWindow* window = be_app->WindowAt(0);
+        QWidget* field = pt::FocusWidgetOf(window->FindView("comparam"));
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClicks(field, "not saved");
+        if (with_menu) {
+            choose_menu_item(window, "Quit");
+        } else {
+            pt::WidgetOf(window)->close();
+        }
+    });
+    poll.start(20);
+    app.Run();
+    std::printf("run returned, windows %d\n", static_cast<int>(be_app->CountWindows()));
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+class Quit : public testing::TestWithParam<const char*> {};
+
+TEST_P(Quit, EndsTheLoopAndWritesNothing) {
+    Workspace workspace{std::string(kSettings)};
+    const std::string scratch = workspace.make_folder("scratch", {});
+
+    const ChildRun run = run_child_here(std::string("QuitChild.DISABLED_") + GetParam(), scratch);
+
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.err;
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.err;
+    EXPECT_EQ(lines_starting(run.out, "run returned, windows "), std::vector<std::string>{"0"})
+        << run.out;
+    EXPECT_TRUE(lines_starting(run.err, "sysdeck: ").empty()) << run.err;
+    EXPECT_EQ(workspace.settings_bytes(), kSettings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Way, Quit, testing::Values("Menu", "CloseBox"));
+
+TEST(QuitChild, DISABLED_Menu) { quit_once_shown(true); }
+TEST(QuitChild, DISABLED_CloseBox) { quit_once_shown(false); }
