@@ -110,3 +110,18 @@ TEST_F(LauncherTest, SaveOfASystemWhoseFolderCannotBeListedStoresItFirst) {
     EXPECT_EQ(w->rows("tl").back(), "Gone");
     EXPECT_TRUE(w->rows("t32").empty());
 }
+
+// Texts that are not UTF-8 go from the file through the form and back unchanged.
+TEST_F(LauncherTest, SaveOfAShownSystemKeepsItsExactBytes) {
+    systems.push_back({"caf\xc3\xa9 \xff\xfe", recorder, "-o \x80\x01", 1, texts + "/\xe9",
+                       ".t\xffx"});
+    ASSERT_NO_FATAL_FAILURE(open());
+    const std::string bytes = workspace.settings_bytes();
+    w->click_row("tl", 3);
+    EXPECT_EQ(w->form(), form_of(systems[3]));
+
+    w->click_save();
+
+    EXPECT_EQ(workspace.settings_bytes(), bytes);
+    EXPECT_EQ(w->rows("tl").size(), 4u);
+}
