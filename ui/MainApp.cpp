@@ -1,7 +1,7 @@
 #include "ui/MainApp.h"
 
-#include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/Alert.h"
 #include "ui/MainWindow.h"
@@ -12,8 +12,8 @@ MainApp::MainApp(const std::string& signature, BRect rect, std::string title)
 
 void MainApp::ReadyToRun() {
     MainWindow* window = new MainWindow(rect, title);
-    if (!window->LoadFailure().empty()) {
-        const std::string reason = window->LoadFailure();
+    if (window->LoadFailure()) {
+        const std::string reason = *window->LoadFailure();
         write_error_line(reason);
         (new BAlert("Sysdeck Problem", reason.c_str(), "Ok"))->Go();
         // Nothing has written to the settings file, and nothing may now.

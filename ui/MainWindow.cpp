@@ -70,7 +70,7 @@ MainWindow::MainWindow(BRect frame, std::string title)
       optChk(0),
       title(std::move(title)) {
     if (std::optional<std::string> problem = settings_folder_problem(sysdeck::kSettingsPath)) {
-        loadFailure = *std::move(problem);
+        loadFailure = std::move(problem);
         return;
     }
     auto loaded = sysdeck::load_settings_file(sysdeck::kSettingsPath);

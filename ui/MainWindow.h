@@ -2,6 +2,7 @@
 // settings form and the file list, and the handling of their messages.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/result.h"
@@ -26,8 +27,8 @@ public:
     bool QuitRequested() override;
     void MessageReceived(BMessage* message) override;
 
-    // Empty when the settings were loaded; otherwise the one-line reason they were not.
-    const std::string& LoadFailure() const { return loadFailure; }
+    // Nothing when the settings were loaded; otherwise the one-line reason they were not.
+    const std::optional<std::string>& LoadFailure() const { return loadFailure; }
 
     // Shows the system stored under `name` in the form and its files in the file list.
     // A failure it passes on (the default folder cannot be listed, no such system) comes
@@ -68,5 +69,5 @@ private:
     texty* folderExt = nullptr;
     button* saveButton = nullptr;
 
-    std::string loadFailure;
+    std::optional<std::string> loadFailure;
 };
