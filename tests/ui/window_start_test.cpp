@@ -267,3 +267,21 @@ TEST(StartUp, FormControlsAreShownWholeAtTheFirstSize) {
         }
     }
 }
+
+// The box follows the panes when the window grows; the form's controls keep their frames.
+TEST(StartUp, FormControlsKeepTheirFramesWhenTheWindowGrows) {
+    Workspace workspace(std::vector<SystemRecord>{});
+    WindowUnderTest w;
+    ASSERT_NE(w.window(), nullptr);
+    std::vector<BRect> before;
+    for (const char* name : kFormNames) before.push_back(w.view(name)->Frame());
+    const BRect box = w.view("conf")->Frame();
+
+    w.window()->ResizeTo(700, 600);
+    settle();
+
+    EXPECT_GT(w.view("conf")->Frame().Width(), box.Width());
+    for (std::size_t i = 0; i < kFormNames.size(); ++i) {
+        EXPECT_EQ(w.view(kFormNames[i])->Frame(), before[i]) << kFormNames[i];
+    }
+}
