@@ -69,9 +69,12 @@ TEST_F(LauncherTest, FlippedBoxOrdersTheNextLaunchWithoutSaving) {
     EXPECT_EQ(wait_for_launches(1),
               std::vector<std::string>{workspace.path() + " [" + roms + "/a.rom] [-v] [--x]"});
     EXPECT_EQ(workspace.settings_bytes(), bytes);
+    // Shown again, the system takes its stored order back.
     w->click_row("tl", 1);
     w->click_row("tl", 0);
     EXPECT_EQ(w->check_value(), 0);
+    w->double_click_row("t32", row_of(w->rows("t32"), "a.rom"));
+    EXPECT_EQ(wait_for_launches(2).back(), workspace.path() + " [-v] [--x] [" + roms + "/a.rom]");
 }
 
 TEST_F(LauncherTest, EditsNotSavedDoNotReachALaunch) {

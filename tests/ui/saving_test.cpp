@@ -113,8 +113,8 @@ TEST_F(LauncherTest, SaveOfASystemWhoseFolderCannotBeListedStoresItFirst) {
 
 // Texts that are not UTF-8 go from the file through the form and back unchanged.
 TEST_F(LauncherTest, SaveOfAShownSystemKeepsItsExactBytes) {
-    systems.push_back({"caf\xc3\xa9 \xff\xfe", recorder, "-o \x80\x01", 1, texts + "/\xe9",
-                       ".t\xffx"});
+    systems.push_back(
+        {"caf\xc3\xa9 \xff\xfe", recorder, "-o \x80\x01", 1, texts + "/\xe9", ".t\xffx"});
     ASSERT_NO_FATAL_FAILURE(open());
     const std::string bytes = workspace.settings_bytes();
     w->click_row("tl", 3);
