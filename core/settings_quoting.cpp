@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/byte_scan.h"
+
 namespace sysdeck {
 
 namespace {
@@ -27,25 +29,48 @@ constexpr std::array<std::uint8_t, 256> kByteClasses = make_byte_classes();
 
 constexpr char kHexDigits[] = "0123456789abcdef";
 
-void append_escaped(std::string& out, std::string_view text, char quote) {
+char* write_escaped(char* out, std::string_view text, char quote) {
     for (const char c : text) {
         const auto b = static_cast<unsigned char>(c);
         if (c == quote || c == '\\') {
-            out.push_back('\\');
-            out.push_back(c);
+            *out++ = '\\';
+            *out++ = c;
         } else if (c == '\t') {
-            out.append("\\t", 2);
+            *out++ = '\\';
+            *out++ = 't';
         } else if (c == '\n') {
-            out.append("\\n", 2);
+            *out++ = '\\';
+            *out++ = 'n';
         } else if (c == '\r') {
-            out.append("\\r", 2);
+            *out++ = '\\';
+            *out++ = 'r';
         } else if (b < 0x20 || b >= 0x7F) {
-            const char escape[4] = {'\\', 'x', kHexDigits[b >> 4], kHexDigits[b & 0xF]};
-            out.append(escape, 4);
+            *out++ = '\\';
+            *out++ = 'x';
+            *out++ = kHexDigits[b >> 4];
+            *out++ = kHexDigits[b & 0xF];
         } else {
-            out.push_back(c);
+            *out++ = c;
         }
     }
+    return out;
+}
+
+// The byte classes that `text` holds, ORed together; eight bytes at a time.
+std::uint8_t classes_in(std::string_view text) {
+    using namespace byte_scan;
+    std::uint8_t seen = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        const std::uint64_t word = load_word(text.data() + i);
+        if (bytes_below(word, 0x20) | (word & kHighs) | bytes_equal(word, 0x7F) | bytes_equal(word, '\\')) {
+            seen |= kEscaped;
+        }
+        if (bytes_equal(word, '\'')) seen |= kSingleQuote;
+        if (bytes_equal(word, '"')) seen |= kDoubleQuote;
+    }
+    for (; i < text.size(); ++i) seen |= kByteClasses[static_cast<unsigned char>(text[i])];
+    return seen;
 }
 
 int hex_value(char c) {
@@ -57,26 +82,149 @@ int hex_value(char c) {
 
 bool is_octal(char c) { return c >= '0' && c <= '7'; }
 
-// The index of the closing quote in `argument` (whose byte 0 is the opening quote), or
-// npos. A quote closes when the run of backslashes right before it has even length.
-std::size_t find_closing_quote(std::string_view argument) {
-    const char quote = argument[0];
-    std::size_t from = 1;
-    while (from < argument.size()) {
-        const void* hit = std::memchr(argument.data() + from, quote, argument.size() - from);
-        if (hit == nullptr) return std::string_view::npos;
-        const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(hit) - argument.data());
-        std::size_t backslashes = 0;
-        while (at - backslashes > 1 && argument[at - backslashes - 1] == '\\') ++backslashes;
-        if (backslashes % 2 == 0) return at;
-        from = at + 1;
-    }
-    return std::string_view::npos;
+bool is_hex_pair(std::string_view text, std::size_t at) {
+    return at + 1 < text.size() && hex_value(text[at]) >= 0 && hex_value(text[at + 1]) >= 0;
 }
 
-// Decodes the bytes between the quotes; `base` is their offset in the argument, used
-// to report where a bad escape starts.
-QuotedTextCheck decode_escapes(std::string_view body, std::size_t base, std::string& out) {
+// The index of the first byte from `i` on that is `quote`, a backslash or `stop`, or the
+// text's size.
+std::size_t skip_plain_bytes(std::string_view text, std::size_t i, char quote, char stop) {
+    using namespace byte_scan;
+    const std::size_t n = text.size();
+    for (; i + 8 <= n; i += 8) {
+        const std::uint64_t word = load_word(text.data() + i);
+        const std::uint64_t flags = bytes_equal(word, static_cast<unsigned char>(quote)) |
+                                    bytes_equal(word, '\\') | bytes_equal(word, static_cast<unsigned char>(stop));
+        if (flags != 0) return i + first_flagged(flags);
+    }
+    while (i < n && text[i] != quote && text[i] != '\\' && text[i] != stop) ++i;
+    return i;
+}
+
+// Checks a quoted text in one pass. With `line` set, `text` is the rest of the data and
+// the argument ends at its first LF; otherwise `text` is the whole argument.
+//
+// Walking forward and letting every backslash take the byte after it finds the same
+// closing quote as counting the backslashes before each quote: a quote is taken by a
+// backslash exactly when an odd run of them stands before it.
+TextLine scan(std::string_view text, bool line) {
+    const std::size_t n = text.size();
+    TextLine result;
+    const auto unsafe_at = [&](std::size_t at) {
+        result.check = {QuotedTextProblem::unsafe, at};
+        return result;
+    };
+    // The argument's end when a problem was found before it: a missing LF comes first.
+    const auto line_end_from = [&](std::size_t from) {
+        if (!line) return n;
+        const void* lf = std::memchr(text.data() + from, '\n', n - from);
+        return lf == nullptr ? std::string_view::npos
+                             : static_cast<std::size_t>(static_cast<const char*>(lf) - text.data());
+    };
+    const auto fail_at = [&](std::size_t at, std::size_t search_from) {
+        const std::size_t end = line_end_from(search_from);
+        if (end == std::string_view::npos) {
+            result.early_end = true;
+            return result;
+        }
+        result.line_size = end;
+        return unsafe_at(at);
+    };
+    const char lf = line ? '\n' : '\0';
+    const bool lf_ends = line;
+
+    if (n == 0) {
+        if (line) result.early_end = true;
+        else result.check = {QuotedTextProblem::unsafe, 0};
+        return result;
+    }
+    const char quote = text[0];
+    if (quote != '\'' && quote != '"') return fail_at(0, 0);
+
+    std::size_t i = 1;
+    std::size_t bad_escape = std::string_view::npos;
+    bool escaped = false;
+    while (true) {
+        i = skip_plain_bytes(text, i, quote, lf);
+        if (i >= n) return fail_at(n, n);
+        const char c = text[i];
+        if (c == quote) break;
+        if (lf_ends && c == lf) return fail_at(i, i);
+        if (c == '\\') {
+            escaped = true;
+            if (i + 1 >= n) return fail_at(n, n);
+            const char next = text[i + 1];
+            if (lf_ends && next == lf) return fail_at(i + 1, i + 1);
+            // Reported only once the argument proves otherwise sound (no LF is a hex digit).
+            if (next == 'x' && bad_escape == std::string_view::npos && !is_hex_pair(text, i + 2)) bad_escape = i;
+            i += 2;
+            continue;
+        }
+        ++i;
+    }
+    const std::size_t close = i;
+    std::size_t end = close + 1;
+    if (line) {
+        if (end >= n) return fail_at(n, n);
+        while (text[end] != '\n') {
+            if (static_cast<unsigned char>(text[end]) > 0x20) return fail_at(end, end);
+            if (++end >= n) return fail_at(n, n);
+        }
+    } else {
+        for (; end < n; ++end) {
+            if (static_cast<unsigned char>(text[end]) > 0x20) return unsafe_at(end);
+        }
+    }
+    result.line_size = end;
+    if (bad_escape != std::string_view::npos) {
+        result.check = {QuotedTextProblem::bad_escape, bad_escape};
+        return result;
+    }
+    result.check = {QuotedTextProblem::none, 0, close - 1, escaped};
+    return result;
+}
+
+}  // namespace
+
+char* write_quoted_text(char* out, std::string_view text) {
+    const std::uint8_t seen = classes_in(text);
+    const bool has_single = seen & kSingleQuote;
+    const bool has_double = seen & kDoubleQuote;
+    const char quote = has_single && !has_double ? '"' : '\'';
+    *out++ = quote;
+    // The quote needs escaping only when the text holds both kinds.
+    if (!(seen & kEscaped) && !(has_single && has_double)) {
+        std::memcpy(out, text.data(), text.size());
+        out += text.size();
+    } else {
+        out = write_escaped(out, text, quote);
+    }
+    *out++ = quote;
+    return out;
+}
+
+void append_quoted_text(std::string& out, std::string_view text) {
+    const std::size_t used = out.size();
+    out.resize(used + longest_quoted_text(text.size()));
+    char* end = write_quoted_text(out.data() + used, text);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
+std::string quoted_text(std::string_view text) {
+    std::string out;
+    append_quoted_text(out, text);
+    return out;
+}
+
+QuotedTextCheck check_quoted_text(std::string_view argument) { return scan(argument, false).check; }
+
+TextLine scan_text_line(std::string_view rest) { return scan(rest, true); }
+
+void decode_text_body(std::string_view body, bool escaped, std::string& out) {
+    if (!escaped) {
+        out.assign(body);
+        return;
+    }
     out.clear();
     out.reserve(body.size());
     std::size_t i = 0;
@@ -105,14 +253,11 @@ QuotedTextCheck decode_escapes(std::string_view body, std::size_t base, std::str
             case 'b': out.push_back('\x08'); break;
             case 'f': out.push_back('\x0C'); break;
             case 'v': out.push_back('\x0B'); break;
-            case 'x': {
-                const int high = i < body.size() ? hex_value(body[i]) : -1;
-                const int low = i + 1 < body.size() ? hex_value(body[i + 1]) : -1;
-                if (high < 0 || low < 0) return {QuotedTextProblem::bad_escape, base + slash};
-                out.push_back(static_cast<char>(high * 16 + low));
+            case 'x':
+                // Checked to have two hexadecimal digits.
+                out.push_back(static_cast<char>(hex_value(body[i]) * 16 + hex_value(body[i + 1])));
                 i += 2;
                 break;
-            }
             default:
                 if (is_octal(next)) {
                     unsigned value = static_cast<unsigned>(next - '0');
@@ -127,43 +272,12 @@ QuotedTextCheck decode_escapes(std::string_view body, std::size_t base, std::str
                 break;
         }
     }
-    return {};
-}
-
-}  // namespace
-
-void append_quoted_text(std::string& out, std::string_view text) {
-    std::uint8_t seen = 0;
-    for (const char c : text) seen |= kByteClasses[static_cast<unsigned char>(c)];
-    const bool use_double = (seen & kSingleQuote) && !(seen & kDoubleQuote);
-    const char quote = use_double ? '"' : '\'';
-    out.push_back(quote);
-    // The quote needs escaping only when the text holds both kinds.
-    const bool plain = !(seen & kEscaped) && !((seen & kSingleQuote) && (seen & kDoubleQuote));
-    if (plain) {
-        out.append(text);
-    } else {
-        append_escaped(out, text, quote);
-    }
-    out.push_back(quote);
-}
-
-std::string quoted_text(std::string_view text) {
-    std::string out;
-    append_quoted_text(out, text);
-    return out;
 }
 
 QuotedTextCheck decode_quoted_text(std::string_view argument, std::string& out) {
-    if (argument.empty() || (argument[0] != '\'' && argument[0] != '"')) {
-        return {QuotedTextProblem::unsafe, 0};
-    }
-    const std::size_t close = find_closing_quote(argument);
-    if (close == std::string_view::npos) return {QuotedTextProblem::unsafe, argument.size()};
-    for (std::size_t i = close + 1; i < argument.size(); ++i) {
-        if (static_cast<unsigned char>(argument[i]) > 0x20) return {QuotedTextProblem::unsafe, i};
-    }
-    return decode_escapes(argument.substr(1, close - 1), 1, out);
+    const QuotedTextCheck check = check_quoted_text(argument);
+    if (check.problem == QuotedTextProblem::none) decode_text_body(argument.substr(1, check.body_size), check.escaped, out);
+    return check;
 }
 
 }  // namespace sysdeck
