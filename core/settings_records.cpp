@@ -130,16 +130,15 @@ Result<SystemMap, ReadError> systems_from_result(const Values& values, ValueId r
         std::size_t at = 0;
         ReadErrorKind kind{};
         const std::string problem = builder.problem_with(pair.value, at, kind);
-        SystemRecord record;
         if (!problem.empty()) {
             // The bad record still takes its key's place (with an empty record), so that a
             // good one replacing it later stands where the key first came.
             bad_records[name] = ReadError{kind, at, joined({"(", system_name_for_message(name), " ", problem, ")"})};
-        } else {
-            if (!bad_records.empty()) bad_records.erase(name);
-            if (!builder.take_record(pair.value, record)) return too_large;
+            systems.store_empty(std::move(name));
+            continue;
         }
-        systems.store(std::move(name), std::move(record));
+        if (!bad_records.empty()) bad_records.erase(name);
+        if (!builder.take_record(pair.value, systems.store_empty(std::move(name)))) return too_large;
     }
 
     if (!bad_records.empty()) {

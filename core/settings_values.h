@@ -29,23 +29,24 @@ struct Value {
     bool escaped;  // text: whether its bytes hold a backslash
 };
 
-// A sequence keeps its first six items inline, so that a record needs no allocation.
+// A sequence keeps its first six items, and only counts the ones after them: a record
+// has exactly six values, so a longer sequence is malformed whatever it holds, and
+// nothing ever reads its later items. This also keeps every sequence at a fixed size.
 class Sequence {
 public:
-    static constexpr std::size_t kInline = 6;
+    static constexpr std::size_t kKept = 6;
 
     void append(ValueId id) {
-        if (size_ < kInline) inline_[size_] = id;
-        else more_.push_back(id);
+        if (size_ < kKept) items_[size_] = id;
         ++size_;
     }
     std::size_t size() const { return size_; }
-    ValueId operator[](std::size_t i) const { return i < kInline ? inline_[i] : more_[i - kInline]; }
+    // Item `i`, for i below kKept and below size().
+    ValueId operator[](std::size_t i) const { return items_[i]; }
 
 private:
-    std::size_t size_ = 0;
-    ValueId inline_[kInline];
-    std::vector<ValueId> more_;
+    std::uint32_t size_ = 0;  // no sequence outgrows the data, which is below 4 GiB
+    ValueId items_[kKept];
 };
 
 struct MapPair {

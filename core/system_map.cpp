@@ -81,6 +81,19 @@ void SystemMap::store(std::string name, SystemRecord record) {
     entries_.push_back(Entry{std::move(name), std::move(record)});
 }
 
+SystemRecord& SystemMap::store_empty(std::string name) {
+    if ((entries_.size() + 1) * 2 > slots_.size()) rebuild_index((entries_.size() + 1) * 2);
+    const std::size_t hash = hash_name(name);
+    const std::size_t slot = find_slot(name, hash);
+    if (slots_[slot] != kEmptySlot) {
+        SystemRecord& record = entries_[slot_index(slots_[slot])].record;
+        record = SystemRecord{};
+        return record;
+    }
+    slots_[slot] = make_slot(hash, entries_.size());
+    return entries_.emplace_back(Entry{std::move(name), SystemRecord{}}).record;
+}
+
 void SystemMap::remove(std::string_view name) {
     if (entries_.empty()) return;
     const std::uint64_t slot = slots_[find_slot(name, hash_name(name))];

@@ -29,6 +29,9 @@ public:
     bool contains(std::string_view name) const;
     // Store: `name` maps to `record` afterwards; an existing entry keeps its place.
     void store(std::string name, SystemRecord record);
+    // Store of an empty record for the caller to fill in place, as the reader does:
+    // otherwise like store(). The reference lives until the next change of the map.
+    SystemRecord& store_empty(std::string name);
     // Delete: `name` and its record are gone afterwards; an unknown name changes nothing.
     void remove(std::string_view name);
     // Count: the number of entries.
