@@ -107,8 +107,9 @@ Result<SystemMap, ReadError> systems_from_result(const Values& values, ValueId r
     SystemMap systems;
     systems.reserve(pairs.size());
     // A bad record that a later pair with the same key replaces is no failure, so bad
-    // records wait here until the end; the earliest one still standing is reported.
-    std::unordered_map<std::string, ReadError> bad_records;
+    // records wait here, by key and the index of their pair, until the end; the earliest
+    // one still standing is reported.
+    std::unordered_map<std::string, std::size_t> bad_records;
     const ReadError too_large{ReadErrorKind::too_large, stop_offset,
                               "(back-references would copy far more bytes than the data holds)"};
 
@@ -133,7 +134,7 @@ Result<SystemMap, ReadError> systems_from_result(const Values& values, ValueId r
         if (!problem.empty()) {
             // The bad record still takes its key's place (with an empty record), so that a
             // good one replacing it later stands where the key first came.
-            bad_records[name] = ReadError{kind, at, joined({"(", system_name_for_message(name), " ", problem, ")"})};
+            bad_records[name] = index;
             systems.store_empty(std::move(name));
             continue;
         }
@@ -142,11 +143,27 @@ Result<SystemMap, ReadError> systems_from_result(const Values& values, ValueId r
     }
 
     if (!bad_records.empty()) {
-        const ReadError* first = nullptr;
-        for (const auto& [name, error] : bad_records) {
-            if (first == nullptr || error.offset < first->offset) first = &error;
+        const std::string* first_name = nullptr;
+        std::size_t first_at = 0;
+        std::size_t first_index = 0;
+        ReadErrorKind first_kind{};
+        std::string first_problem;
+        for (const auto& [name, index] : bad_records) {
+            std::size_t at = 0;
+            ReadErrorKind kind{};
+            std::string problem = builder.problem_with(pairs[index].value, at, kind);
+            // Ties (one bad value under several keys) go to the first pair, so the
+            // message does not depend on the table's order.
+            if (first_name == nullptr || at < first_at || (at == first_at && index < first_index)) {
+                first_name = &name;
+                first_at = at;
+                first_index = index;
+                first_kind = kind;
+                first_problem = std::move(problem);
+            }
         }
-        return *first;
+        return ReadError{first_kind, first_at,
+                         joined({"(", system_name_for_message(*first_name), " ", first_problem, ")"})};
     }
     return systems;
 }
