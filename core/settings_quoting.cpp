@@ -111,7 +111,8 @@ TextLine scan(std::string_view text, bool line) {
     const std::size_t n = text.size();
     TextLine result;
     const auto unsafe_at = [&](std::size_t at) {
-        result.check = {QuotedTextProblem::unsafe, at};
+        result.problem = QuotedTextProblem::unsafe;
+        result.at = static_cast<std::uint32_t>(at);
         return result;
     };
     // The argument's end when a problem was found before it: a missing LF comes first.
@@ -127,16 +128,18 @@ TextLine scan(std::string_view text, bool line) {
             result.early_end = true;
             return result;
         }
-        result.line_size = end;
+        result.line_size = static_cast<std::uint32_t>(end);
         return unsafe_at(at);
     };
     const char lf = line ? '\n' : '\0';
     const bool lf_ends = line;
 
     if (n == 0) {
-        if (line) result.early_end = true;
-        else result.check = {QuotedTextProblem::unsafe, 0};
-        return result;
+        if (line) {
+            result.early_end = true;
+            return result;
+        }
+        return unsafe_at(0);
     }
     const char quote = text[0];
     if (quote != '\'' && quote != '"') return fail_at(0, 0);
@@ -175,12 +178,14 @@ TextLine scan(std::string_view text, bool line) {
             if (static_cast<unsigned char>(text[end]) > 0x20) return unsafe_at(end);
         }
     }
-    result.line_size = end;
+    result.line_size = static_cast<std::uint32_t>(end);
     if (bad_escape != std::string_view::npos) {
-        result.check = {QuotedTextProblem::bad_escape, bad_escape};
+        result.problem = QuotedTextProblem::bad_escape;
+        result.at = static_cast<std::uint32_t>(bad_escape);
         return result;
     }
-    result.check = {QuotedTextProblem::none, 0, close - 1, escaped};
+    result.at = static_cast<std::uint32_t>(close - 1);
+    result.escaped = escaped;
     return result;
 }
 
@@ -216,7 +221,11 @@ std::string quoted_text(std::string_view text) {
     return out;
 }
 
-QuotedTextCheck check_quoted_text(std::string_view argument) { return scan(argument, false).check; }
+QuotedTextCheck check_quoted_text(std::string_view argument) {
+    const TextLine line = scan(argument, false);
+    if (line.problem != QuotedTextProblem::none) return {line.problem, line.at};
+    return {QuotedTextProblem::none, 0, line.at, line.escaped};
+}
 
 TextLine scan_text_line(std::string_view rest) { return scan(rest, true); }
 

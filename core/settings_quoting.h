@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,7 @@ void append_quoted_text(std::string& out, std::string_view text);
 // `text` quoted and escaped, e.g. for naming a system in a one-line message.
 std::string quoted_text(std::string_view text);
 
-enum class QuotedTextProblem {
+enum class QuotedTextProblem : std::uint8_t {
     none,
     unsafe,      // no opening quote, no closing quote, or a byte above 0x20 after it
     bad_escape,  // a backslash-x without two hexadecimal digits
@@ -48,11 +49,15 @@ QuotedTextCheck check_quoted_text(std::string_view argument);
 // The same check on an "S" argument still in the data: `rest` runs from the argument's
 // first byte to the end of the data, and the argument ends at the first LF. Finding its
 // end, its closing quote and its escapes takes one pass.
+// Kept within 16 bytes so that it comes back in registers: this runs once per text.
 struct TextLine {
-    QuotedTextCheck check;
-    bool early_end = false;    // the data ended before the argument's LF
-    std::size_t line_size = 0;  // the argument's size: its LF is at rest[line_size]
+    std::uint32_t line_size = 0;  // the argument's size: its LF is at rest[line_size]
+    std::uint32_t at = 0;         // where the problem was found, or the number of bytes between the quotes
+    QuotedTextProblem problem = QuotedTextProblem::none;
+    bool escaped = false;    // whether the bytes between the quotes hold a backslash
+    bool early_end = false;  // the data ended before the argument's LF
 };
+// `rest` must be below 4 GiB, as the reader's data is.
 TextLine scan_text_line(std::string_view rest);
 
 // Decodes the bytes between the quotes of a checked argument into `out` (which it

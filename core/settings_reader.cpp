@@ -39,8 +39,9 @@ void reserve_large(std::vector<T>& vector, std::size_t count) {
 class Reader {
 public:
     explicit Reader(std::string_view bytes) : bytes_(bytes) {
-        // Rough counts for a file of records, so that the arena grows rarely.
-        const std::size_t estimate = bytes.size() / 12 + 16;
+        // Counts for a file of records (a value per 27 bytes or so), so that the arena
+        // rarely grows yet asks for little memory it does not use.
+        const std::size_t estimate = bytes.size() / 20 + 16;
         reserve_large(values_.values, estimate);
         reserve_large(values_.sequences, estimate / 6 + 1);
         reserve_large(values_.integers, estimate / 8 + 1);
@@ -193,14 +194,13 @@ Result<SystemMap, ReadError> Reader::run() {
                 const TextLine line = scan_text_line(bytes_.substr(argument_at));
                 if (line.early_end) return fail(ReadErrorKind::early_end, n, "in the argument of 'S'");
                 pos_ = argument_at + line.line_size + 1;
-                if (line.check.problem == QuotedTextProblem::unsafe) {
-                    return fail(ReadErrorKind::unsafe_quoted_text, argument_at + line.check.at);
+                if (line.problem == QuotedTextProblem::unsafe) {
+                    return fail(ReadErrorKind::unsafe_quoted_text, argument_at + line.at);
                 }
-                if (line.check.problem == QuotedTextProblem::bad_escape) {
-                    return fail(ReadErrorKind::bad_escape, argument_at + line.check.at,
-                                "(\\x without two hexadecimal digits)");
+                if (line.problem == QuotedTextProblem::bad_escape) {
+                    return fail(ReadErrorKind::bad_escape, argument_at + line.at, "(\\x without two hexadecimal digits)");
                 }
-                push(values_.add(ValueKind::text, argument_at + 1, line.check.body_size, line.check.escaped));
+                push(values_.add(ValueKind::text, argument_at + 1, line.at, line.escaped));
                 break;
             }
             case 'I':

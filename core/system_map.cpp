@@ -1,7 +1,7 @@
 #include "core/system_map.h"
 
 #include <bit>
-#include <functional>
+#include <cstring>
 
 #include "core/memory_advice.h"
 
@@ -9,7 +9,30 @@ namespace sysdeck {
 
 namespace {
 
-std::size_t hash_name(std::string_view name) { return std::hash<std::string_view>{}(name); }
+// A quick hash of a name, eight bytes at a time with a multiply-and-fold mix: names are
+// short, and std::hash's per-byte work showed as a large part of reading a big file.
+std::uint64_t fold(std::uint64_t a, std::uint64_t b) {
+    const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+}
+
+std::size_t hash_name(std::string_view name) {
+    constexpr std::uint64_t kSeed = 0x9E3779B97F4A7C15ULL;
+    constexpr std::uint64_t kMix = 0xD6E8FEB86659FD93ULL;
+    std::uint64_t hash = kSeed ^ name.size();
+    std::size_t i = 0;
+    for (; i + 8 <= name.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, name.data() + i, 8);
+        hash = fold(hash ^ word, kMix);
+    }
+    if (i < name.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, name.data() + i, name.size() - i);
+        hash = fold(hash ^ word, kMix);
+    }
+    return static_cast<std::size_t>(fold(hash, kSeed));
+}
 
 std::uint64_t hash_tag(std::size_t hash) { return static_cast<std::uint64_t>(hash) >> 32 << 32; }
 
@@ -57,7 +80,9 @@ void SystemMap::reserve(std::size_t n) {
 }
 
 void SystemMap::prefetch(std::string_view name) const {
-    if (slots_.empty()) return;
+    // An index of up to 2 MB stays in the cache anyway.
+    constexpr std::size_t kLargeIndex = std::size_t{1} << 18;
+    if (slots_.size() < kLargeIndex) return;
     __builtin_prefetch(&slots_[hash_name(name) & (slots_.size() - 1)]);
 }
 
