@@ -124,6 +124,44 @@ TEST(SettingsQuoting, ReaderRejectsBadQuotedTexts) {
     EXPECT_EQ(decode_quoted_text("'\\x4'z", out).problem, QuotedTextProblem::unsafe);
 }
 
+// The quoting rules one byte at a time, as plainly as they can be said: the oracle for
+// the writer, which tests eight bytes at once.
+std::string quoted_byte_by_byte(const std::string& text) {
+    const bool single = text.find('\'') != std::string::npos;
+    const bool dual = text.find('"') != std::string::npos;
+    const char quote = single && !dual ? '"' : '\'';
+    std::string out(1, quote);
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        static const char hex[] = "0123456789abcdef";
+        if (c == quote || c == '\\') out += {'\\', c};
+        else if (c == '\t') out += "\\t";
+        else if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else if (b < 0x20 || b >= 0x7F) out += {'\\', 'x', hex[b >> 4], hex[b & 15]};
+        else out += c;
+    }
+    return out + quote;
+}
+
+TEST(SettingsQuoting, SpecialBytesAtEveryPlaceOfAWord) {
+    const std::string specials("'\"\\\t\n\x00\x1f\x20\x7e\x7f\x80\xff", 12);
+    for (std::size_t length = 1; length <= 20; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            for (const char special : specials) {
+                for (const char other : {'a', '\'', '"'}) {
+                    std::string text(length, 'a');
+                    text[at] = special;
+                    text[length - 1 - at] = text[length - 1 - at] == special ? special : other;
+                    const std::string written = quoted_text(text);
+                    ASSERT_EQ(written, quoted_byte_by_byte(text)) << "length " << length << " at " << at;
+                    ASSERT_EQ(command_read_from(test::file_with_command_argument(written)), text) << written;
+                }
+            }
+        }
+    }
+}
+
 TEST(SettingsQuoting, EveryByteValueSurvivesInEveryField) {
     const std::string all = every_byte();
     std::vector<SystemMap> maps(7);
