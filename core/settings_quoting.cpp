@@ -106,4 +106,12 @@ std::string quoted_text(std::string_view text) {
     return out;
 }
 
+std::string quoted_excerpt(std::string_view text) {
+    constexpr std::size_t kShown = 40;
+    if (text.size() <= kShown) return quoted_text(text);
+    std::string out = quoted_text(text.substr(0, kShown));
+    out += "...";
+    return out;
+}
+
 }  // namespace sysdeck

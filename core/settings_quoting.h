@@ -27,6 +27,9 @@ void append_quoted_text(std::string& out, std::string_view text);
 // `text` quoted and escaped, e.g. for naming a system in a one-line message.
 std::string quoted_text(std::string_view text);
 
+// The same for a message about hostile data: at most the first 40 bytes, then "...".
+std::string quoted_excerpt(std::string_view text);
+
 enum class QuotedTextProblem : std::uint8_t {
     none,
     unsafe,      // no opening quote, no closing quote, or a byte above 0x20 after it

@@ -184,7 +184,7 @@ Result<SystemMap, ReadError> Reader::run() {
                 } else {
                     if (!read_argument(argument)) return fail(ReadErrorKind::early_end, n, "in the argument of 'g'");
                     id = recall(argument);
-                    if (id == kNoValue) return fail(ReadErrorKind::unknown_memo, at, quoted_text(argument));
+                    if (id == kNoValue) return fail(ReadErrorKind::unknown_memo, at, quoted_excerpt(argument));
                 }
                 push(id);
                 break;
@@ -220,10 +220,10 @@ Result<SystemMap, ReadError> Reader::run() {
                 const ParsedInteger parsed =
                     opcode == 'I' ? parse_int_argument(argument) : parse_long_argument(argument);
                 if (parsed.problem == IntegerProblem::bad_integer) {
-                    return fail(ReadErrorKind::bad_integer, at + 1, quoted_text(argument));
+                    return fail(ReadErrorKind::bad_integer, at + 1, quoted_excerpt(argument));
                 }
                 if (parsed.problem == IntegerProblem::out_of_range) {
-                    return fail(ReadErrorKind::integer_out_of_range, at + 1, quoted_text(argument));
+                    return fail(ReadErrorKind::integer_out_of_range, at + 1, quoted_excerpt(argument));
                 }
                 values_.integers.push_back(parsed.value);
                 push(values_.add(ValueKind::integer, at, values_.integers.size() - 1));

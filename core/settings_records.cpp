@@ -35,11 +35,7 @@ constexpr std::size_t kRecordSize = 6;
 constexpr std::size_t kFlagPosition = 3;
 
 // Names a system in a message: quoted as the file writes it, cut short when long.
-std::string system_name_for_message(std::string_view key) {
-    constexpr std::size_t kShown = 40;
-    if (key.size() <= kShown) return joined({"system ", quoted_text(key)});
-    return joined({"system ", quoted_text(key.substr(0, kShown)), "..."});
-}
+std::string system_name_for_message(std::string_view key) { return joined({"system ", quoted_excerpt(key)}); }
 
 class RecordBuilder {
 public:
