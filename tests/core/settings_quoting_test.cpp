@@ -162,6 +162,44 @@ TEST(SettingsQuoting, SpecialBytesAtEveryPlaceOfAWord) {
     }
 }
 
+// The closing-quote rule as it is stated, counting the backslashes before each quote.
+std::size_t closing_quote_by_counting(const std::string& argument) {
+    for (std::size_t at = 1; at < argument.size(); ++at) {
+        if (argument[at] != argument[0]) continue;
+        std::size_t run = 0;
+        while (at - run > 1 && argument[at - run - 1] == '\\') ++run;
+        if (run % 2 == 0) return at;
+    }
+    return std::string::npos;
+}
+
+TEST(SettingsQuoting, ClosingQuoteFoundAsTheRuleCountsIt) {
+    // Every argument of up to six bytes over a small alphabet of the bytes that matter.
+    const std::string alphabet = "'\\\"x4 z";
+    std::vector<std::size_t> digits;
+    for (std::size_t length = 1; length <= 6; ++length) {
+        digits.assign(length, 0);
+        while (true) {
+            std::string argument;
+            for (const std::size_t d : digits) argument += alphabet[d];
+            argument[0] = '\'';
+            const std::size_t close = closing_quote_by_counting(argument);
+            const QuotedTextCheck check = check_quoted_text(argument);
+            if (close == std::string::npos || argument.find_first_not_of(" ", close + 1) != std::string::npos) {
+                EXPECT_EQ(check.problem, QuotedTextProblem::unsafe) << argument;
+            } else {
+                EXPECT_NE(check.problem, QuotedTextProblem::unsafe) << argument;
+                if (check.problem == QuotedTextProblem::none) {
+                    EXPECT_EQ(check.body_size, close - 1) << argument;
+                }
+            }
+            std::size_t i = 0;
+            while (i < length && ++digits[i] == alphabet.size()) digits[i++] = 0;
+            if (i == length) break;
+        }
+    }
+}
+
 TEST(SettingsQuoting, EveryByteValueSurvivesInEveryField) {
     const std::string all = every_byte();
     std::vector<SystemMap> maps(7);
