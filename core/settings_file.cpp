@@ -28,10 +28,11 @@ std::string reason(const std::string& path, const std::string& what) { return pa
 
 std::string error_text(int error) { return std::strerror(error); }
 
-std::string missing_folder_reason(const std::string& path, const std::string& verb) {
+// `verb` is what failed ("create", "save"), `retry` what the user does once the folder is there.
+std::string missing_folder_reason(const std::string& path, const std::string& verb, const std::string& retry) {
     const std::string folder = folder_of(path);
     return reason(path, "cannot " + verb + " it: the folder \"" + folder + "\" does not exist; create the folder \"" +
-                            folder + "\" and start again");
+                            folder + "\" and " + retry);
 }
 
 int write_all_to(int fd, std::string_view bytes) {
@@ -78,7 +79,7 @@ Result<Done, std::string> create_empty_settings(const std::string& path) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         const int error = errno;
-        if (error == ENOENT) return missing_folder_reason(path, "create");
+        if (error == ENOENT) return missing_folder_reason(path, "create", "start Sysdeck again");
         return reason(path, "cannot create it: " + error_text(error));
     }
     const std::string empty = write_settings(SystemMap{});
@@ -126,7 +127,7 @@ Result<Done, std::string> rewrite_settings_file(const std::string& path, const S
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         const int error = errno;
-        if (error == ENOENT) return missing_folder_reason(path, "save");
+        if (error == ENOENT) return missing_folder_reason(path, "save", "save again");
         if (error == ENOTDIR) return reason(path, "cannot save it: \"" + folder_of(path) + "\" is not a folder");
         return reason(path, "cannot save it: no temporary file in \"" + folder_of(path) + "\": " + error_text(error));
     }

@@ -5,7 +5,9 @@
 // the kind of failure and the byte offset (from the start of the data) where it was
 // found. There is never a partial result. Time and memory are linear in the input's size,
 // also for hostile data: back-references share values instead of copying them, nesting
-// uses no recursion, and a sequence that contains itself is never walked.
+// uses no recursion, and a sequence that contains itself is never walked. Only where
+// every system must own its strings are shared texts copied, and data whose copies would
+// run far beyond its own size (many systems sharing one big value) fails as too_large.
 //
 // Beyond the stack machine itself, the reader demands what a map of systems needs: the
 // result is a map from texts to sequences, each sequence five texts with an integer at

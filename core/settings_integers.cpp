@@ -45,16 +45,4 @@ ParsedInteger parse_int_argument(std::string_view argument) { return parse_integ
 
 ParsedInteger parse_long_argument(std::string_view argument) { return parse_integer(argument, true); }
 
-std::optional<std::uint32_t> plain_memo_number(std::string_view argument, std::uint32_t limit) {
-    if (argument.empty() || argument.size() > 9) return std::nullopt;
-    if (argument[0] == '0' && argument.size() > 1) return std::nullopt;
-    std::uint32_t value = 0;
-    for (const char c : argument) {
-        if (!is_digit(c)) return std::nullopt;
-        value = value * 10 + static_cast<std::uint32_t>(c - '0');
-    }
-    if (value >= limit) return std::nullopt;
-    return value;
-}
-
 }  // namespace sysdeck

@@ -1,8 +1,7 @@
-// The integer arguments of the settings format and the numbers of its memo.
+// The integer arguments of the settings format: the grammars of "I" and "L".
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace sysdeck {
@@ -20,10 +19,5 @@ ParsedInteger parse_int_argument(std::string_view argument);
 
 // The argument of "L": the same, with an optional "L" right after the digits.
 ParsedInteger parse_long_argument(std::string_view argument);
-
-// The number a memo argument names when it is written as the writer writes numbers
-// (decimal digits, no sign, no leading zero) and is below `limit`; otherwise nothing,
-// and the argument is matched as a byte string instead.
-std::optional<std::uint32_t> plain_memo_number(std::string_view argument, std::uint32_t limit);
 
 }  // namespace sysdeck

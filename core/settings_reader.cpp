@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/memory_advice.h"
 #include "core/settings_format.h"
 #include "core/settings_integers.h"
 #include "core/settings_quoting.h"
@@ -29,16 +30,23 @@ std::string describe_byte(unsigned char b) {
     return std::string{'0', 'x', hex[b >> 4], hex[b & 0xF]};
 }
 
+template <typename T>
+void reserve_large(std::vector<T>& vector, std::size_t count) {
+    vector.reserve(count);
+    advise_large_buffer(vector.data(), vector.capacity() * sizeof(T));
+}
+
 class Reader {
 public:
     explicit Reader(std::string_view bytes) : bytes_(bytes) {
-        // Rough counts for a file of records, so that the arena grows rarely.
-        const std::size_t estimate = bytes.size() / 12 + 16;
-        values_.values.reserve(estimate);
-        values_.texts.reserve(estimate);
-        values_.sequences.reserve(estimate / 6 + 1);
+        // Counts for a file of records (a value per 27 bytes or so), so that the arena
+        // rarely grows yet asks for little memory it does not use.
+        const std::size_t estimate = bytes.size() / 20 + 16;
+        reserve_large(values_.values, estimate);
+        reserve_large(values_.sequences, estimate / 6 + 1);
+        reserve_large(values_.integers, estimate / 8 + 1);
+        reserve_large(memo_by_number_, estimate);
         stack_.reserve(64);
-        memo_by_number_.reserve(estimate);
         values_.add(ValueKind::mark, 0, 0);  // kMark
     }
 
@@ -69,22 +77,34 @@ private:
         if (id == kMark) marks_.pop_back();
         return id;
     }
-    void use(ValueId id) { ++values_[id].uses; }
-
-    void remember(std::string_view argument, ValueId id) {
-        const auto limit = static_cast<std::uint32_t>(bytes_.size() + 1);
-        if (const auto number = plain_memo_number(argument, limit)) {
-            if (*number >= memo_by_number_.size()) memo_by_number_.resize(*number + std::size_t{1}, kNoValue);
-            memo_by_number_[*number] = id;
-        } else {
-            memo_by_bytes_[std::string(argument)] = id;
+    // Reads a memo argument written as the writer writes numbers (digits, no leading
+    // zero, then LF) and small enough for the table; leaves pos_ alone otherwise.
+    bool read_plain_number(std::uint32_t& number) {
+        const std::size_t n = bytes_.size();
+        std::size_t i = pos_;
+        std::uint64_t value = 0;
+        while (i < n && i - pos_ < 10 && bytes_[i] >= '0' && bytes_[i] <= '9') {
+            value = value * 10 + static_cast<std::uint64_t>(bytes_[i] - '0');
+            ++i;
         }
+        const std::size_t digits = i - pos_;
+        if (digits == 0 || i >= n || bytes_[i] != '\n' || (digits > 1 && bytes_[pos_] == '0')) return false;
+        if (value > memo_number_limit()) return false;
+        number = static_cast<std::uint32_t>(value);
+        pos_ = i + 1;
+        return true;
     }
+    // Numbers up to the data's size go into the table, which so stays linear in it.
+    std::uint64_t memo_number_limit() const { return bytes_.size(); }
+
+    void remember_number(std::uint32_t number, ValueId id) {
+        if (number >= memo_by_number_.size()) memo_by_number_.resize(number + std::size_t{1}, kNoValue);
+        memo_by_number_[number] = id;
+    }
+    // Any other argument is remembered by its exact bytes. A plain number never comes
+    // here, so both tables together match arguments byte for byte.
+    void remember(std::string_view argument, ValueId id) { memo_by_bytes_[std::string(argument)] = id; }
     ValueId recall(std::string_view argument) const {
-        const auto limit = static_cast<std::uint32_t>(bytes_.size() + 1);
-        if (const auto number = plain_memo_number(argument, limit)) {
-            return *number < memo_by_number_.size() ? memo_by_number_[*number] : kNoValue;
-        }
         const auto it = memo_by_bytes_.find(std::string(argument));
         return it == memo_by_bytes_.end() ? kNoValue : it->second;
     }
@@ -121,7 +141,6 @@ Result<SystemMap, ReadError> Reader::run() {
                     Sequence& sequence = values_.sequences.emplace_back();
                     for (std::size_t i = first; i < stack_.size(); ++i) {
                         sequence.append(stack_[i]);
-                        use(stack_[i]);
                     }
                 } else {
                     if (count % 2 != 0) {
@@ -132,8 +151,6 @@ Result<SystemMap, ReadError> Reader::run() {
                     map.pairs.reserve(count / 2);
                     for (std::size_t i = first; i < stack_.size(); i += 2) {
                         map.pairs.push_back(MapPair{stack_[i], stack_[i + 1]});
-                        use(stack_[i]);
-                        use(stack_[i + 1]);
                     }
                 }
                 marks_.pop_back();
@@ -141,35 +158,61 @@ Result<SystemMap, ReadError> Reader::run() {
                 push(made);
                 break;
             }
-            case 'p':
+            case 'p': {
+                if (stack_.empty()) {
+                    // Still an early end when the argument has no LF.
+                    if (!read_argument(argument)) return fail(ReadErrorKind::early_end, n, "in the argument of 'p'");
+                    return fail(ReadErrorKind::stack_empty, at, "at 'p'");
+                }
+                std::uint32_t number = 0;
+                if (read_plain_number(number)) {
+                    remember_number(number, stack_.back());
+                    break;
+                }
                 if (!read_argument(argument)) return fail(ReadErrorKind::early_end, n, "in the argument of 'p'");
-                if (stack_.empty()) return fail(ReadErrorKind::stack_empty, at, "at 'p'");
                 remember(argument, stack_.back());
                 break;
+            }
             case 'g': {
-                if (!read_argument(argument)) return fail(ReadErrorKind::early_end, n, "in the argument of 'g'");
-                const ValueId id = recall(argument);
-                if (id == kNoValue) return fail(ReadErrorKind::unknown_memo, at, quoted_text(argument));
+                std::uint32_t number = 0;
+                ValueId id;
+                if (read_plain_number(number)) {
+                    id = number < memo_by_number_.size() ? memo_by_number_[number] : kNoValue;
+                    if (id == kNoValue) {
+                        return fail(ReadErrorKind::unknown_memo, at, quoted_text(std::to_string(number)));
+                    }
+                } else {
+                    if (!read_argument(argument)) return fail(ReadErrorKind::early_end, n, "in the argument of 'g'");
+                    id = recall(argument);
+                    if (id == kNoValue) return fail(ReadErrorKind::unknown_memo, at, quoted_excerpt(argument));
+                }
                 push(id);
                 break;
             }
             case 'S': {
-                if (!read_argument(argument)) return fail(ReadErrorKind::early_end, n, "in the argument of 'S'");
                 const std::size_t argument_at = at + 1;
-                std::string& text = values_.texts.emplace_back();
-                const QuotedTextCheck check = decode_quoted_text(argument, text);
-                if (check.problem == QuotedTextProblem::unsafe) {
-                    return fail(ReadErrorKind::unsafe_quoted_text, argument_at + check.at);
+                const TextLine line = scan_text_line(bytes_.substr(argument_at));
+                if (line.early_end) return fail(ReadErrorKind::early_end, n, "in the argument of 'S'");
+                pos_ = argument_at + line.line_size + 1;
+                if (line.problem == QuotedTextProblem::unsafe) {
+                    return fail(ReadErrorKind::unsafe_quoted_text, argument_at + line.at);
                 }
-                if (check.problem == QuotedTextProblem::bad_escape) {
-                    return fail(ReadErrorKind::bad_escape, argument_at + check.at,
-                                "(\\x without two hexadecimal digits)");
+                if (line.problem == QuotedTextProblem::bad_escape) {
+                    return fail(ReadErrorKind::bad_escape, argument_at + line.at, "(\\x without two hexadecimal digits)");
                 }
-                push(values_.add(ValueKind::text, at, values_.texts.size() - 1));
+                push(values_.add(ValueKind::text, argument_at + 1, line.at, line.escaped));
                 break;
             }
             case 'I':
             case 'L': {
+                // The writer's lines, "I0" and "I1", without the general grammar.
+                if (opcode == 'I' && pos_ + 1 < n && (bytes_[pos_] == '0' || bytes_[pos_] == '1') &&
+                    bytes_[pos_ + 1] == '\n') {
+                    values_.integers.push_back(bytes_[pos_] - '0');
+                    pos_ += 2;
+                    push(values_.add(ValueKind::integer, at, values_.integers.size() - 1));
+                    break;
+                }
                 if (!read_argument(argument)) {
                     return fail(ReadErrorKind::early_end, n,
                                 opcode == 'I' ? "in the argument of 'I'" : "in the argument of 'L'");
@@ -177,10 +220,10 @@ Result<SystemMap, ReadError> Reader::run() {
                 const ParsedInteger parsed =
                     opcode == 'I' ? parse_int_argument(argument) : parse_long_argument(argument);
                 if (parsed.problem == IntegerProblem::bad_integer) {
-                    return fail(ReadErrorKind::bad_integer, at + 1, quoted_text(argument));
+                    return fail(ReadErrorKind::bad_integer, at + 1, quoted_excerpt(argument));
                 }
                 if (parsed.problem == IntegerProblem::out_of_range) {
-                    return fail(ReadErrorKind::integer_out_of_range, at + 1, quoted_text(argument));
+                    return fail(ReadErrorKind::integer_out_of_range, at + 1, quoted_excerpt(argument));
                 }
                 values_.integers.push_back(parsed.value);
                 push(values_.add(ValueKind::integer, at, values_.integers.size() - 1));
@@ -193,7 +236,6 @@ Result<SystemMap, ReadError> Reader::run() {
                     return fail(ReadErrorKind::wrong_type, at, "('a' needs a sequence below the value)");
                 }
                 values_.sequences[values_[stack_.back()].ref].append(item);
-                use(item);
                 break;
             }
             case 's': {
@@ -204,14 +246,12 @@ Result<SystemMap, ReadError> Reader::run() {
                     return fail(ReadErrorKind::wrong_type, at, "('s' needs a map below the key and value)");
                 }
                 values_.maps[values_[stack_.back()].ref].pairs.push_back(MapPair{key, value});
-                use(key);
-                use(value);
                 break;
             }
             case '.': {
                 if (stack_.empty()) return fail(ReadErrorKind::stack_empty, at, "at '.'");
                 const ValueId result = pop();
-                return systems_from_result(values_, result, at, n);
+                return systems_from_result(values_, result, at, bytes_);
             }
             default:
                 return fail(ReadErrorKind::unknown_opcode, at, describe_byte(opcode));

@@ -1,6 +1,8 @@
 #include "core/settings_records.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -21,128 +23,143 @@ const char* kind_name(ValueKind kind) {
 
 namespace {
 
+// Joins the pieces of a message. (Chains of std::string operator+ trip a false -Wrestrict
+// warning of GCC 12 at -O3.)
+std::string joined(std::initializer_list<std::string_view> pieces) {
+    std::string out;
+    for (const std::string_view piece : pieces) out.append(piece);
+    return out;
+}
+
 constexpr std::size_t kRecordSize = 6;
 constexpr std::size_t kFlagPosition = 3;
 
 // Names a system in a message: quoted as the file writes it, cut short when long.
-std::string system_name_for_message(std::string_view key) {
-    constexpr std::size_t kShown = 40;
-    if (key.size() <= kShown) return "system " + quoted_text(key);
-    return "system " + quoted_text(key.substr(0, kShown)) + "...";
-}
+std::string system_name_for_message(std::string_view key) { return joined({"system ", quoted_excerpt(key)}); }
 
 class RecordBuilder {
 public:
-    RecordBuilder(Values& values, std::size_t input_size)
-        : values_(values), copy_budget_(2 * input_size + 65536) {}
+    RecordBuilder(const Values& values, std::string_view bytes)
+        : values_(values), bytes_(bytes), budget_(4 * bytes.size() + 65536) {}
 
     // What is wrong with `id` as a record, or an empty text when it is a good one.
-    // Sets `at` to the offset to report.
+    // Sets `at` to the offset to report and `kind` to the failure's kind.
     std::string problem_with(ValueId id, std::size_t& at, ReadErrorKind& kind) const {
         const Value& value = values_[id];
-        at = value.offset;
+        at = reported_offset(value);
         if (value.kind != ValueKind::sequence) {
             kind = ReadErrorKind::not_map_of_sequences;
-            return std::string("is ") + kind_name(value.kind) + ", not a sequence";
+            return joined({"is ", kind_name(value.kind), ", not a sequence"});
         }
         kind = ReadErrorKind::malformed_record;
         const Sequence& sequence = values_.sequences[value.ref];
         if (sequence.size() != kRecordSize) {
-            return "has " + std::to_string(sequence.size()) + " values, not 6";
+            return joined({"has ", std::to_string(sequence.size()), " values, not 6"});
         }
         for (std::size_t i = 0; i < kRecordSize; ++i) {
             const ValueKind want = i == kFlagPosition ? ValueKind::integer : ValueKind::text;
             const ValueKind got = values_[sequence[i]].kind;
             if (got != want) {
-                return "has " + std::string(kind_name(got)) + " at position " + std::to_string(i) +
-                       ", not " + kind_name(want);
+                return joined({"has ", kind_name(got), " at position ", std::to_string(i), ", not ", kind_name(want)});
             }
         }
         return {};
     }
 
-    // The text of `id`; moved out when this is its last use and its container is used
-    // once, copied otherwise. False when the copies would exceed the budget.
-    bool take_text(ValueId id, bool container_used_once, std::string& out) {
-        Value& value = values_[id];
-        std::string& text = values_.texts[value.ref];
-        if (container_used_once && --value.uses == 0) {
-            out = std::move(text);
-            return true;
-        }
-        copied_ += text.size();
-        if (copied_ > copy_budget_) return false;
-        out = text;
+    // Decodes the text `id` into `out`; false when the budget is spent.
+    bool take_text(ValueId id, std::string& out) {
+        const Value& value = values_[id];
+        if (value.ref > budget_) return false;
+        budget_ -= value.ref;
+        decode_text_body(bytes_.substr(value.offset, value.ref), value.escaped, out);
         return true;
     }
 
     bool take_record(ValueId id, SystemRecord& record) {
-        const Value& value = values_[id];
-        const Sequence& sequence = values_.sequences[value.ref];
-        const bool once = value.uses == 1;
+        const Sequence& sequence = values_.sequences[values_[id].ref];
         record.options_after_file = values_.integers[values_[sequence[kFlagPosition]].ref];
-        return take_text(sequence[0], once, record.name) && take_text(sequence[1], once, record.command) &&
-               take_text(sequence[2], once, record.options) && take_text(sequence[4], once, record.folder) &&
-               take_text(sequence[5], once, record.extensions);
+        return take_text(sequence[0], record.name) && take_text(sequence[1], record.command) &&
+               take_text(sequence[2], record.options) && take_text(sequence[4], record.folder) &&
+               take_text(sequence[5], record.extensions);
     }
 
 private:
-    Values& values_;
-    std::size_t copy_budget_;
-    std::size_t copied_ = 0;
+    const Values& values_;
+    std::string_view bytes_;
+    std::size_t budget_;  // bytes that may still be decoded
 };
 
 }  // namespace
 
-Result<SystemMap, ReadError> systems_from_result(Values& values, ValueId result, std::size_t stop_offset,
-                                                 std::size_t input_size) {
+Result<SystemMap, ReadError> systems_from_result(const Values& values, ValueId result, std::size_t stop_offset,
+                                                 std::string_view bytes) {
     const Value& top = values[result];
     if (top.kind != ValueKind::map) {
         return ReadError{ReadErrorKind::not_map_of_sequences, stop_offset,
-                         std::string("(the data holds ") + kind_name(top.kind) + ", not a map)"};
+                         joined({"(the data holds ", kind_name(top.kind), ", not a map)"})};
     }
     const std::vector<MapPair>& pairs = values.maps[top.ref].pairs;
-    RecordBuilder builder(values, input_size);
+    RecordBuilder builder(values, bytes);
     SystemMap systems;
     systems.reserve(pairs.size());
     // A bad record that a later pair with the same key replaces is no failure, so bad
-    // records wait here until the end; the earliest one still standing is reported.
-    std::unordered_map<std::string, ReadError> bad_records;
+    // records wait here, by key and the index of their pair, until the end; the earliest
+    // one still standing is reported.
+    std::unordered_map<std::string, std::size_t> bad_records;
+    const ReadError too_large{ReadErrorKind::too_large, stop_offset,
+                              "(back-references would copy far more bytes than the data holds)"};
 
-    for (const MapPair& pair : pairs) {
+    constexpr std::size_t kPrefetchAhead = 8;
+    for (std::size_t index = 0; index < pairs.size(); ++index) {
+        if (index + kPrefetchAhead < pairs.size()) {
+            // The index slots of a large map are scattered over memory; ask for them early.
+            const Value& ahead = values[pairs[index + kPrefetchAhead].key];
+            if (ahead.kind == ValueKind::text && !ahead.escaped) systems.prefetch(bytes.substr(ahead.offset, ahead.ref));
+        }
+        const MapPair& pair = pairs[index];
         const Value& key = values[pair.key];
         if (key.kind != ValueKind::text) {
-            return ReadError{ReadErrorKind::not_map_of_sequences, key.offset,
-                             std::string("(a key is ") + kind_name(key.kind) + ", not a text)"};
+            return ReadError{ReadErrorKind::not_map_of_sequences, reported_offset(key),
+                             joined({"(a key is ", kind_name(key.kind), ", not a text)"})};
         }
-        const std::string& key_text = values.texts[key.ref];
+        std::string name;
+        if (!builder.take_text(pair.key, name)) return too_large;
         std::size_t at = 0;
         ReadErrorKind kind{};
-        std::string problem = builder.problem_with(pair.value, at, kind);
-        SystemRecord record;
-        const bool good = problem.empty();
-        if (!good) {
-            bad_records[key_text] =
-                ReadError{kind, at, "(" + system_name_for_message(key_text) + " " + std::move(problem) + ")"};
-        } else if (!bad_records.empty()) {
-            bad_records.erase(key_text);
+        const std::string problem = builder.problem_with(pair.value, at, kind);
+        if (!problem.empty()) {
+            // The bad record still takes its key's place (with an empty record), so that a
+            // good one replacing it later stands where the key first came.
+            bad_records[name] = index;
+            systems.store_empty(std::move(name));
+            continue;
         }
-        // A bad record still takes its key's place (with an empty record), so that a good
-        // one replacing it later stands where the key first came.
-        std::string name;
-        if ((good && !builder.take_record(pair.value, record)) || !builder.take_text(pair.key, true, name)) {
-            return ReadError{ReadErrorKind::too_large, stop_offset,
-                             "(back-references would copy far more bytes than the data holds)"};
-        }
-        systems.store(std::move(name), std::move(record));
+        if (!bad_records.empty()) bad_records.erase(name);
+        if (!builder.take_record(pair.value, systems.store_empty(std::move(name)))) return too_large;
     }
 
     if (!bad_records.empty()) {
-        const ReadError* first = nullptr;
-        for (const auto& [name, error] : bad_records) {
-            if (first == nullptr || error.offset < first->offset) first = &error;
+        const std::string* first_name = nullptr;
+        std::size_t first_at = 0;
+        std::size_t first_index = 0;
+        ReadErrorKind first_kind{};
+        std::string first_problem;
+        for (const auto& [name, index] : bad_records) {
+            std::size_t at = 0;
+            ReadErrorKind kind{};
+            std::string problem = builder.problem_with(pairs[index].value, at, kind);
+            // Ties (one bad value under several keys) go to the first pair, so the
+            // message does not depend on the table's order.
+            if (first_name == nullptr || at < first_at || (at == first_at && index < first_index)) {
+                first_name = &name;
+                first_at = at;
+                first_index = index;
+                first_kind = kind;
+                first_problem = std::move(problem);
+            }
         }
-        return *first;
+        return ReadError{first_kind, first_at,
+                         joined({"(", system_name_for_message(*first_name), " ", first_problem, ")"})};
     }
     return systems;
 }

@@ -20,9 +20,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::fprintf(stderr, "failure offset %zu beyond the data's %zu bytes\n", first.error().offset, size);
             std::abort();
         }
+        // The reason is shown as one line: no control bytes, whatever the data held.
+        for (const char c : describe(first.error())) {
+            if (static_cast<unsigned char>(c) < 0x20) {
+                std::fprintf(stderr, "a control byte in the failure's line\n");
+                std::abort();
+            }
+        }
         return 0;
     }
     const std::string written = write_settings(first.value());
+    for (const char c : written) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b != '\n' && (b < 0x20 || b > 0x7E)) {
+            std::fprintf(stderr, "the writing holds the byte 0x%02x\n", b);
+            std::abort();
+        }
+    }
+    if (written.empty() || written.front() != '(' || written.back() != '.') {
+        std::fprintf(stderr, "the writing does not run from '(' to '.'\n");
+        std::abort();
+    }
     auto second = read_settings(written);
     if (!second.ok()) {
         std::fprintf(stderr, "the writing does not read: %s\n", describe(second.error()).c_str());

@@ -124,6 +124,82 @@ TEST(SettingsQuoting, ReaderRejectsBadQuotedTexts) {
     EXPECT_EQ(decode_quoted_text("'\\x4'z", out).problem, QuotedTextProblem::unsafe);
 }
 
+// The quoting rules one byte at a time, as plainly as they can be said: the oracle for
+// the writer, which tests eight bytes at once.
+std::string quoted_byte_by_byte(const std::string& text) {
+    const bool single = text.find('\'') != std::string::npos;
+    const bool dual = text.find('"') != std::string::npos;
+    const char quote = single && !dual ? '"' : '\'';
+    std::string out(1, quote);
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        static const char hex[] = "0123456789abcdef";
+        if (c == quote || c == '\\') out += {'\\', c};
+        else if (c == '\t') out += "\\t";
+        else if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else if (b < 0x20 || b >= 0x7F) out += {'\\', 'x', hex[b >> 4], hex[b & 15]};
+        else out += c;
+    }
+    return out + quote;
+}
+
+TEST(SettingsQuoting, SpecialBytesAtEveryPlaceOfAWord) {
+    const std::string specials("'\"\\\t\n\x00\x1f\x20\x7e\x7f\x80\xff", 12);
+    for (std::size_t length = 1; length <= 20; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            for (const char special : specials) {
+                for (const char other : {'a', '\'', '"'}) {
+                    std::string text(length, 'a');
+                    text[at] = special;
+                    text[length - 1 - at] = text[length - 1 - at] == special ? special : other;
+                    const std::string written = quoted_text(text);
+                    ASSERT_EQ(written, quoted_byte_by_byte(text)) << "length " << length << " at " << at;
+                    ASSERT_EQ(command_read_from(test::file_with_command_argument(written)), text) << written;
+                }
+            }
+        }
+    }
+}
+
+// The closing-quote rule as it is stated, counting the backslashes before each quote.
+std::size_t closing_quote_by_counting(const std::string& argument) {
+    for (std::size_t at = 1; at < argument.size(); ++at) {
+        if (argument[at] != argument[0]) continue;
+        std::size_t run = 0;
+        while (at - run > 1 && argument[at - run - 1] == '\\') ++run;
+        if (run % 2 == 0) return at;
+    }
+    return std::string::npos;
+}
+
+TEST(SettingsQuoting, ClosingQuoteFoundAsTheRuleCountsIt) {
+    // Every argument of up to six bytes over a small alphabet of the bytes that matter.
+    const std::string alphabet = "'\\\"x4 z";
+    std::vector<std::size_t> digits;
+    for (std::size_t length = 1; length <= 6; ++length) {
+        digits.assign(length, 0);
+        while (true) {
+            std::string argument;
+            for (const std::size_t d : digits) argument += alphabet[d];
+            argument[0] = '\'';
+            const std::size_t close = closing_quote_by_counting(argument);
+            const QuotedTextCheck check = check_quoted_text(argument);
+            if (close == std::string::npos || argument.find_first_not_of(" ", close + 1) != std::string::npos) {
+                EXPECT_EQ(check.problem, QuotedTextProblem::unsafe) << argument;
+            } else {
+                EXPECT_NE(check.problem, QuotedTextProblem::unsafe) << argument;
+                if (check.problem == QuotedTextProblem::none) {
+                    EXPECT_EQ(check.body_size, close - 1) << argument;
+                }
+            }
+            std::size_t i = 0;
+            while (i < length && ++digits[i] == alphabet.size()) digits[i++] = 0;
+            if (i == length) break;
+        }
+    }
+}
+
 TEST(SettingsQuoting, EveryByteValueSurvivesInEveryField) {
     const std::string all = every_byte();
     std::vector<SystemMap> maps(7);

@@ -110,11 +110,13 @@ TEST(SettingsReader, FailuresReadAsOneLine) {
     const auto short_record = read_settings("(dp0\nS\"Demo's\"\n(S'x'\nls.").error();
     EXPECT_EQ(short_record.detail, "(system \"Demo's\" has 1 values, not 6)");
 
-    // A hostile key cannot make the line long or put control bytes into it.
-    const auto long_line = read_settings("(dS'" + std::string(10000, 'x') + "\\n'\n(ls.").error();
-    const std::string line = describe(long_line);
-    EXPECT_LT(line.size(), 200u);
-    EXPECT_EQ(line.find('\n'), std::string::npos);
+    // Hostile keys and arguments cannot make the line long or put control bytes into it.
+    for (const std::string& hostile : {"(dS'" + std::string(10000, 'x') + "\\n'\n(ls.",
+                                       "(dI" + std::string(10000, '\t') + "x\n.", "(dg" + std::string(10000, '\r') + "\n."}) {
+        const std::string line = describe(read_settings(hostile).error());
+        EXPECT_LT(line.size(), 200u) << line;
+        for (const char c : line) EXPECT_GE(static_cast<unsigned char>(c), 0x20u) << line;
+    }
 }
 
 TEST(SettingsReader, IntegersKeepTheirExactValue) {
