@@ -57,15 +57,15 @@ void MainWindow::MessageReceived(BMessage* message) {
 }
 
 void MainWindow::save_system() {
-    const std::string name = sysName->Text();
+    const std::string name = sysName->Bytes();
     if (!SYSTEMS.contains(name)) mainList->additem(name);
     sysdeck::SystemRecord record{
-        .name = sysName->Text(),
-        .command = comName->Text(),
-        .options = comParam->Text(),
+        .name = sysName->Bytes(),
+        .command = comName->Bytes(),
+        .options = comParam->Bytes(),
         .options_after_file = parChk->Value(),
-        .folder = folderName->Text(),
-        .extensions = folderExt->Text(),
+        .folder = folderName->Bytes(),
+        .extensions = folderExt->Bytes(),
     };
     SYSTEMS.store(name, std::move(record));
     if (auto written = rewrite(); !written) {
