@@ -42,6 +42,20 @@ public:
     RecordBuilder(const Values& values, std::string_view bytes)
         : values_(values), bytes_(bytes), budget_(4 * bytes.size() + 65536) {}
 
+    // Whether `id` is a good record: a sequence of five texts with an integer at
+    // position 3. The quick test of every pair; problem_with says what is wrong.
+    bool is_record(ValueId id) const {
+        const Value& value = values_[id];
+        if (value.kind != ValueKind::sequence) return false;
+        const Sequence& sequence = values_.sequences[value.ref];
+        if (sequence.size() != kRecordSize) return false;
+        for (std::size_t i = 0; i < kRecordSize; ++i) {
+            const ValueKind want = i == kFlagPosition ? ValueKind::integer : ValueKind::text;
+            if (values_[sequence[i]].kind != want) return false;
+        }
+        return true;
+    }
+
     // What is wrong with `id` as a record, or an empty text when it is a good one.
     // Sets `at` to the offset to report and `kind` to the failure's kind.
     std::string problem_with(ValueId id, std::size_t& at, ReadErrorKind& kind) const {
@@ -71,7 +85,9 @@ public:
         const Value& value = values_[id];
         if (value.ref > budget_) return false;
         budget_ -= value.ref;
-        decode_text_body(bytes_.substr(value.offset, value.ref), value.escaped, out);
+        const std::string_view body = bytes_.substr(value.offset, value.ref);
+        if (value.escaped) decode_text_body(body, true, out);
+        else out.assign(body);
         return true;
     }
 
@@ -124,10 +140,7 @@ Result<SystemMap, ReadError> systems_from_result(const Values& values, ValueId r
         }
         std::string name;
         if (!builder.take_text(pair.key, name)) return too_large;
-        std::size_t at = 0;
-        ReadErrorKind kind{};
-        const std::string problem = builder.problem_with(pair.value, at, kind);
-        if (!problem.empty()) {
+        if (!builder.is_record(pair.value)) {
             // The bad record still takes its key's place (with an empty record), so that a
             // good one replacing it later stands where the key first came.
             bad_records[name] = index;
