@@ -2,7 +2,9 @@
 // 1,000,000 systems, beside a plain memchr scan for line ends over the same bytes as
 // the reference. Compare bytes_per_second of the three at the same size.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -81,6 +83,27 @@ void BM_ReadSettings(benchmark::State& state) {
     report(state, f);
 }
 
+// Reading again with the C library told to keep freed memory instead of handing large
+// blocks back to the kernel, so that a read reuses the pages of the one before, as small
+// reads do anyway. The difference to BM_ReadSettings at 1,000,000 systems is the cost of
+// first touching the half gigabyte the reading needs. (Registered last: the setting
+// stays for the rest of the run.)
+void BM_ReadSettingsKeptMemory(benchmark::State& state) {
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    mallopt(M_TRIM_THRESHOLD, INT_MAX);
+    const Fixture& f = fixture(static_cast<std::size_t>(state.range(0)));
+    { [[maybe_unused]] auto warm_up = sysdeck::read_settings(f.bytes); }
+    for (auto _ : state) {
+        auto systems = sysdeck::read_settings(f.bytes);
+        if (!systems.ok()) state.SkipWithError("the written bytes do not read");
+        benchmark::DoNotOptimize(&systems);
+        state.PauseTiming();
+        { [[maybe_unused]] auto done = std::move(systems); }
+        state.ResumeTiming();
+    }
+    report(state, f);
+}
+
 // The reference: find every line end of the same bytes with memchr.
 void BM_MemchrLineEnds(benchmark::State& state) {
     const Fixture& f = fixture(static_cast<std::size_t>(state.range(0)));
@@ -100,6 +123,7 @@ void BM_MemchrLineEnds(benchmark::State& state) {
 BENCHMARK(BM_MemchrLineEnds)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteSettings)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadSettings)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadSettingsKeptMemory)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
