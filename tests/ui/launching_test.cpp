@@ -1,5 +1,6 @@
 // Invoking a file row runs the listed system's stored command on it, in the option order
 // of the check box; edits not saved do not reach a launch; launches run side by side.
+#include <ostream>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,6 +27,8 @@ struct InvokeCase {
     std::string entry;
     // The arguments the command receives, the file path being {folder}/{entry}.
     const char* arguments;
+    // Test listings name the case rather than dump its bytes.
+    friend void PrintTo(const InvokeCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class InvokeFileRow : public LauncherTest, public testing::WithParamInterface<InvokeCase> {};

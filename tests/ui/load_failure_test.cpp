@@ -2,6 +2,7 @@
 // is shown: the reason goes to the error output and into a "Sysdeck Problem" alert, and
 // the file stays as it was. Each case starts the application in a child process (this
 // test program again, running only LoadFailureChild) in a prepared working directory.
+#include <ostream>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -23,6 +24,8 @@ struct FailureCase {
     const char* what;
     void (*prepare)(Workspace&);
     const char* reason_holds;  // a piece the reason must contain
+    // Test listings name the case rather than dump its bytes.
+    friend void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.what; }
 };
 
 void bad_bytes(Workspace& w) { write_whole_file(w.at("settings/systems.cfg"), "(dp0\nS'Demo\n."); }

@@ -1,4 +1,5 @@
 // The About box, the codes no action answers to, and a rewrite of the settings that fails.
+#include <ostream>
 #include <filesystem>
 
 #include "error_capture.h"
@@ -36,6 +37,8 @@ struct IdleCase {
     const char* what;
     uint32 code;  // posted to the window; 0 with `enter` is a text control's own message
     bool enter;
+    // Test listings name the case rather than dump its bytes.
+    friend void PrintTo(const IdleCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class CodeWithoutAction : public LauncherTest, public testing::WithParamInterface<IdleCase> {};

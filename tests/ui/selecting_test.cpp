@@ -53,6 +53,8 @@ TEST_F(LauncherTest, EmptyingTheSelectionEmptiesTheFormAndTheFileList) {
 struct UnlistableCase {
     const char* what;
     bool make_it_a_file;
+    // Test listings name the case rather than dump its bytes.
+    friend void PrintTo(const UnlistableCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class UnlistableFolder : public LauncherTest, public testing::WithParamInterface<UnlistableCase> {};

@@ -1,5 +1,6 @@
 // The main window as start-up opens it: frame, title and signature, the view tree and its
 // names, the "File" menu, the state before the user acts, and the keyboard walk.
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -177,6 +178,8 @@ TEST(StartUp, FileMenuHasItsItemsCodesAndShortcut) {
 struct StoredCase {
     const char* what;
     std::vector<SystemRecord> systems;
+    // Test listings name the case rather than dump its bytes.
+    friend void PrintTo(const StoredCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class StartUpWithStored : public testing::TestWithParam<StoredCase> {};
