@@ -2,6 +2,7 @@
 #include <string>
 #include <utility>
 
+#include "core/console_output.h"
 #include "core/file_list.h"
 #include "core/launching.h"
 #include "platform/Alert.h"
@@ -10,10 +11,17 @@
 #include "ui/listy.h"
 #include "ui/texty.h"
 
+namespace {
+
+// A name in a one-line message: quoted, with newlines and control bytes escaped.
+std::string quoted(const std::string& text) { return sysdeck::quoted_for_message(text); }
+
+}  // namespace
+
 sysdeck::Result<sysdeck::Done, std::string> MainWindow::update_files(const std::string& name) {
     appList->MakeEmpty();
     const sysdeck::SystemRecord* stored = SYSTEMS.lookup(name);
-    if (stored == nullptr) return "cannot show system \"" + name + "\": it is not stored";
+    if (stored == nullptr) return "cannot show system " + quoted(name) + ": it is not stored";
     const sysdeck::SystemRecord record = *stored;
 
     sysName->SetText(record.name);
@@ -38,8 +46,8 @@ sysdeck::Result<sysdeck::Done, std::string> MainWindow::update_files(const std::
             (new BAlert("Sysdeck Problem", "Invalid Folder Path", "Ok"))->Go();
             return sysdeck::Done{};
         }
-        return "cannot show the files of system \"" + name +
-               "\": " + sysdeck::describe(files.names.error());
+        return "cannot show the files of system " + quoted(name) + ": " +
+               sysdeck::describe(files.names.error());
     }
     for (const std::string& entry : files.names.value()) appList->additem(entry);
     return sysdeck::Done{};
@@ -48,13 +56,14 @@ sysdeck::Result<sysdeck::Done, std::string> MainWindow::update_files(const std::
 sysdeck::Result<sysdeck::Done, std::string> MainWindow::launch_file(const std::string& entry) {
     const sysdeck::SystemRecord* record = SYSTEMS.lookup(SELECTED);
     if (record == nullptr) {
-        return "cannot launch \"" + entry + "\": system \"" + SELECTED + "\" is no longer stored";
+        return "cannot launch " + quoted(entry) + ": system " + quoted(SELECTED) +
+               " is no longer stored";
     }
     std::string line = sysdeck::compose_command_line(
         *record, optChk, entry, sysdeck::default_folder(), sysdeck::current_working_directory());
     auto started =
         sysdeck::start_launch_thread(&MainWindow::comLaunch, std::move(line), record->command);
-    if (!started) return "cannot launch \"" + entry + "\": " + started.error();
+    if (!started) return "cannot launch " + quoted(entry) + ": " + started.error();
     return sysdeck::Done{};
 }
 
