@@ -251,6 +251,9 @@ Result<SystemMap, ReadError> Reader::run() {
             case '.': {
                 if (stack_.empty()) return fail(ReadErrorKind::stack_empty, at, "at '.'");
                 const ValueId result = pop();
+                // The memo is done with; its memory goes back before the map is made.
+                std::vector<ValueId>().swap(memo_by_number_);
+                memo_by_bytes_.clear();
                 return systems_from_result(values_, result, at, bytes_);
             }
             default:
