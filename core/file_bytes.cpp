@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace sysdeck {
@@ -61,14 +62,26 @@ Result<FileBytes, int> FileBytes::read(const std::string& path) {
 FileBytes::FileBytes(FileBytes&& other) noexcept
     : mapped_(std::exchange(other.mapped_, nullptr)),
       size_(std::exchange(other.size_, 0)),
+      released_(std::exchange(other.released_, 0)),
       read_(std::move(other.read_)) {}
 
 FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
     // What this held goes with `other`, which releases it.
     std::swap(mapped_, other.mapped_);
     std::swap(size_, other.size_);
+    std::swap(released_, other.released_);
     read_.swap(other.read_);
     return *this;
+}
+
+void FileBytes::release_before(std::size_t offset) {
+    if (mapped_ == nullptr) return;
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t end = std::min(offset, size_) / page * page;
+    if (end <= released_) return;
+    // Deliberately ignored: a refusal only means the pages stay until the unmapping.
+    (void)::madvise(const_cast<char*>(mapped_) + released_, end - released_, MADV_DONTNEED);
+    released_ = end;
 }
 
 FileBytes::~FileBytes() {

@@ -28,11 +28,17 @@ public:
 
     std::string_view view() const { return mapped_ != nullptr ? std::string_view(mapped_, size_) : read_; }
 
+    // Says that the bytes before `offset` will not be read again: the whole pages of a
+    // mapped file below it leave the process's memory. Were they read all the same,
+    // they would come back from the file unchanged.
+    void release_before(std::size_t offset);
+
 private:
     FileBytes() = default;
 
     const char* mapped_ = nullptr;  // the mapping, when the file is mapped
     std::size_t size_ = 0;          // its size
+    std::size_t released_ = 0;      // the bytes at its start that have been let go
     std::string read_;              // the bytes read, when it is not
 };
 

@@ -87,7 +87,8 @@ Result<SystemMap, std::string> load_settings_file(const std::string& path) {
     }
     auto bytes = FileBytes::read(path);
     if (!bytes) return reason(path, "cannot read it: " + error_text(bytes.error()));
-    auto systems = read_settings(bytes.value().view());
+    FileBytes& file = bytes.value();
+    auto systems = read_settings(file.view(), [&file](std::size_t offset) { file.release_before(offset); });
     if (!systems) return reason(path, describe(systems.error()));
     return std::move(systems).value();
 }
