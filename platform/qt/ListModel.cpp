@@ -9,9 +9,9 @@ namespace platform {
 
 int ListModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid()) return 0;
-    // Whoever counts the rows is about to use them; while the views are being told, they
-    // still see the rows they knew.
-    if (!fAnnouncing) const_cast<ListModel*>(this)->Announce();
+    // Whoever counts the rows is about to use them; while the views are being told of a
+    // change, they still see the rows they knew.
+    if (!fTelling) const_cast<ListModel*>(this)->Announce();
     return fAnnounced;
 }
 
@@ -43,12 +43,12 @@ void ListModel::Append(BListItem* item) {
 
 void ListModel::Announce() {
     const int count = static_cast<int>(items.size());
-    if (fAnnounced >= count || fAnnouncing) return;
-    fAnnouncing = true;
+    if (fAnnounced >= count || fTelling) return;
+    fTelling = true;
     beginInsertRows(QModelIndex(), fAnnounced, count - 1);
     fAnnounced = count;
     endInsertRows();
-    fAnnouncing = false;
+    fTelling = false;
 }
 
 void ListModel::Insert(int row, BListItem* item) {
@@ -70,10 +70,13 @@ BListItem* ListModel::Take(int row) {
 }
 
 void ListModel::Clear() {
+    // Rows not yet told of go without being told of: the reset covers them.
+    fTelling = true;
     beginResetModel();
     items.clear();
     fAnnounced = 0;
     endResetModel();
+    fTelling = false;
 }
 
 }  // namespace platform

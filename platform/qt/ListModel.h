@@ -32,7 +32,7 @@ public:
 private:
     int fAnnounced = 0;  // the rows the views know of
     bool fAnnounceQueued = false;
-    bool fAnnouncing = false;
+    bool fTelling = false;  // the views are being told of a change
 };
 
 }  // namespace platform
