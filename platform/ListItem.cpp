@@ -1,6 +1,5 @@
 #include "platform/ListItem.h"
 
-#include "platform/ItemPool.h"
 #include "platform/ListView.h"
 
 BListItem::BListItem(uint32 outlineLevel, bool expanded)
@@ -10,10 +9,6 @@ BListItem::~BListItem() {
     // An item deleted while still in a list leaves it, so that the list never shows it.
     if (fOwner != nullptr) fOwner->RemoveItem(this);
 }
-
-void* BListItem::operator new(std::size_t size) { return platform::AllocateItem(size); }
-
-void BListItem::operator delete(void* item, std::size_t size) noexcept { platform::FreeItem(item, size); }
 
 uint32 BListItem::OutlineLevel() const { return fOutlineLevel; }
 

@@ -2,8 +2,6 @@
 // it is out of the list (RemoveItem and MakeEmpty hand them back).
 #pragma once
 
-#include <cstddef>
-
 #include "platform/SupportDefs.h"
 
 class BListView;
@@ -14,10 +12,6 @@ public:
     BListItem(const BListItem&) = delete;
     BListItem& operator=(const BListItem&) = delete;
     virtual ~BListItem();
-
-    // Items are made by the ten thousand; they come from a pool of large blocks.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* item, std::size_t size) noexcept;
 
     // Rows are indented by their outline level.
     uint32 OutlineLevel() const;
