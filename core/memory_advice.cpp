@@ -8,7 +8,8 @@ namespace sysdeck {
 
 void advise_large_buffer(void* data, std::size_t bytes) {
 #ifdef MADV_HUGEPAGE
-    constexpr std::size_t kWorthIt = std::size_t{8} << 20;
+    // A huge page is 2 MB: a smaller buffer cannot hold one.
+    constexpr std::size_t kWorthIt = std::size_t{2} << 20;
     if (data == nullptr || bytes < kWorthIt) return;
     const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
     const auto begin = (reinterpret_cast<std::uintptr_t>(data) + page - 1) / page * page;

@@ -6,9 +6,9 @@
 namespace sysdeck {
 
 // Asks for huge pages under the buffer [data, data + bytes) where the system offers them,
-// so that filling a buffer of hundreds of megabytes takes hundreds of page faults instead
-// of tens of thousands. Only advice: nothing changes when it is not taken, and buffers
-// below a few megabytes are left alone.
+// so that filling a buffer of tens of megabytes takes tens of page faults instead of
+// thousands. Only advice: nothing changes when it is not taken, and buffers too small
+// for a huge page are left alone.
 void advise_large_buffer(void* data, std::size_t bytes);
 
 }  // namespace sysdeck

@@ -8,8 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <vector>
-
+#include "core/file_bytes.h"
 #include "core/settings_format.h"
 
 namespace sysdeck {
@@ -50,29 +49,6 @@ int write_all_to(int fd, std::string_view bytes) {
 
 int sync_file(int fd) { return ::fsync(fd) == 0 ? 0 : errno; }
 
-// The whole content of the file at `path`, or the errno that stopped the reading.
-Result<std::string, int> read_whole_file(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    std::string bytes;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
-    std::vector<char> buffer(1 << 16);
-    while (true) {
-        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            return error;
-        }
-        if (got == 0) break;
-        bytes.append(buffer.data(), static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    return bytes;
-}
-
 // Creates the file holding the empty map; a file that could not be written whole is
 // removed again, so that the next start does not find half of one.
 Result<Done, std::string> create_empty_settings(const std::string& path) {
@@ -109,9 +85,10 @@ Result<SystemMap, std::string> load_settings_file(const std::string& path) {
         if (!created) return created.error();
         return SystemMap{};
     }
-    auto bytes = read_whole_file(path);
+    auto bytes = FileBytes::read(path);
     if (!bytes) return reason(path, "cannot read it: " + error_text(bytes.error()));
-    auto systems = read_settings(bytes.value());
+    FileBytes& file = bytes.value();
+    auto systems = read_settings(file.view(), [&file](std::size_t offset) { file.release_before(offset); });
     if (!systems) return reason(path, describe(systems.error()));
     return std::move(systems).value();
 }

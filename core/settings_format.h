@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -61,5 +62,13 @@ std::string write_settings(const SystemMap& systems);
 
 // The map that `bytes` hold, or the failure that stopped the reading.
 Result<SystemMap, ReadError> read_settings(std::string_view bytes);
+
+// Told now and then while the map is made that no byte before `offset` of the data will
+// be read again, so that a caller holding the data in mapped memory can let those pages
+// go before the map has grown to its full size.
+using BytesDone = std::function<void(std::size_t offset)>;
+
+// As above, telling `done` how far the bytes are used up.
+Result<SystemMap, ReadError> read_settings(std::string_view bytes, const BytesDone& done);
 
 }  // namespace sysdeck

@@ -38,7 +38,7 @@ void reserve_large(std::vector<T>& vector, std::size_t count) {
 
 class Reader {
 public:
-    explicit Reader(std::string_view bytes) : bytes_(bytes) {
+    Reader(std::string_view bytes, const BytesDone& done) : bytes_(bytes), done_(done) {
         // Counts for a file of records (a value per 27 bytes or so), so that the arena
         // rarely grows yet asks for little memory it does not use.
         const std::size_t estimate = bytes.size() / 20 + 16;
@@ -110,6 +110,7 @@ private:
     }
 
     std::string_view bytes_;
+    const BytesDone& done_;
     std::size_t pos_ = 0;
     Values values_;
     std::vector<ValueId> stack_;
@@ -251,7 +252,10 @@ Result<SystemMap, ReadError> Reader::run() {
             case '.': {
                 if (stack_.empty()) return fail(ReadErrorKind::stack_empty, at, "at '.'");
                 const ValueId result = pop();
-                return systems_from_result(values_, result, at, bytes_);
+                // The memo is done with; its memory goes back before the map is made.
+                std::vector<ValueId>().swap(memo_by_number_);
+                memo_by_bytes_.clear();
+                return systems_from_result(values_, result, at, bytes_, done_);
             }
             default:
                 return fail(ReadErrorKind::unknown_opcode, at, describe_byte(opcode));
@@ -261,12 +265,14 @@ Result<SystemMap, ReadError> Reader::run() {
 
 }  // namespace
 
-Result<SystemMap, ReadError> read_settings(std::string_view bytes) {
+Result<SystemMap, ReadError> read_settings(std::string_view bytes) { return read_settings(bytes, BytesDone{}); }
+
+Result<SystemMap, ReadError> read_settings(std::string_view bytes, const BytesDone& done) {
     // Offsets and value indexes are 32-bit; a settings file is nowhere near that size.
     if (bytes.size() >= std::numeric_limits<std::uint32_t>::max()) {
         return ReadError{ReadErrorKind::too_large, 0, "(the data is 4 GiB or more)"};
     }
-    Reader reader(bytes);
+    Reader reader(bytes, done);
     return reader.run();
 }
 

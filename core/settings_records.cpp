@@ -1,10 +1,12 @@
 #include "core/settings_records.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "core/settings_quoting.h"
 
@@ -91,6 +93,19 @@ public:
         return true;
     }
 
+    // The lowest offset of the bytes that making a system of `pair` reads, or `none`.
+    std::size_t lowest_offset_read(const MapPair& pair, std::size_t none) const {
+        const Value& key = values_[pair.key];
+        if (key.kind != ValueKind::text) return none;
+        std::size_t lowest = key.offset;
+        if (!is_record(pair.value)) return lowest;
+        const Sequence& sequence = values_.sequences[values_[pair.value].ref];
+        for (std::size_t i = 0; i < kRecordSize; ++i) {
+            if (i != kFlagPosition) lowest = std::min<std::size_t>(lowest, values_[sequence[i]].offset);
+        }
+        return lowest;
+    }
+
     bool take_record(ValueId id, SystemRecord& record) {
         const Sequence& sequence = values_.sequences[values_[id].ref];
         record.options_after_file = values_.integers[values_[sequence[kFlagPosition]].ref];
@@ -105,10 +120,31 @@ private:
     std::size_t budget_;  // bytes that may still be decoded
 };
 
+// Pairs are made into systems in blocks of this many; before each block `done` hears
+// the lowest offset that this block and the later ones read.
+constexpr std::size_t kPairsPerBlock = 4096;
+
+// For each block of pairs, the lowest offset that it or a later block reads (texts that
+// back-references share may lie far before their pair).
+std::vector<std::size_t> lowest_offsets_from(const RecordBuilder& builder, const std::vector<MapPair>& pairs,
+                                             std::size_t end) {
+    const std::size_t blocks = (pairs.size() + kPairsPerBlock - 1) / kPairsPerBlock;
+    std::vector<std::size_t> lowest(blocks + 1, end);
+    for (std::size_t block = blocks; block-- > 0;) {
+        std::size_t low = lowest[block + 1];
+        const std::size_t last = std::min(pairs.size(), (block + 1) * kPairsPerBlock);
+        for (std::size_t index = block * kPairsPerBlock; index < last; ++index) {
+            low = std::min(low, builder.lowest_offset_read(pairs[index], end));
+        }
+        lowest[block] = low;
+    }
+    return lowest;
+}
+
 }  // namespace
 
 Result<SystemMap, ReadError> systems_from_result(const Values& values, ValueId result, std::size_t stop_offset,
-                                                 std::string_view bytes) {
+                                                 std::string_view bytes, const BytesDone& done) {
     const Value& top = values[result];
     if (top.kind != ValueKind::map) {
         return ReadError{ReadErrorKind::not_map_of_sequences, stop_offset,
@@ -125,8 +161,12 @@ Result<SystemMap, ReadError> systems_from_result(const Values& values, ValueId r
     const ReadError too_large{ReadErrorKind::too_large, stop_offset,
                               "(back-references would copy far more bytes than the data holds)"};
 
+    const std::vector<std::size_t> lowest_read =
+        done ? lowest_offsets_from(builder, pairs, bytes.size()) : std::vector<std::size_t>{};
+
     constexpr std::size_t kPrefetchAhead = 8;
     for (std::size_t index = 0; index < pairs.size(); ++index) {
+        if (done && index % kPairsPerBlock == 0) done(lowest_read[index / kPairsPerBlock]);
         if (index + kPrefetchAhead < pairs.size()) {
             // The index slots of a large map are scattered over memory; ask for them early.
             const Value& ahead = values[pairs[index + kPrefetchAhead].key];

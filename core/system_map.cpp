@@ -116,7 +116,10 @@ SystemRecord& SystemMap::store_empty(std::string name) {
         return record;
     }
     slots_[slot] = make_slot(hash, entries_.size());
-    return entries_.emplace_back(Entry{std::move(name), SystemRecord{}}).record;
+    // Made in place: an entry is some 200 bytes, and a temporary one would be moved.
+    Entry& entry = entries_.emplace_back();
+    entry.name = std::move(name);
+    return entry.record;
 }
 
 void SystemMap::remove(std::string_view name) {

@@ -55,7 +55,11 @@ bool BListView::AddItem(BListItem* item, int32 index) {
         return false;
     }
     item->fOwner = this;
-    model->Insert(index, item);
+    if (index == CountItems()) {
+        model->Append(item);
+    } else {
+        model->Insert(index, item);
+    }
     return true;
 }
 

@@ -157,7 +157,8 @@ void MainWindow::build_views() {
         confBox->AddChild(control);
     }
 
-    for (std::string_view name : SYSTEMS.names()) mainList->additem(std::string(name));
+    // The names in Names order, taken from the entries without a list of copies.
+    for (const sysdeck::SystemMap::Entry& entry : SYSTEMS.entries()) mainList->additem(entry.name);
 }
 
 bool MainWindow::QuitRequested() {

@@ -11,42 +11,6 @@
 
 namespace platform {
 
-int ListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(items.size());
-}
-
-QVariant ListModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid()) return QVariant();
-    const BListItem* item = items[static_cast<size_t>(index.row())];
-    const auto* text = dynamic_cast<const BStringItem*>(item);
-    if (text == nullptr) return QVariant();
-    // Shown from UTF-8, with replacement characters for bytes that are not; the item keeps
-    // its bytes as they are.
-    QString shown = QString::fromUtf8(text->Bytes());
-    if (item->OutlineLevel() > 0) shown.prepend(QString(4 * item->OutlineLevel(), u' '));
-    return shown;
-}
-
-void ListModel::Insert(int row, BListItem* item) {
-    beginInsertRows(QModelIndex(), row, row);
-    items.insert(items.begin() + row, item);
-    endInsertRows();
-}
-
-BListItem* ListModel::Take(int row) {
-    beginRemoveRows(QModelIndex(), row, row);
-    BListItem* item = items[static_cast<size_t>(row)];
-    items.erase(items.begin() + row);
-    endRemoveRows();
-    return item;
-}
-
-void ListModel::Clear() {
-    beginResetModel();
-    items.clear();
-    endResetModel();
-}
-
 ListWidget::ListWidget(ListModel* model) {
     model->setParent(this);
     setModel(model);

@@ -1,30 +1,16 @@
-// The Qt side of a list view: a model that holds the rows' items and a QListView that
-// turns the user's mouse and keys into selection and invocation messages.
+// The Qt side of a list view: the model that holds the rows' items (ListModel.h) and a
+// QListView that turns the user's mouse and keys into selection and invocation messages.
 #pragma once
 
-#include <QAbstractListModel>
 #include <QListView>
-#include <vector>
 
+#include "platform/qt/ListModel.h"
 #include "platform/qt/Peers.h"
 
 class BListItem;
 class BListView;
 
 namespace platform {
-
-class ListModel : public QAbstractListModel {
-public:
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-
-    void Insert(int row, BListItem* item);
-    BListItem* Take(int row);
-    // Takes every row out in one reset, however many there are.
-    void Clear();
-
-    std::vector<BListItem*> items;
-};
 
 class ListWidget : public QListView {
 public:

@@ -2,6 +2,8 @@
 // for integers, memo arguments, equal keys and the bytes after the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -216,6 +218,44 @@ TEST(SettingsReader, SharedValuesAreCopiedIntoEachRecord) {
     EXPECT_EQ(read.value().entries()[0].record, expected);
     EXPECT_EQ(read.value().entries()[1].name, "other");
     EXPECT_EQ(read.value().entries()[1].record, expected);
+}
+
+TEST(SettingsReader, BytesToldDoneAreNeverReadAgain) {
+    // Many records: the first half shares a text of the first record by back-reference,
+    // so those bytes stay needed far beyond their place; the last record shares one of
+    // the middle record, so a late record needs bytes that blocks before it go past.
+    constexpr int kCount = 20000;
+    std::string bytes = "(dp0\n";
+    for (int i = 0; i < kCount; ++i) {
+        const std::string key = "S'key " + std::to_string(i) + "'\n";
+        std::string command = "S'own command " + std::to_string(i) + "'\n";
+        if (i == 0) command = "S'shared command'\np1\n";
+        else if (i < kCount / 2) command = "g1\n";
+        else if (i == kCount / 2) command = "S'second shared'\np2\n";
+        else if (i == kCount - 1) command = "g2\n";
+        bytes += key + "(l" + key + "a" + command + "aS'opts'\naI1\naS'fold\\\\er'\naS'.rom'\nas";
+    }
+    bytes += ".";
+    auto plain = read_settings(bytes);
+    ASSERT_TRUE(plain.ok()) << describe(plain.error());
+    ASSERT_EQ(plain.value().count(), static_cast<std::size_t>(kCount));
+    EXPECT_EQ(plain.value().entries()[kCount - 2].record.command, "own command " + std::to_string(kCount - 2));
+    EXPECT_EQ(plain.value().entries()[kCount - 1].record.command, "second shared");
+    EXPECT_EQ(plain.value().entries()[1].record.folder, "fold\\er");
+
+    // Bytes told done are spoiled at once: reading any of them again changes the result.
+    std::string spoilt = bytes;
+    std::size_t told = 0;
+    auto read = read_settings(spoilt, [&](std::size_t offset) {
+        EXPECT_GE(offset, told);
+        told = offset;
+        std::fill(spoilt.begin(), spoilt.begin() + static_cast<std::ptrdiff_t>(offset), 'Z');
+    });
+    ASSERT_TRUE(read.ok()) << describe(read.error());
+    EXPECT_EQ(read.value(), plain.value());
+    // The first shared text holds the early bytes only until the first half is made; then
+    // the bytes go up to the middle record's shared text.
+    EXPECT_GT(told, bytes.size() / 3);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <QAbstractItemView>
 #include <QtTest/QTest>
+#include <string>
+#include <vector>
 
 #include "platform/ListView.h"
 #include "platform/StringItem.h"
@@ -213,3 +215,41 @@ TEST(LongList, HundredThousandRowsAppendScrollAndEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rows the list's Qt view shows, in order.
+std::vector<std::string> ShownRows(const BListView& list) {
+    auto* view = qobject_cast<QAbstractItemView*>(platform::test::WidgetOf(&list));
+    std::vector<std::string> rows;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        rows.push_back(view->model()->data(view->model()->index(row, 0)).toString().toStdString());
+    }
+    return rows;
+}
+
+}  // namespace
+
+TEST(ListRows, AppendedRowsReachTheViewBeforeAnyOtherChange) {
+    // Appended rows reach the view together, later; every change and every look in between
+    // must still see them in their places.
+    BListView list(BRect(0, 0, 99, 99), "rows");
+    BStringItem a("a"), b("b"), c("c"), d("d"), e("e");
+    list.AddItem(&a);
+    list.AddItem(&b);
+    list.AddItem(&c);
+    EXPECT_EQ(list.RemoveItem(1), &b);
+    EXPECT_EQ(ShownRows(list), (std::vector<std::string>{"a", "c"}));
+    list.AddItem(&d);
+    list.AddItem(&e, 0);
+    EXPECT_EQ(ShownRows(list), (std::vector<std::string>{"e", "a", "c", "d"}));
+    list.AddItem(&b);
+    list.Select(4);
+    EXPECT_EQ(list.CurrentSelection(), 4);
+    list.MakeEmpty();
+    list.AddItem(&a);
+    list.MakeEmpty();  // with a row not yet shown
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ShownRows(list).empty());
+    EXPECT_EQ(list.CountItems(), 0);
+}
