@@ -32,8 +32,10 @@ SystemMap make_systems(std::size_t count) {
         const std::string n = std::to_string(i);
         const std::string name = field("System " + n, seed);
         systems.store(name, SystemRecord{name, field("/boot/home/emulators/sys" + n + "/run", seed),
-                                         field("-f -x " + std::to_string(i % 7), seed), static_cast<std::int64_t>(i % 2),
-                                         field("/boot/home/roms/sys" + n + "/", seed), field(".dsk,.img,.zip", seed)});
+                                         field("-f -x " + std::to_string(i % 7), seed),
+                                         static_cast<std::int64_t>(i % 2),
+                                         field("/boot/home/roms/sys" + n + "/", seed),
+                                         field(".dsk,.img,.zip", seed)});
     }
     return systems;
 }
@@ -123,7 +125,11 @@ void BM_MemchrLineEnds(benchmark::State& state) {
 BENCHMARK(BM_MemchrLineEnds)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteSettings)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadSettings)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReadSettingsKeptMemory)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadSettingsKeptMemory)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

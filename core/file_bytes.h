@@ -26,7 +26,9 @@ public:
     FileBytes& operator=(const FileBytes&) = delete;
     ~FileBytes();
 
-    std::string_view view() const { return mapped_ != nullptr ? std::string_view(mapped_, size_) : read_; }
+    std::string_view view() const {
+        return mapped_ != nullptr ? std::string_view(mapped_, size_) : read_;
+    }
 
     // Says that the bytes before `offset` will not be read again: the whole pages of a
     // mapped file below it leave the process's memory. Were they read all the same,

@@ -1,8 +1,9 @@
 #include "core/memory_advice.h"
 
-#include <cstdint>
 #include <sys/mman.h>
 #include <unistd.h>
+
+#include <cstdint>
 
 namespace sysdeck {
 

@@ -2,11 +2,12 @@
 // that starts with the file's path; the window adds its "sysdeck: " in front.
 #include "core/settings_file.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "core/file_bytes.h"
 #include "core/settings_format.h"
@@ -28,10 +29,11 @@ std::string reason(const std::string& path, const std::string& what) { return pa
 std::string error_text(int error) { return std::strerror(error); }
 
 // `verb` is what failed ("create", "save"), `retry` what the user does once the folder is there.
-std::string missing_folder_reason(const std::string& path, const std::string& verb, const std::string& retry) {
+std::string missing_folder_reason(const std::string& path, const std::string& verb,
+                                  const std::string& retry) {
     const std::string folder = folder_of(path);
-    return reason(path, "cannot " + verb + " it: the folder \"" + folder + "\" does not exist; create the folder \"" +
-                            folder + "\" and " + retry);
+    return reason(path, "cannot " + verb + " it: the folder \"" + folder +
+                            "\" does not exist; create the folder \"" + folder + "\" and " + retry);
 }
 
 int write_all_to(int fd, std::string_view bytes) {
@@ -88,7 +90,8 @@ Result<SystemMap, std::string> load_settings_file(const std::string& path) {
     auto bytes = FileBytes::read(path);
     if (!bytes) return reason(path, "cannot read it: " + error_text(bytes.error()));
     FileBytes& file = bytes.value();
-    auto systems = read_settings(file.view(), [&file](std::size_t offset) { file.release_before(offset); });
+    auto systems =
+        read_settings(file.view(), [&file](std::size_t offset) { file.release_before(offset); });
     if (!systems) return reason(path, describe(systems.error()));
     return std::move(systems).value();
 }
@@ -105,12 +108,15 @@ Result<Done, std::string> rewrite_settings_file(const std::string& path, const S
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT) return missing_folder_reason(path, "save", "save again");
-        if (error == ENOTDIR) return reason(path, "cannot save it: \"" + folder_of(path) + "\" is not a folder");
-        return reason(path, "cannot save it: no temporary file in \"" + folder_of(path) + "\": " + error_text(error));
+        if (error == ENOTDIR)
+            return reason(path, "cannot save it: \"" + folder_of(path) + "\" is not a folder");
+        return reason(path, "cannot save it: no temporary file in \"" + folder_of(path) +
+                                "\": " + error_text(error));
     }
     const auto give_up = [&](const std::string& what, int error) -> Result<Done, std::string> {
         ::unlink(temporary.c_str());
-        return reason(path, "cannot save it: " + what + ": " + error_text(error) + "; the old file is unchanged");
+        return reason(path, "cannot save it: " + what + ": " + error_text(error) +
+                                "; the old file is unchanged");
     };
 
     // The file keeps the permissions it had; a new one gets the usual rw-r--r--.
@@ -130,7 +136,8 @@ Result<Done, std::string> rewrite_settings_file(const std::string& path, const S
         return give_up("flushing to disk failed", error);
     }
     if (::close(fd) != 0) return give_up("closing failed", errno);
-    if (::rename(temporary.c_str(), path.c_str()) != 0) return give_up("replacing the file failed", errno);
+    if (::rename(temporary.c_str(), path.c_str()) != 0)
+        return give_up("replacing the file failed", errno);
 
     const int folder = ::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {

@@ -25,8 +25,10 @@ ParsedInteger parse_integer(std::string_view text, bool allow_long_suffix) {
     bool too_large = false;
     for (; i < n && is_digit(text[i]); ++i) {
         const auto digit = static_cast<std::uint64_t>(text[i] - '0');
-        if (magnitude > (limit - digit) / 10) too_large = true;
-        else magnitude = magnitude * 10 + digit;
+        if (magnitude > (limit - digit) / 10)
+            too_large = true;
+        else
+            magnitude = magnitude * 10 + digit;
     }
     if (i == digits_start) return {IntegerProblem::bad_integer, 0};
     if (allow_long_suffix && i < n && text[i] == 'L') ++i;
@@ -41,8 +43,12 @@ ParsedInteger parse_integer(std::string_view text, bool allow_long_suffix) {
 
 }  // namespace
 
-ParsedInteger parse_int_argument(std::string_view argument) { return parse_integer(argument, false); }
+ParsedInteger parse_int_argument(std::string_view argument) {
+    return parse_integer(argument, false);
+}
 
-ParsedInteger parse_long_argument(std::string_view argument) { return parse_integer(argument, true); }
+ParsedInteger parse_long_argument(std::string_view argument) {
+    return parse_integer(argument, true);
+}
 
 }  // namespace sysdeck

@@ -64,7 +64,8 @@ std::uint8_t classes_in(std::string_view text) {
     std::size_t i = 0;
     for (; i + 8 <= text.size(); i += 8) {
         const std::uint64_t word = load_word(text.data() + i);
-        if (bytes_below(word, 0x20) | (word & kHighs) | bytes_equal(word, 0x7F) | bytes_equal(word, '\\')) {
+        if (bytes_below(word, 0x20) | (word & kHighs) | bytes_equal(word, 0x7F) |
+            bytes_equal(word, '\\')) {
             seen |= kEscaped;
         }
         if (bytes_equal(word, '\'')) seen |= kSingleQuote;

@@ -55,7 +55,7 @@ QuotedTextCheck check_quoted_text(std::string_view argument);
 // Kept within 16 bytes so that it comes back in registers: this runs once per text.
 struct TextLine {
     std::uint32_t line_size = 0;  // the argument's size: its LF is at rest[line_size]
-    std::uint32_t at = 0;         // where the problem was found, or the number of bytes between the quotes
+    std::uint32_t at = 0;  // where the problem was found, or the number of bytes between the quotes
     QuotedTextProblem problem = QuotedTextProblem::none;
     bool escaped = false;    // whether the bytes between the quotes hold a backslash
     bool early_end = false;  // the data ended before the argument's LF

@@ -61,7 +61,8 @@ private:
     bool read_argument(std::string_view& argument) {
         const void* lf = std::memchr(bytes_.data() + pos_, '\n', bytes_.size() - pos_);
         if (lf == nullptr) return false;
-        const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(lf) - bytes_.data());
+        const std::size_t end =
+            static_cast<std::size_t>(static_cast<const char*>(lf) - bytes_.data());
         argument = bytes_.substr(pos_, end - pos_);
         pos_ = end + 1;
         return true;
@@ -88,7 +89,8 @@ private:
             ++i;
         }
         const std::size_t digits = i - pos_;
-        if (digits == 0 || i >= n || bytes_[i] != '\n' || (digits > 1 && bytes_[pos_] == '0')) return false;
+        if (digits == 0 || i >= n || bytes_[i] != '\n' || (digits > 1 && bytes_[pos_] == '0'))
+            return false;
         if (value > memo_number_limit()) return false;
         number = static_cast<std::uint32_t>(value);
         pos_ = i + 1;
@@ -98,12 +100,15 @@ private:
     std::uint64_t memo_number_limit() const { return bytes_.size(); }
 
     void remember_number(std::uint32_t number, ValueId id) {
-        if (number >= memo_by_number_.size()) memo_by_number_.resize(number + std::size_t{1}, kNoValue);
+        if (number >= memo_by_number_.size())
+            memo_by_number_.resize(number + std::size_t{1}, kNoValue);
         memo_by_number_[number] = id;
     }
     // Any other argument is remembered by its exact bytes. A plain number never comes
     // here, so both tables together match arguments byte for byte.
-    void remember(std::string_view argument, ValueId id) { memo_by_bytes_[std::string(argument)] = id; }
+    void remember(std::string_view argument, ValueId id) {
+        memo_by_bytes_[std::string(argument)] = id;
+    }
     ValueId recall(std::string_view argument) const {
         const auto it = memo_by_bytes_.find(std::string(argument));
         return it == memo_by_bytes_.end() ? kNoValue : it->second;
@@ -145,7 +150,8 @@ Result<SystemMap, ReadError> Reader::run() {
                     }
                 } else {
                     if (count % 2 != 0) {
-                        return fail(ReadErrorKind::odd_map, at, "(" + std::to_string(count) + " values)");
+                        return fail(ReadErrorKind::odd_map, at,
+                                    "(" + std::to_string(count) + " values)");
                     }
                     made = values_.add(ValueKind::map, at, values_.maps.size());
                     MapNode& map = values_.maps.emplace_back();
@@ -162,7 +168,8 @@ Result<SystemMap, ReadError> Reader::run() {
             case 'p': {
                 if (stack_.empty()) {
                     // Still an early end when the argument has no LF.
-                    if (!read_argument(argument)) return fail(ReadErrorKind::early_end, n, "in the argument of 'p'");
+                    if (!read_argument(argument))
+                        return fail(ReadErrorKind::early_end, n, "in the argument of 'p'");
                     return fail(ReadErrorKind::stack_empty, at, "at 'p'");
                 }
                 std::uint32_t number = 0;
@@ -170,7 +177,8 @@ Result<SystemMap, ReadError> Reader::run() {
                     remember_number(number, stack_.back());
                     break;
                 }
-                if (!read_argument(argument)) return fail(ReadErrorKind::early_end, n, "in the argument of 'p'");
+                if (!read_argument(argument))
+                    return fail(ReadErrorKind::early_end, n, "in the argument of 'p'");
                 remember(argument, stack_.back());
                 break;
             }
@@ -180,12 +188,15 @@ Result<SystemMap, ReadError> Reader::run() {
                 if (read_plain_number(number)) {
                     id = number < memo_by_number_.size() ? memo_by_number_[number] : kNoValue;
                     if (id == kNoValue) {
-                        return fail(ReadErrorKind::unknown_memo, at, quoted_text(std::to_string(number)));
+                        return fail(ReadErrorKind::unknown_memo, at,
+                                    quoted_text(std::to_string(number)));
                     }
                 } else {
-                    if (!read_argument(argument)) return fail(ReadErrorKind::early_end, n, "in the argument of 'g'");
+                    if (!read_argument(argument))
+                        return fail(ReadErrorKind::early_end, n, "in the argument of 'g'");
                     id = recall(argument);
-                    if (id == kNoValue) return fail(ReadErrorKind::unknown_memo, at, quoted_excerpt(argument));
+                    if (id == kNoValue)
+                        return fail(ReadErrorKind::unknown_memo, at, quoted_excerpt(argument));
                 }
                 push(id);
                 break;
@@ -193,13 +204,15 @@ Result<SystemMap, ReadError> Reader::run() {
             case 'S': {
                 const std::size_t argument_at = at + 1;
                 const TextLine line = scan_text_line(bytes_.substr(argument_at));
-                if (line.early_end) return fail(ReadErrorKind::early_end, n, "in the argument of 'S'");
+                if (line.early_end)
+                    return fail(ReadErrorKind::early_end, n, "in the argument of 'S'");
                 pos_ = argument_at + line.line_size + 1;
                 if (line.problem == QuotedTextProblem::unsafe) {
                     return fail(ReadErrorKind::unsafe_quoted_text, argument_at + line.at);
                 }
                 if (line.problem == QuotedTextProblem::bad_escape) {
-                    return fail(ReadErrorKind::bad_escape, argument_at + line.at, "(\\x without two hexadecimal digits)");
+                    return fail(ReadErrorKind::bad_escape, argument_at + line.at,
+                                "(\\x without two hexadecimal digits)");
                 }
                 push(values_.add(ValueKind::text, argument_at + 1, line.at, line.escaped));
                 break;
@@ -215,8 +228,9 @@ Result<SystemMap, ReadError> Reader::run() {
                     break;
                 }
                 if (!read_argument(argument)) {
-                    return fail(ReadErrorKind::early_end, n,
-                                opcode == 'I' ? "in the argument of 'I'" : "in the argument of 'L'");
+                    return fail(
+                        ReadErrorKind::early_end, n,
+                        opcode == 'I' ? "in the argument of 'I'" : "in the argument of 'L'");
                 }
                 const ParsedInteger parsed =
                     opcode == 'I' ? parse_int_argument(argument) : parse_long_argument(argument);
@@ -224,7 +238,8 @@ Result<SystemMap, ReadError> Reader::run() {
                     return fail(ReadErrorKind::bad_integer, at + 1, quoted_excerpt(argument));
                 }
                 if (parsed.problem == IntegerProblem::out_of_range) {
-                    return fail(ReadErrorKind::integer_out_of_range, at + 1, quoted_excerpt(argument));
+                    return fail(ReadErrorKind::integer_out_of_range, at + 1,
+                                quoted_excerpt(argument));
                 }
                 values_.integers.push_back(parsed.value);
                 push(values_.add(ValueKind::integer, at, values_.integers.size() - 1));
@@ -234,7 +249,8 @@ Result<SystemMap, ReadError> Reader::run() {
                 if (stack_.empty()) return fail(ReadErrorKind::stack_empty, at, "at 'a'");
                 const ValueId item = pop();
                 if (stack_.empty() || values_[stack_.back()].kind != ValueKind::sequence) {
-                    return fail(ReadErrorKind::wrong_type, at, "('a' needs a sequence below the value)");
+                    return fail(ReadErrorKind::wrong_type, at,
+                                "('a' needs a sequence below the value)");
                 }
                 values_.sequences[values_[stack_.back()].ref].append(item);
                 break;
@@ -244,7 +260,8 @@ Result<SystemMap, ReadError> Reader::run() {
                 const ValueId value = pop();
                 const ValueId key = pop();
                 if (stack_.empty() || values_[stack_.back()].kind != ValueKind::map) {
-                    return fail(ReadErrorKind::wrong_type, at, "('s' needs a map below the key and value)");
+                    return fail(ReadErrorKind::wrong_type, at,
+                                "('s' needs a map below the key and value)");
                 }
                 values_.maps[values_[stack_.back()].ref].pairs.push_back(MapPair{key, value});
                 break;
@@ -265,7 +282,9 @@ Result<SystemMap, ReadError> Reader::run() {
 
 }  // namespace
 
-Result<SystemMap, ReadError> read_settings(std::string_view bytes) { return read_settings(bytes, BytesDone{}); }
+Result<SystemMap, ReadError> read_settings(std::string_view bytes) {
+    return read_settings(bytes, BytesDone{});
+}
 
 Result<SystemMap, ReadError> read_settings(std::string_view bytes, const BytesDone& done) {
     // Offsets and value indexes are 32-bit; a settings file is nowhere near that size.

@@ -14,11 +14,16 @@ namespace sysdeck::settings_detail {
 
 const char* kind_name(ValueKind kind) {
     switch (kind) {
-        case ValueKind::mark: return "a mark";
-        case ValueKind::text: return "a text";
-        case ValueKind::integer: return "an integer";
-        case ValueKind::sequence: return "a sequence";
-        case ValueKind::map: return "a map";
+        case ValueKind::mark:
+            return "a mark";
+        case ValueKind::text:
+            return "a text";
+        case ValueKind::integer:
+            return "an integer";
+        case ValueKind::sequence:
+            return "a sequence";
+        case ValueKind::map:
+            return "a map";
     }
     return "a value";
 }
@@ -37,7 +42,9 @@ constexpr std::size_t kRecordSize = 6;
 constexpr std::size_t kFlagPosition = 3;
 
 // Names a system in a message: quoted as the file writes it, cut short when long.
-std::string system_name_for_message(std::string_view key) { return joined({"system ", quoted_excerpt(key)}); }
+std::string system_name_for_message(std::string_view key) {
+    return joined({"system ", quoted_excerpt(key)});
+}
 
 class RecordBuilder {
 public:
@@ -76,7 +83,8 @@ public:
             const ValueKind want = i == kFlagPosition ? ValueKind::integer : ValueKind::text;
             const ValueKind got = values_[sequence[i]].kind;
             if (got != want) {
-                return joined({"has ", kind_name(got), " at position ", std::to_string(i), ", not ", kind_name(want)});
+                return joined({"has ", kind_name(got), " at position ", std::to_string(i), ", not ",
+                               kind_name(want)});
             }
         }
         return {};
@@ -88,8 +96,10 @@ public:
         if (value.ref > budget_) return false;
         budget_ -= value.ref;
         const std::string_view body = bytes_.substr(value.offset, value.ref);
-        if (value.escaped) decode_text_body(body, true, out);
-        else out.assign(body);
+        if (value.escaped)
+            decode_text_body(body, true, out);
+        else
+            out.assign(body);
         return true;
     }
 
@@ -101,7 +111,8 @@ public:
         if (!is_record(pair.value)) return lowest;
         const Sequence& sequence = values_.sequences[values_[pair.value].ref];
         for (std::size_t i = 0; i < kRecordSize; ++i) {
-            if (i != kFlagPosition) lowest = std::min<std::size_t>(lowest, values_[sequence[i]].offset);
+            if (i != kFlagPosition)
+                lowest = std::min<std::size_t>(lowest, values_[sequence[i]].offset);
         }
         return lowest;
     }
@@ -126,8 +137,8 @@ constexpr std::size_t kPairsPerBlock = 4096;
 
 // For each block of pairs, the lowest offset that it or a later block reads (texts that
 // back-references share may lie far before their pair).
-std::vector<std::size_t> lowest_offsets_from(const RecordBuilder& builder, const std::vector<MapPair>& pairs,
-                                             std::size_t end) {
+std::vector<std::size_t> lowest_offsets_from(const RecordBuilder& builder,
+                                             const std::vector<MapPair>& pairs, std::size_t end) {
     const std::size_t blocks = (pairs.size() + kPairsPerBlock - 1) / kPairsPerBlock;
     std::vector<std::size_t> lowest(blocks + 1, end);
     for (std::size_t block = blocks; block-- > 0;) {
@@ -143,8 +154,9 @@ std::vector<std::size_t> lowest_offsets_from(const RecordBuilder& builder, const
 
 }  // namespace
 
-Result<SystemMap, ReadError> systems_from_result(const Values& values, ValueId result, std::size_t stop_offset,
-                                                 std::string_view bytes, const BytesDone& done) {
+Result<SystemMap, ReadError> systems_from_result(const Values& values, ValueId result,
+                                                 std::size_t stop_offset, std::string_view bytes,
+                                                 const BytesDone& done) {
     const Value& top = values[result];
     if (top.kind != ValueKind::map) {
         return ReadError{ReadErrorKind::not_map_of_sequences, stop_offset,
@@ -170,7 +182,8 @@ Result<SystemMap, ReadError> systems_from_result(const Values& values, ValueId r
         if (index + kPrefetchAhead < pairs.size()) {
             // The index slots of a large map are scattered over memory; ask for them early.
             const Value& ahead = values[pairs[index + kPrefetchAhead].key];
-            if (ahead.kind == ValueKind::text && !ahead.escaped) systems.prefetch(bytes.substr(ahead.offset, ahead.ref));
+            if (ahead.kind == ValueKind::text && !ahead.escaped)
+                systems.prefetch(bytes.substr(ahead.offset, ahead.ref));
         }
         const MapPair& pair = pairs[index];
         const Value& key = values[pair.key];
@@ -188,7 +201,8 @@ Result<SystemMap, ReadError> systems_from_result(const Values& values, ValueId r
             continue;
         }
         if (!bad_records.empty()) bad_records.erase(name);
-        if (!builder.take_record(pair.value, systems.store_empty(std::move(name)))) return too_large;
+        if (!builder.take_record(pair.value, systems.store_empty(std::move(name))))
+            return too_large;
     }
 
     if (!bad_records.empty()) {
@@ -211,8 +225,9 @@ Result<SystemMap, ReadError> systems_from_result(const Values& values, ValueId r
                 first_problem = std::move(problem);
             }
         }
-        return ReadError{first_kind, first_at,
-                         joined({"(", system_name_for_message(*first_name), " ", first_problem, ")"})};
+        return ReadError{
+            first_kind, first_at,
+            joined({"(", system_name_for_message(*first_name), " ", first_problem, ")"})};
     }
     return systems;
 }

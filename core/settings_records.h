@@ -16,7 +16,8 @@ namespace sysdeck::settings_detail {
 // decoded bytes linear in the data's size, so that a file of back-references to one big
 // value cannot make the map grow beyond the file's size times a constant. `done`, when
 // set, hears how far the bytes are used up as the records are made.
-Result<SystemMap, ReadError> systems_from_result(const Values& values, ValueId result, std::size_t stop_offset,
-                                                 std::string_view bytes, const BytesDone& done);
+Result<SystemMap, ReadError> systems_from_result(const Values& values, ValueId result,
+                                                 std::size_t stop_offset, std::string_view bytes,
+                                                 const BytesDone& done);
 
 }  // namespace sysdeck::settings_detail

@@ -31,7 +31,8 @@ std::size_t skip_plain_bytes(std::string_view text, std::size_t i, char quote, c
     for (; i + 8 <= n; i += 8) {
         const std::uint64_t word = load_word(text.data() + i);
         const std::uint64_t flags = bytes_equal(word, static_cast<unsigned char>(quote)) |
-                                    bytes_equal(word, '\\') | bytes_equal(word, static_cast<unsigned char>(stop));
+                                    bytes_equal(word, '\\') |
+                                    bytes_equal(word, static_cast<unsigned char>(stop));
         if (flags != 0) return i + first_flagged(flags);
     }
     while (i < n && text[i] != quote && text[i] != '\\' && text[i] != stop) ++i;
@@ -96,7 +97,8 @@ TextLine scan(std::string_view text, bool line) {
             const char next = text[i + 1];
             if (lf_ends && next == lf) return fail_at(i + 1, i + 1);
             // Reported only once the argument proves otherwise sound (no LF is a hex digit).
-            if (next == 'x' && bad_escape == std::string_view::npos && !is_hex_pair(text, i + 2)) bad_escape = i;
+            if (next == 'x' && bad_escape == std::string_view::npos && !is_hex_pair(text, i + 2))
+                bad_escape = i;
             i += 2;
             continue;
         }
@@ -147,7 +149,8 @@ void decode_text_body(std::string_view body, bool escaped, std::string& out) {
     while (i < body.size()) {
         const void* hit = std::memchr(body.data() + i, '\\', body.size() - i);
         const std::size_t slash =
-            hit == nullptr ? body.size() : static_cast<std::size_t>(static_cast<const char*>(hit) - body.data());
+            hit == nullptr ? body.size()
+                           : static_cast<std::size_t>(static_cast<const char*>(hit) - body.data());
         out.append(body.data() + i, slash - i);
         if (slash == body.size()) break;
         // The closing-quote rule means a backslash is never the body's last byte (an odd
@@ -159,16 +162,36 @@ void decode_text_body(std::string_view body, bool escaped, std::string& out) {
         const char next = body[slash + 1];
         i = slash + 2;
         switch (next) {
-            case '\\': out.push_back('\\'); break;
-            case '\'': out.push_back('\''); break;
-            case '"': out.push_back('"'); break;
-            case 't': out.push_back('\t'); break;
-            case 'n': out.push_back('\n'); break;
-            case 'r': out.push_back('\r'); break;
-            case 'a': out.push_back('\x07'); break;
-            case 'b': out.push_back('\x08'); break;
-            case 'f': out.push_back('\x0C'); break;
-            case 'v': out.push_back('\x0B'); break;
+            case '\\':
+                out.push_back('\\');
+                break;
+            case '\'':
+                out.push_back('\'');
+                break;
+            case '"':
+                out.push_back('"');
+                break;
+            case 't':
+                out.push_back('\t');
+                break;
+            case 'n':
+                out.push_back('\n');
+                break;
+            case 'r':
+                out.push_back('\r');
+                break;
+            case 'a':
+                out.push_back('\x07');
+                break;
+            case 'b':
+                out.push_back('\x08');
+                break;
+            case 'f':
+                out.push_back('\x0C');
+                break;
+            case 'v':
+                out.push_back('\x0B');
+                break;
             case 'x':
                 // Checked to have two hexadecimal digits.
                 out.push_back(static_cast<char>(hex_value(body[i]) * 16 + hex_value(body[i + 1])));
@@ -177,7 +200,8 @@ void decode_text_body(std::string_view body, bool escaped, std::string& out) {
             default:
                 if (is_octal(next)) {
                     unsigned value = static_cast<unsigned>(next - '0');
-                    for (int more = 0; more < 2 && i < body.size() && is_octal(body[i]); ++more, ++i) {
+                    for (int more = 0; more < 2 && i < body.size() && is_octal(body[i]);
+                         ++more, ++i) {
                         value = value * 8 + static_cast<unsigned>(body[i] - '0');
                     }
                     out.push_back(static_cast<char>(value & 0xFF));
@@ -192,7 +216,8 @@ void decode_text_body(std::string_view body, bool escaped, std::string& out) {
 
 QuotedTextCheck decode_quoted_text(std::string_view argument, std::string& out) {
     const QuotedTextCheck check = check_quoted_text(argument);
-    if (check.problem == QuotedTextProblem::none) decode_text_body(argument.substr(1, check.body_size), check.escaped, out);
+    if (check.problem == QuotedTextProblem::none)
+        decode_text_body(argument.substr(1, check.body_size), check.escaped, out);
     return check;
 }
 

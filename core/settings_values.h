@@ -67,7 +67,8 @@ struct Values {
     std::vector<MapNode> maps;
 
     ValueId add(ValueKind kind, std::size_t offset, std::size_t ref, bool escaped = false) {
-        values.push_back(Value{static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(ref), kind, escaped});
+        values.push_back(Value{static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(ref),
+                               kind, escaped});
         return static_cast<ValueId>(values.size() - 1);
     }
     const Value& operator[](ValueId id) const { return values[id]; }

@@ -94,8 +94,8 @@ std::size_t estimated_size(const SystemMap& systems) {
     std::size_t size = 64;
     for (const SystemMap::Entry& entry : systems.entries()) {
         const SystemRecord& r = entry.record;
-        size += 112 + entry.name.size() + r.name.size() + r.command.size() + r.options.size() + r.folder.size() +
-                r.extensions.size();
+        size += 112 + entry.name.size() + r.name.size() + r.command.size() + r.options.size() +
+                r.folder.size() + r.extensions.size();
     }
     return size + size / 8;
 }
@@ -105,9 +105,11 @@ std::size_t estimated_size(const SystemMap& systems) {
 std::size_t longest_entry(const SystemMap::Entry& entry) {
     const SystemRecord& r = entry.record;
     constexpr std::size_t kLineAndPut = 1 + 1 + 1 + DecimalCounter::kWidth + 1;  // S ... LF p N LF
-    return 6 * kLineAndPut + longest_quoted_text(entry.name.size()) + longest_quoted_text(r.name.size()) +
-           longest_quoted_text(r.command.size()) + longest_quoted_text(r.options.size()) + longest_quoted_text(r.folder.size()) +
-           longest_quoted_text(r.extensions.size()) + 2 + 1 + DecimalCounter::kWidth + 1 + 1 + 21 + 1 + 8;
+    return 6 * kLineAndPut + longest_quoted_text(entry.name.size()) +
+           longest_quoted_text(r.name.size()) + longest_quoted_text(r.command.size()) +
+           longest_quoted_text(r.options.size()) + longest_quoted_text(r.folder.size()) +
+           longest_quoted_text(r.extensions.size()) + 2 + 1 + DecimalCounter::kWidth + 1 + 1 + 21 +
+           1 + 8;
 }
 
 }  // namespace

@@ -36,7 +36,9 @@ std::size_t hash_name(std::string_view name) {
 
 std::uint64_t hash_tag(std::size_t hash) { return static_cast<std::uint64_t>(hash) >> 32 << 32; }
 
-std::uint64_t make_slot(std::size_t hash, std::size_t index) { return hash_tag(hash) | static_cast<std::uint32_t>(index); }
+std::uint64_t make_slot(std::size_t hash, std::size_t index) {
+    return hash_tag(hash) | static_cast<std::uint32_t>(index);
+}
 
 std::size_t slot_index(std::uint64_t slot) { return static_cast<std::uint32_t>(slot); }
 
@@ -48,7 +50,8 @@ std::size_t SystemMap::find_slot(std::string_view name, std::size_t hash) const 
     std::size_t slot = hash & mask;
     while (slots_[slot] != kEmptySlot) {
         const std::uint64_t held = slots_[slot];
-        if ((held & ~std::uint64_t{UINT32_MAX}) == tag && entries_[slot_index(held)].name == name) break;
+        if ((held & ~std::uint64_t{UINT32_MAX}) == tag && entries_[slot_index(held)].name == name)
+            break;
         slot = (slot + 1) & mask;
     }
     return slot;

@@ -48,7 +48,9 @@ public:
     // `name` would go into the cache, so that its store waits less.
     void prefetch(std::string_view name) const;
 
-    friend bool operator==(const SystemMap& a, const SystemMap& b) { return a.entries_ == b.entries_; }
+    friend bool operator==(const SystemMap& a, const SystemMap& b) {
+        return a.entries_ == b.entries_;
+    }
 
 private:
     // A slot holds an entry's index in its low half and the high half of its name's

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!first.ok()) {
         // Every failure must name a place inside the data (or its end).
         if (first.error().offset > size) {
-            std::fprintf(stderr, "failure offset %zu beyond the data's %zu bytes\n", first.error().offset, size);
+            std::fprintf(stderr, "failure offset %zu beyond the data's %zu bytes\n",
+                         first.error().offset, size);
             std::abort();
         }
         // The reason is shown as one line: no control bytes, whatever the data held.

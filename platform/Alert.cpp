@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QPointer>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -95,7 +95,8 @@ int32 BAlert::Go() {
     }
     for (QPushButton* button : dialog.buttons) {
         if (fWidth == B_WIDTH_FROM_WIDEST) button->setMinimumWidth(widest);
-        if (fWidth == B_WIDTH_AS_USUAL) button->setMinimumWidth(std::max(75, button->sizeHint().width()));
+        if (fWidth == B_WIDTH_AS_USUAL)
+            button->setMinimumWidth(std::max(75, button->sizeHint().width()));
     }
     column->addLayout(row);
     if (!dialog.buttons.empty()) {

@@ -27,9 +27,9 @@ enum alert_type {
 class BAlert {
 public:
     // Texts are bytes; invalid UTF-8 is shown with replacement characters.
-    BAlert(const char* title, const char* text, const char* button0,
-           const char* button1 = nullptr, const char* button2 = nullptr,
-           button_width width = B_WIDTH_AS_USUAL, alert_type type = B_INFO_ALERT);
+    BAlert(const char* title, const char* text, const char* button0, const char* button1 = nullptr,
+           const char* button2 = nullptr, button_width width = B_WIDTH_AS_USUAL,
+           alert_type type = B_INFO_ALERT);
     BAlert(const BAlert&) = delete;
     BAlert& operator=(const BAlert&) = delete;
     ~BAlert();

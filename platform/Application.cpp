@@ -63,9 +63,7 @@ void BApplication::ReadyToRun() {}
 
 const char* BApplication::Signature() const { return fData->signature.c_str(); }
 
-int32 BApplication::CountWindows() const {
-    return static_cast<int32>(platform::Windows().size());
-}
+int32 BApplication::CountWindows() const { return static_cast<int32>(platform::Windows().size()); }
 
 BWindow* BApplication::WindowAt(int32 index) const {
     const auto& windows = platform::Windows();

@@ -19,10 +19,10 @@ struct rgb_color {
 // B_FOLLOW_LEFT (or B_FOLLOW_TOP) does.
 enum : uint32 {
     B_FOLLOW_NONE = 0,
-    B_FOLLOW_LEFT = 0x01,       // keeps its distance from the left edge and its width
-    B_FOLLOW_RIGHT = 0x02,      // keeps its distance from the right edge and its width
-    B_FOLLOW_LEFT_RIGHT = 0x03, // keeps both distances: grows and shrinks across
-    B_FOLLOW_H_CENTER = 0x04,   // keeps its width, stays centred across
+    B_FOLLOW_LEFT = 0x01,        // keeps its distance from the left edge and its width
+    B_FOLLOW_RIGHT = 0x02,       // keeps its distance from the right edge and its width
+    B_FOLLOW_LEFT_RIGHT = 0x03,  // keeps both distances: grows and shrinks across
+    B_FOLLOW_H_CENTER = 0x04,    // keeps its width, stays centred across
     B_FOLLOW_TOP = 0x10,
     B_FOLLOW_BOTTOM = 0x20,
     B_FOLLOW_TOP_BOTTOM = 0x30,

@@ -16,7 +16,7 @@
 namespace platform {
 struct ListPeer;
 class ListWidget;
-}
+}  // namespace platform
 
 class BListItem;
 class BMessage;

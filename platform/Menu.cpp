@@ -7,7 +7,8 @@
 #include "platform/qt/MenuPeers.h"
 #include "platform/qt/Peers.h"
 
-BMenu::BMenu(const char* title) : fPeer(new platform::MenuPeer), fTitle(title != nullptr ? title : "") {
+BMenu::BMenu(const char* title)
+    : fPeer(new platform::MenuPeer), fTitle(title != nullptr ? title : "") {
     platform::EnsureToolkit();
     fPeer->menu = new QMenu(QString::fromUtf8(fTitle));
     fPeer->menu->setObjectName(QString::fromUtf8(fTitle));

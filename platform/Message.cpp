@@ -1,6 +1,5 @@
 #include "platform/Message.h"
 
-
 const BMessage::Field* BMessage::FindField(const char* name) const {
     if (name == nullptr) return nullptr;
     for (const Field& field : fFields) {

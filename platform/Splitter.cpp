@@ -72,7 +72,8 @@ void SplitterPeer::UpdateLeast() {
             QWidget* wholeWidget = Of(whole)->widget;
             for (BView* child : ChildrenOf(whole)) {
                 QRect reach = Of(child)->widget->geometry();
-                if (wholeWidget != pane) reach.moveTopLeft(wholeWidget->mapTo(pane, reach.topLeft()));
+                if (wholeWidget != pane)
+                    reach.moveTopLeft(wholeWidget->mapTo(pane, reach.topLeft()));
                 least = least.expandedTo(
                     QSize(reach.right() + 1 + kWholeMargin, reach.bottom() + 1 + kWholeMargin));
             }

@@ -9,7 +9,7 @@
 namespace platform {
 struct SplitterPeer;
 class SplitterWidget;
-}
+}  // namespace platform
 
 class Splitter : public BView {
 public:

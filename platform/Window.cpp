@@ -94,7 +94,8 @@ void BWindow::Show() {
     if (first) {
         fShownOnce = true;
         for (BView* view : platform::TreeOf(this)) {
-            if (auto* splitter = dynamic_cast<platform::SplitterPeer*>(platform::ViewPeer::Of(view))) {
+            if (auto* splitter =
+                    dynamic_cast<platform::SplitterPeer*>(platform::ViewPeer::Of(view))) {
                 splitter->BeforeFirstShow();
             }
         }

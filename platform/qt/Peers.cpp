@@ -132,9 +132,7 @@ ViewPeer::ViewPeer(QWidget* widget, QWidget* focus) : widget(widget), focus(focu
 
 ViewPeer::~ViewPeer() { delete widget.data(); }
 
-void ViewPeer::AttachChild(BView* child) {
-    PlaceInto(Of(child)->widget, widget);
-}
+void ViewPeer::AttachChild(BView* child) { PlaceInto(Of(child)->widget, widget); }
 
 void ViewPeer::FitHeight() {
     const int least = LeastHeight();

@@ -22,7 +22,8 @@ QWidget* WidgetOf(const BWindow* window) {
     // The window's first view, or a view of it, leads to the top-level widget; a window
     // without views is found among the top-level widgets.
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (auto* peer = dynamic_cast<WindowPeer*>(top); peer != nullptr && peer->Window() == window) {
+        if (auto* peer = dynamic_cast<WindowPeer*>(top);
+            peer != nullptr && peer->Window() == window) {
             return peer;
         }
     }

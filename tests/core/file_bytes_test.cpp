@@ -19,7 +19,8 @@ TEST(FileBytes, GivesTheWholeFileAlsoAfterLettingPagesGo) {
     TempFolder folder;
     const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     std::string content;
-    for (std::size_t i = 0; content.size() < 3 * page + 17; ++i) content += "line " + std::to_string(i) + "\n";
+    for (std::size_t i = 0; content.size() < 3 * page + 17; ++i)
+        content += "line " + std::to_string(i) + "\n";
     struct Case {
         const char* name;
         std::string bytes;

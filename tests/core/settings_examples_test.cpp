@@ -78,7 +78,8 @@ TEST(SettingsExamples, EmptyMapIsSixBytes) {
 }
 
 TEST(SettingsExamples, OneSystemBothWays) {
-    const SystemMap demo = one_system({"Demo", "/boot/home/demo/demo", "-f", 0, "/boot/home/demo/", ".dsk,.img"});
+    const SystemMap demo =
+        one_system({"Demo", "/boot/home/demo/demo", "-f", 0, "/boot/home/demo/", ".dsk,.img"});
     ASSERT_EQ(kOneSystem.size(), 118u);
     EXPECT_EQ(write_settings(demo), kOneSystem);
     auto read = read_settings(kOneSystem);
@@ -90,7 +91,8 @@ TEST(SettingsExamples, BackReferencesReadAndAreWrittenOut) {
     ASSERT_EQ(kWithBackReferences.size(), 94u);
     auto read = read_settings(kWithBackReferences);
     ASSERT_TRUE(read.ok()) << describe(read.error());
-    const SystemMap arcade = one_system({"Arcade", "/boot/home/arc/run", "", 1, "/boot/home/arc/", ""});
+    const SystemMap arcade =
+        one_system({"Arcade", "/boot/home/arc/run", "", 1, "/boot/home/arc/", ""});
     EXPECT_EQ(read.value(), arcade);
     EXPECT_TRUE(read.value().lookup("Arcade")->options_after());
 

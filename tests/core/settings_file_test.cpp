@@ -1,7 +1,11 @@
 // Loading and rewriting the settings file in a temporary folder: creation of a missing
 // file, one-line reasons for every failure, and rewrites that fail leaving the old file
 // byte for byte as it was and no temporary file behind.
+#include "core/settings_file.h"
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -10,10 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include "core/settings_file.h"
 #include "core/settings_format.h"
 
 namespace sysdeck {
@@ -43,13 +44,16 @@ protected:
     }
     static std::set<std::string> entries_of(const fs::path& folder) {
         std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.insert(entry.path().filename().string());
         return names;
     }
     static SystemMap two_systems() {
         SystemMap map;
-        map.store("Demo", {"Demo", "/boot/home/demo/demo", "-f", 0, "/boot/home/demo/", ".dsk,.img"});
-        map.store("Caf\xC3\xA9 'x'", {"Caf\xC3\xA9 'x'", "run \"it\"", "-a\t-b", 4294967297, "", "\\"});
+        map.store("Demo",
+                  {"Demo", "/boot/home/demo/demo", "-f", 0, "/boot/home/demo/", ".dsk,.img"});
+        map.store("Caf\xC3\xA9 'x'",
+                  {"Caf\xC3\xA9 'x'", "run \"it\"", "-a\t-b", 4294967297, "", "\\"});
         return map;
     }
     static void expect_one_line_naming(const std::string& reason, const std::string& path) {
@@ -125,14 +129,16 @@ TEST_F(SettingsFile, LoadFailsWithoutCreatingAnything) {
          "the folder \"" + (root_ / "absent").string() + "\" does not exist; create the folder"},
         {"folder is a file", (root_ / "plain" / "systems.cfg").string(), "is not a folder"},
         {"path is a folder", (root_ / "settings" / "folder.cfg").string(), "cannot read it"},
-        {"path is a dangling link", (root_ / "settings" / "dangling.cfg").string(), "cannot read it"},
+        {"path is a dangling link", (root_ / "settings" / "dangling.cfg").string(),
+         "cannot read it"},
     };
     const auto before = entries_of(root_);
     for (const Case& c : cases) {
         auto loaded = load_settings_file(c.path);
         ASSERT_FALSE(loaded.ok()) << c.name;
         expect_one_line_naming(loaded.error(), c.path);
-        EXPECT_NE(loaded.error().find(c.says), std::string::npos) << c.name << ": " << loaded.error();
+        EXPECT_NE(loaded.error().find(c.says), std::string::npos)
+            << c.name << ": " << loaded.error();
     }
     EXPECT_EQ(entries_of(root_), before);
     EXPECT_FALSE(fs::exists(root_ / "nowhere"));
@@ -159,7 +165,9 @@ TEST_F(SettingsFile, FailedRewriteLeavesTheOldFileWhole) {
         std::string says;
     };
     const std::vector<Case> cases{
-        {"write fails", {fail_half_way, sync_fine}, "writing failed: No space left on device; the old file is unchanged"},
+        {"write fails",
+         {fail_half_way, sync_fine},
+         "writing failed: No space left on device; the old file is unchanged"},
         {"flush fails", {write_fine, sync_fails}, "flushing to disk failed: Input/output error"},
     };
     for (const Case& c : cases) {
@@ -167,7 +175,8 @@ TEST_F(SettingsFile, FailedRewriteLeavesTheOldFileWhole) {
         auto rewritten = rewrite_settings_file(path_, changed, c.steps);
         ASSERT_FALSE(rewritten.ok()) << c.name;
         expect_one_line_naming(rewritten.error(), path_);
-        EXPECT_NE(rewritten.error().find(c.says), std::string::npos) << c.name << ": " << rewritten.error();
+        EXPECT_NE(rewritten.error().find(c.says), std::string::npos)
+            << c.name << ": " << rewritten.error();
         EXPECT_EQ(contents(path_), old_bytes) << c.name;
         EXPECT_EQ(entries_of(root_ / "settings"), std::set<std::string>{"systems.cfg"}) << c.name;
     }
@@ -183,15 +192,18 @@ TEST_F(SettingsFile, RewriteFailsWhereNoFileCanBeMade) {
         std::string says;
     };
     const std::vector<Case> cases{
-        {"missing folder", (root_ / "absent" / "systems.cfg").string(), "does not exist; create the folder"},
+        {"missing folder", (root_ / "absent" / "systems.cfg").string(),
+         "does not exist; create the folder"},
         {"folder is a file", (root_ / "plain" / "systems.cfg").string(), "is not a folder"},
-        {"path is a folder", (root_ / "settings" / "taken.cfg").string(), "replacing the file failed"},
+        {"path is a folder", (root_ / "settings" / "taken.cfg").string(),
+         "replacing the file failed"},
     };
     for (const Case& c : cases) {
         auto rewritten = rewrite_settings_file(c.path, two_systems());
         ASSERT_FALSE(rewritten.ok()) << c.name;
         expect_one_line_naming(rewritten.error(), c.path);
-        EXPECT_NE(rewritten.error().find(c.says), std::string::npos) << c.name << ": " << rewritten.error();
+        EXPECT_NE(rewritten.error().find(c.says), std::string::npos)
+            << c.name << ": " << rewritten.error();
     }
     EXPECT_EQ(contents(root_ / "plain"), "not a folder");
     EXPECT_FALSE(fs::exists(root_ / "absent"));

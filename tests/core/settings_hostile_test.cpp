@@ -35,9 +35,9 @@ TEST(SettingsHostile, DeepNestingNeedsNoCallStack) {
     EXPECT_EQ(failure_kind(std::string(kDepth, '(') + std::string(kDepth, 'l') + "."),
               ReadErrorKind::not_map_of_sequences);
     // The same nesting as a record's field fails as a malformed record.
-    const std::string nested_field =
-        "(dp0\nS'k'\n(lS'k'\na" + repeated("(l", kDepth) + std::string(kDepth - 1, 'a') +
-        "aS''\naI0\naS''\naS''\naS''\nas.";
+    const std::string nested_field = "(dp0\nS'k'\n(lS'k'\na" + repeated("(l", kDepth) +
+                                     std::string(kDepth - 1, 'a') +
+                                     "aS''\naI0\naS''\naS''\naS''\nas.";
     EXPECT_EQ(failure_kind(nested_field), ReadErrorKind::malformed_record);
 }
 
@@ -45,12 +45,14 @@ TEST(SettingsHostile, BackReferencesShareInsteadOfCopying) {
     const std::string big(1 << 20, 'x');
     constexpr std::size_t kTimes = 200000;
     // A megabyte text appended 200,000 times to one sequence: 200 GB if each "g" copied.
-    const std::string appended = "(dp0\nS'" + big + "'\np1\n(lp2\n" + repeated("g1\na", kTimes) + ".";
+    const std::string appended =
+        "(dp0\nS'" + big + "'\np1\n(lp2\n" + repeated("g1\na", kTimes) + ".";
     EXPECT_EQ(failure_kind(appended), ReadErrorKind::not_map_of_sequences);
 
     // The same record of megabyte texts under 200,000 names: each system would need its
     // own copy, so the reading refuses instead of growing far beyond the data.
-    const std::string shared_record = "(dp0\nS'" + big + "'\np1\n(lp2\ng1\nag1\nag1\naI0\nag1\nag1\nas" +
+    const std::string shared_record = "(dp0\nS'" + big +
+                                      "'\np1\n(lp2\ng1\nag1\nag1\naI0\nag1\nag1\nas" +
                                       repeated("S'k'\ng2\ns", kTimes) + ".";
     auto read = read_settings(shared_record);
     ASSERT_FALSE(read.ok());

@@ -1,11 +1,12 @@
 // How texts are quoted and escaped, and how quoted texts are checked and decoded.
+#include "core/settings_quoting.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/settings_format.h"
-#include "core/settings_quoting.h"
 #include "settings_test_files.h"
 
 namespace sysdeck {
@@ -49,7 +50,8 @@ TEST(SettingsQuoting, WriterChoosesQuoteAndEscapes) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(quoted_text(c.text), c.written) << "text: " << c.text;
-        EXPECT_EQ(command_read_from(test::file_with_command_argument(c.written)), c.text) << c.written;
+        EXPECT_EQ(command_read_from(test::file_with_command_argument(c.written)), c.text)
+            << c.written;
     }
 }
 
@@ -75,14 +77,16 @@ TEST(SettingsQuoting, ReaderDecodesEveryEscape) {
         {"'\\a\\b\\f\\v'", "\x07\x08\x0C\x0B"},
         {"'\\x41\\x6a\\x6A\\xFF'", "Ajj\xFF"},
         {"'\\0'", std::string(1, '\0')},
-        {"'\\101\\7\\08'", std::string("A\x07\x00" "8", 4)},  // up to three octal digits
+        {"'\\101\\7\\08'", std::string("A\x07\x00"
+                                       "8",
+                                       4)},  // up to three octal digits
         {"'\\1234'", "S4"},
-        {"'\\777'", "\xFF"},       // the low eight bits
-        {"'\\q\\8\\ '", "\\q\\8\\ "},  // unknown escapes keep backslash and byte
+        {"'\\777'", "\xFF"},                 // the low eight bits
+        {"'\\q\\8\\ '", "\\q\\8\\ "},        // unknown escapes keep backslash and byte
         {"'\xC3\xA9\x80'", "\xC3\xA9\x80"},  // raw high bytes stand for themselves
-        {"'a\\\\'", "a\\"},        // an even run of backslashes ends before the quote
-        {"'a\\\\\\''", "a\\'"},    // an odd run escapes it
-        {"'x' \t\r\x01 ", "x"},    // bytes of 0x20 and lower after the quote are ignored
+        {"'a\\\\'", "a\\"},                  // an even run of backslashes ends before the quote
+        {"'a\\\\\\''", "a\\'"},              // an odd run escapes it
+        {"'x' \t\r\x01 ", "x"},              // bytes of 0x20 and lower after the quote are ignored
         {"\"a'b\"", "a'b"},
     };
     for (const Case& c : cases) {
@@ -101,13 +105,13 @@ TEST(SettingsQuoting, ReaderRejectsBadQuotedTexts) {
         {"", QuotedTextProblem::unsafe, 0},
         {"abc", QuotedTextProblem::unsafe, 0},
         {"'abc", QuotedTextProblem::unsafe, 4},
-        {"'abc\\'", QuotedTextProblem::unsafe, 6},     // its only later quote is escaped
-        {"'a\\\\\\'", QuotedTextProblem::unsafe, 6},   // three backslashes escape it too
-        {"'a'b", QuotedTextProblem::unsafe, 3},        // a printable byte after the quote
+        {"'abc\\'", QuotedTextProblem::unsafe, 6},    // its only later quote is escaped
+        {"'a\\\\\\'", QuotedTextProblem::unsafe, 6},  // three backslashes escape it too
+        {"'a'b", QuotedTextProblem::unsafe, 3},       // a printable byte after the quote
         {"'a' !", QuotedTextProblem::unsafe, 4},
         {"'a'\x7F", QuotedTextProblem::unsafe, 3},
         {"'a'\xC3", QuotedTextProblem::unsafe, 3},
-        {"\"a'", QuotedTextProblem::unsafe, 3},        // the other quote does not close
+        {"\"a'", QuotedTextProblem::unsafe, 3},  // the other quote does not close
         {"'\\x4'", QuotedTextProblem::bad_escape, 1},
         {"'ab\\xg1'", QuotedTextProblem::bad_escape, 3},
         {"'\\x'", QuotedTextProblem::bad_escape, 1},
@@ -134,12 +138,18 @@ std::string quoted_byte_by_byte(const std::string& text) {
     for (const char c : text) {
         const auto b = static_cast<unsigned char>(c);
         static const char hex[] = "0123456789abcdef";
-        if (c == quote || c == '\\') out += {'\\', c};
-        else if (c == '\t') out += "\\t";
-        else if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else if (b < 0x20 || b >= 0x7F) out += {'\\', 'x', hex[b >> 4], hex[b & 15]};
-        else out += c;
+        if (c == quote || c == '\\')
+            out += {'\\', c};
+        else if (c == '\t')
+            out += "\\t";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (b < 0x20 || b >= 0x7F)
+            out += {'\\', 'x', hex[b >> 4], hex[b & 15]};
+        else
+            out += c;
     }
     return out + quote;
 }
@@ -154,8 +164,10 @@ TEST(SettingsQuoting, SpecialBytesAtEveryPlaceOfAWord) {
                     text[at] = special;
                     text[length - 1 - at] = text[length - 1 - at] == special ? special : other;
                     const std::string written = quoted_text(text);
-                    ASSERT_EQ(written, quoted_byte_by_byte(text)) << "length " << length << " at " << at;
-                    ASSERT_EQ(command_read_from(test::file_with_command_argument(written)), text) << written;
+                    ASSERT_EQ(written, quoted_byte_by_byte(text))
+                        << "length " << length << " at " << at;
+                    ASSERT_EQ(command_read_from(test::file_with_command_argument(written)), text)
+                        << written;
                 }
             }
         }
@@ -185,7 +197,8 @@ TEST(SettingsQuoting, ClosingQuoteFoundAsTheRuleCountsIt) {
             argument[0] = '\'';
             const std::size_t close = closing_quote_by_counting(argument);
             const QuotedTextCheck check = check_quoted_text(argument);
-            if (close == std::string::npos || argument.find_first_not_of(" ", close + 1) != std::string::npos) {
+            if (close == std::string::npos ||
+                argument.find_first_not_of(" ", close + 1) != std::string::npos) {
                 EXPECT_EQ(check.problem, QuotedTextProblem::unsafe) << argument;
             } else {
                 EXPECT_NE(check.problem, QuotedTextProblem::unsafe) << argument;
@@ -213,7 +226,8 @@ TEST(SettingsQuoting, EveryByteValueSurvivesInEveryField) {
     for (int b = 0; b < 256; ++b) {
         const std::string one(1, static_cast<char>(b));
         maps[5].store(one, {one, one, one, b, one, one});
-        maps[6].store("x" + one + "'\"", {one + "\\", "\\" + one, one + one, -b, "'" + one, one + "\""});
+        maps[6].store("x" + one + "'\"",
+                      {one + "\\", "\\" + one, one + one, -b, "'" + one, one + "\""});
     }
     for (const SystemMap& map : maps) {
         const std::string written = write_settings(map);

@@ -80,18 +80,20 @@ TEST(SettingsReader, BadInputsFailWithTheirKindAndOffset) {
         {"key an integer", "(dI1\n(ls.", K::not_map_of_sequences, 2},
         {"value a text", "(dS'a'\nS'b'\ns.", K::not_map_of_sequences, 7},
         {"value a map", "(dS'a'\n(ds.", K::not_map_of_sequences, 8},
-        {"record of five values", file_of_record({"S'k'", "S''", "S''", "I0", "S''"}), K::malformed_record,
-         kRecordAt},
-        {"record of seven values", file_of_record({"S'k'", "S''", "S''", "I0", "S''", "S''", "S''"}),
+        {"record of five values", file_of_record({"S'k'", "S''", "S''", "I0", "S''"}),
          K::malformed_record, kRecordAt},
+        {"record of seven values",
+         file_of_record({"S'k'", "S''", "S''", "I0", "S''", "S''", "S''"}), K::malformed_record,
+         kRecordAt},
         {"empty record", file_of_record({}), K::malformed_record, kRecordAt},
-        {"flag a text", file_of_record({"S'k'", "S''", "S''", "S'1'", "S''", "S''"}), K::malformed_record,
+        {"flag a text", file_of_record({"S'k'", "S''", "S''", "S'1'", "S''", "S''"}),
+         K::malformed_record, kRecordAt},
+        {"name an integer", file_of_record({"I0", "S''", "S''", "I0", "S''", "S''"}),
+         K::malformed_record, kRecordAt},
+        {"field a sequence", file_of_record({"S'k'", "S''", "(lp9", "I0", "S''", "S''"}),
+         K::malformed_record, kRecordAt},
+        {"field a mark", "(dp0\nS'k'\n(l(aS''\naS''\naI0\naS''\naS''\nas.", K::malformed_record,
          kRecordAt},
-        {"name an integer", file_of_record({"I0", "S''", "S''", "I0", "S''", "S''"}), K::malformed_record,
-         kRecordAt},
-        {"field a sequence", file_of_record({"S'k'", "S''", "(lp9", "I0", "S''", "S''"}), K::malformed_record,
-         kRecordAt},
-        {"field a mark", "(dp0\nS'k'\n(l(aS''\naS''\naI0\naS''\naS''\nas.", K::malformed_record, kRecordAt},
     };
     for (const BadInput& c : cases) {
         auto read = read_settings(c.bytes);
@@ -102,19 +104,23 @@ TEST(SettingsReader, BadInputsFailWithTheirKindAndOffset) {
 }
 
 TEST(SettingsReader, FailuresReadAsOneLine) {
-    EXPECT_EQ(describe(read_settings("(dp0\nS'a'\np1\nZ").error()), "at byte 13: unknown opcode 'Z'");
+    EXPECT_EQ(describe(read_settings("(dp0\nS'a'\np1\nZ").error()),
+              "at byte 13: unknown opcode 'Z'");
     EXPECT_EQ(describe(read_settings("(dp0\n\x01").error()), "at byte 5: unknown opcode 0x01");
-    EXPECT_EQ(describe(read_settings("(dp0\n").error()), "at byte 5: early end of the data before an opcode");
+    EXPECT_EQ(describe(read_settings("(dp0\n").error()),
+              "at byte 5: early end of the data before an opcode");
 
-    const auto flag_text = read_settings(file_of_record({"S'k'", "S''", "S''", "S'1'", "S''", "S''"})).error();
+    const auto flag_text =
+        read_settings(file_of_record({"S'k'", "S''", "S''", "S'1'", "S''", "S''"})).error();
     EXPECT_EQ(describe(flag_text),
               "at byte 11: malformed record (system 'k' has a text at position 3, not an integer)");
     const auto short_record = read_settings("(dp0\nS\"Demo's\"\n(S'x'\nls.").error();
     EXPECT_EQ(short_record.detail, "(system \"Demo's\" has 1 values, not 6)");
 
     // Hostile keys and arguments cannot make the line long or put control bytes into it.
-    for (const std::string& hostile : {"(dS'" + std::string(10000, 'x') + "\\n'\n(ls.",
-                                       "(dI" + std::string(10000, '\t') + "x\n.", "(dg" + std::string(10000, '\r') + "\n."}) {
+    for (const std::string& hostile :
+         {"(dS'" + std::string(10000, 'x') + "\\n'\n(ls.",
+          "(dI" + std::string(10000, '\t') + "x\n.", "(dg" + std::string(10000, '\r') + "\n."}) {
         const std::string line = describe(read_settings(hostile).error());
         EXPECT_LT(line.size(), 200u) << line;
         for (const char c : line) EXPECT_GE(static_cast<unsigned char>(c), 0x20u) << line;
@@ -166,7 +172,8 @@ TEST(SettingsReader, LaterEqualKeyWinsInTheEarlierPlace) {
     EXPECT_EQ(read.value().entries()[0].record.command, "second");
     EXPECT_EQ(read.value().entries()[1].name, "b");
 
-    // The same by "d" over pairs on the stack; and a bad record that a later one replaces is no failure.
+    // The same by "d" over pairs on the stack; and a bad record that a later one replaces is no
+    // failure.
     const std::string by_mark =
         "(S'a'\nI5\n"
         "S'b'\n(S'b'\nS''\nS''\nI0\nS''\nS''\nl"
@@ -187,7 +194,8 @@ TEST(SettingsReader, LaterEqualKeyWinsInTheEarlierPlace) {
 
 TEST(SettingsReader, StopEndsTheReading) {
     const std::string empty = "(dp0\n.";
-    for (const std::string& after : {std::string("\n"), std::string("garbage Z(("), std::string("\xff\x00", 2)}) {
+    for (const std::string& after :
+         {std::string("\n"), std::string("garbage Z(("), std::string("\xff\x00", 2)}) {
         auto read = read_settings(empty + after);
         ASSERT_TRUE(read.ok()) << describe(read.error());
         EXPECT_EQ(read.value().count(), 0u);
@@ -229,17 +237,22 @@ TEST(SettingsReader, BytesToldDoneAreNeverReadAgain) {
     for (int i = 0; i < kCount; ++i) {
         const std::string key = "S'key " + std::to_string(i) + "'\n";
         std::string command = "S'own command " + std::to_string(i) + "'\n";
-        if (i == 0) command = "S'shared command'\np1\n";
-        else if (i < kCount / 2) command = "g1\n";
-        else if (i == kCount / 2) command = "S'second shared'\np2\n";
-        else if (i == kCount - 1) command = "g2\n";
+        if (i == 0)
+            command = "S'shared command'\np1\n";
+        else if (i < kCount / 2)
+            command = "g1\n";
+        else if (i == kCount / 2)
+            command = "S'second shared'\np2\n";
+        else if (i == kCount - 1)
+            command = "g2\n";
         bytes += key + "(l" + key + "a" + command + "aS'opts'\naI1\naS'fold\\\\er'\naS'.rom'\nas";
     }
     bytes += ".";
     auto plain = read_settings(bytes);
     ASSERT_TRUE(plain.ok()) << describe(plain.error());
     ASSERT_EQ(plain.value().count(), static_cast<std::size_t>(kCount));
-    EXPECT_EQ(plain.value().entries()[kCount - 2].record.command, "own command " + std::to_string(kCount - 2));
+    EXPECT_EQ(plain.value().entries()[kCount - 2].record.command,
+              "own command " + std::to_string(kCount - 2));
     EXPECT_EQ(plain.value().entries()[kCount - 1].record.command, "second shared");
     EXPECT_EQ(plain.value().entries()[1].record.folder, "fold\\er");
 

@@ -33,8 +33,8 @@ TEST(SystemMap, KeepsInsertionOrderAndReplacesInPlace) {
 
 TEST(SystemMap, KeysAreExactBytes) {
     SystemMap map;
-    const std::vector<std::string> keys{"Demo", "demo", "Demo ", "", std::string("\0x", 2),
-                                        std::string("\xff\xfe", 2)};
+    const std::vector<std::string> keys{
+        "Demo", "demo", "Demo ", "", std::string("\0x", 2), std::string("\xff\xfe", 2)};
     for (const std::string& key : keys) map.store(key, record_named(key));
     EXPECT_EQ(map.count(), keys.size());
     for (const std::string& key : keys) {
@@ -48,7 +48,8 @@ TEST(SystemMap, KeysAreExactBytes) {
 
 TEST(SystemMap, RemoveTakesOneEntryAndKeepsTheOthersFindable) {
     SystemMap map;
-    for (int i = 0; i < 100; ++i) map.store("s" + std::to_string(i), record_named(std::to_string(i)));
+    for (int i = 0; i < 100; ++i)
+        map.store("s" + std::to_string(i), record_named(std::to_string(i)));
     map.remove("s40");
     map.remove("missing");
     EXPECT_EQ(map.count(), 99u);
@@ -84,8 +85,8 @@ TEST(SystemMap, ReplaceAllTakesTheWholeContent) {
 }
 
 TEST(SystemRecord, OnlyOneCountsAsOn) {
-    for (std::int64_t flag : {std::int64_t{0}, std::int64_t{2}, std::int64_t{-1},
-                              std::int64_t{4294967297}}) {
+    for (std::int64_t flag :
+         {std::int64_t{0}, std::int64_t{2}, std::int64_t{-1}, std::int64_t{4294967297}}) {
         EXPECT_FALSE((SystemRecord{"", "", "", flag, "", ""}.options_after())) << flag;
     }
     EXPECT_TRUE((SystemRecord{"", "", "", 1, "", ""}.options_after()));

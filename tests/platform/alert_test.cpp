@@ -1,9 +1,10 @@
 // Alerts answer with the index of the pressed button; Enter presses the last one.
+#include "platform/Alert.h"
+
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
 
-#include "platform/Alert.h"
 #include "form_window.h"
 #include "platform/TestAccess.h"
 
@@ -13,7 +14,10 @@ TEST(Alert, GoAnswersWithTheIndexOfThePressedButton) {
     struct Case {
         std::vector<const char*> buttons;
         int press;
-    } cases[] = {{{"Ok"}, 0}, {{"No", "Yes"}, 0}, {{"No", "Yes"}, 1}, {{"A", "B", "C"}, 2},
+    } cases[] = {{{"Ok"}, 0},
+                 {{"No", "Yes"}, 0},
+                 {{"No", "Yes"}, 1},
+                 {{"A", "B", "C"}, 2},
                  {{"A", "B", "C"}, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.buttons.size() << " buttons, press " << c.press);
@@ -23,9 +27,9 @@ TEST(Alert, GoAnswersWithTheIndexOfThePressedButton) {
                 shown << platform::test::AlertButton(alert, i)->text();
             }
         });
-        auto* alert = new BAlert("Title", "Text", c.buttons[0],
-                                 c.buttons.size() > 1 ? c.buttons[1] : nullptr,
-                                 c.buttons.size() > 2 ? c.buttons[2] : nullptr);
+        auto* alert =
+            new BAlert("Title", "Text", c.buttons[0], c.buttons.size() > 1 ? c.buttons[1] : nullptr,
+                       c.buttons.size() > 2 ? c.buttons[2] : nullptr);
         EXPECT_EQ(alert->Go(), c.press);
         QStringList expected;
         for (const char* label : c.buttons) expected << label;

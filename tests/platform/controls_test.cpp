@@ -39,9 +39,7 @@ protected:
         window->received.clear();
         return got;
     }
-    QLineEdit* Edit() {
-        return qobject_cast<QLineEdit*>(platform::test::FocusWidgetOf(text));
-    }
+    QLineEdit* Edit() { return qobject_cast<QLineEdit*>(platform::test::FocusWidgetOf(text)); }
 
     RecordingWindow* window = nullptr;
     BTextControl* text = nullptr;
@@ -53,10 +51,10 @@ TEST_F(ControlsTest, TextGivesBackTheBytesSetUntilTheUserEdits) {
     const std::string cases[] = {
         "",
         "plain",
-        "caf\xC3\xA9",          // valid UTF-8
-        "bad \xFF\xFE bytes",   // not UTF-8 at all
-        "cut \xC3",             // a sequence that stops short
-        "over \xC0\xAF long",   // an overlong encoding
+        "caf\xC3\xA9",         // valid UTF-8
+        "bad \xFF\xFE bytes",  // not UTF-8 at all
+        "cut \xC3",            // a sequence that stops short
+        "over \xC0\xAF long",  // an overlong encoding
     };
     for (const std::string& bytes : cases) {
         SCOPED_TRACE(bytes);

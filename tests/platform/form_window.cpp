@@ -33,8 +33,8 @@ FormWindow::FormWindow() {
                    B_FULL_UPDATE_ON_RESIZE | B_FRAME_EVENTS | B_WILL_DRAW);
     box->SetViewColor(rgb_color{216, 216, 216, 0});
     box->SetLabel("Settings");
-    files = new BListView(BRect(L + 20, T + 20, R - 175, B - 55), "t32",
-                          B_SINGLE_SELECTION_LIST, B_FOLLOW_ALL_SIDES, B_WILL_DRAW | B_NAVIGABLE);
+    files = new BListView(BRect(L + 20, T + 20, R - 175, B - 55), "t32", B_SINGLE_SELECTION_LIST,
+                          B_FOLLOW_ALL_SIDES, B_WILL_DRAW | B_NAVIGABLE);
     files->SetInvocationMessage(new BMessage(1010));
     const uint32 scrollFlags = B_FULL_UPDATE_ON_RESIZE | B_WILL_DRAW | B_FRAME_EVENTS;
     filesScroll = new BScrollView("Fancy Stuff", files, B_FOLLOW_LEFT_RIGHT, scrollFlags, false,

@@ -64,7 +64,8 @@ TEST_F(ListViewTest, ClicksSelectAndAClickBelowTheRowsEmptiesTheSelection) {
     QTest::mouseClick(viewport, Qt::LeftButton, {}, CentreOf(2));
     EXPECT_EQ(Messages(), std::vector<Received>{});
 
-    const QPoint below(CentreOf(kRows - 1).x(), platform::test::RowRect(list, kRows - 1).bottom() + 20);
+    const QPoint below(CentreOf(kRows - 1).x(),
+                       platform::test::RowRect(list, kRows - 1).bottom() + 20);
     QTest::mouseClick(viewport, Qt::LeftButton, {}, below);
     EXPECT_EQ(Messages(), (std::vector<Received>{{kSelected, -1}}));
     EXPECT_EQ(list->CurrentSelection(), -1);
@@ -81,10 +82,10 @@ TEST_F(ListViewTest, KeysMoveTheSelectionItself) {
         Qt::Key key;
         int selectedAfter;  // a message with this index is expected when it differs
     } cases[] = {
-        {-1, Qt::Key_Down, 0},     {-1, Qt::Key_Home, 0},      {-1, Qt::Key_Up, last},
-        {-1, Qt::Key_End, last},   {-1, Qt::Key_PageDown, 0},  {-1, Qt::Key_PageUp, last},
-        {2, Qt::Key_Down, 3},      {2, Qt::Key_Up, 1},         {2, Qt::Key_Home, 0},
-        {2, Qt::Key_End, last},    {0, Qt::Key_Up, 0},         {last, Qt::Key_Down, last},
+        {-1, Qt::Key_Down, 0},       {-1, Qt::Key_Home, 0},     {-1, Qt::Key_Up, last},
+        {-1, Qt::Key_End, last},     {-1, Qt::Key_PageDown, 0}, {-1, Qt::Key_PageUp, last},
+        {2, Qt::Key_Down, 3},        {2, Qt::Key_Up, 1},        {2, Qt::Key_Home, 0},
+        {2, Qt::Key_End, last},      {0, Qt::Key_Up, 0},        {last, Qt::Key_Down, last},
         {2, Qt::Key_PageDown, last}, {3, Qt::Key_PageUp, 0},
     };
     QWidget* focus = platform::test::FocusWidgetOf(list);
@@ -94,8 +95,9 @@ TEST_F(ListViewTest, KeysMoveTheSelectionItself) {
         focus->setFocus();
         QTest::keyClick(focus, c.key);
         const std::vector<Received> expected =
-            c.selectedAfter == c.selectedBefore ? std::vector<Received>{}
-                                                : std::vector<Received>{{kSelected, c.selectedAfter}};
+            c.selectedAfter == c.selectedBefore
+                ? std::vector<Received>{}
+                : std::vector<Received>{{kSelected, c.selectedAfter}};
         EXPECT_EQ(Messages(), expected);
         EXPECT_EQ(list->CurrentSelection(), c.selectedAfter);
     }
@@ -169,7 +171,8 @@ TEST_F(ListViewTest, RowQueriesAnswerForRowsThatDoNotExist) {
 }
 
 TEST(StringItem, KeepsTheExactBytesAndShowsReplacementCharacters) {
-    const std::string bytes = "caf\xC3\xA9 \xFF\xFE rom";  // valid UTF-8, then two bytes that are not
+    const std::string bytes =
+        "caf\xC3\xA9 \xFF\xFE rom";  // valid UTF-8, then two bytes that are not
     BListView list(BRect(0, 0, 99, 99), "bytes");
     auto* item = new BStringItem(bytes);
     list.AddItem(item);

@@ -1,7 +1,7 @@
 // Message fields: what FindInt32 answers for present, missing and short fields.
-#include <gtest/gtest.h>
-
 #include "platform/Message.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -16,9 +16,13 @@ TEST(Message, FindInt32AnswersByNameAndIndex) {
         status_t status;
         int32 value;  // what the output holds afterwards; 99 when untouched
     } cases[] = {
-        {"index", 0, B_OK, 4},    {"index", 1, B_OK, -1},          {"other", 0, B_OK, 7},
-        {"index", 2, B_BAD_INDEX, 99}, {"index", -1, B_BAD_INDEX, 99},
-        {"missing", 0, B_NAME_NOT_FOUND, 99}, {"Index", 0, B_NAME_NOT_FOUND, 99},
+        {"index", 0, B_OK, 4},
+        {"index", 1, B_OK, -1},
+        {"other", 0, B_OK, 7},
+        {"index", 2, B_BAD_INDEX, 99},
+        {"index", -1, B_BAD_INDEX, 99},
+        {"missing", 0, B_NAME_NOT_FOUND, 99},
+        {"Index", 0, B_NAME_NOT_FOUND, 99},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << "[" << c.index << "]");

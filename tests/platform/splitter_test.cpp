@@ -67,7 +67,7 @@ TEST(SplitterLayout, ShareIsKeptAsTheWindowGrowsAndLeastSizesHold) {
     form.window->ResizeTo(399, 320);
     ASSERT_TRUE(WaitFor([&] { return form.split->Frame().bottom == 320; }));
     QCoreApplication::processEvents();
-    EXPECT_GE(SplitterOf(form.split)->sizes()[1], 300);  // the box's controls reach 300 across
+    EXPECT_GE(SplitterOf(form.split)->sizes()[1], 300);   // the box's controls reach 300 across
     EXPECT_GE(SplitterOf(form.split2)->sizes()[0], 216);  // and 215 down
     EXPECT_GE(SplitterOf(form.split2)->sizes()[1], 50);
     form.window->Quit();
@@ -89,8 +89,8 @@ TEST(SplitterLayout, PixelUnitGivesTheFirstPaneThatManyPixels) {
 TEST(ScrollView, FrameIsTheTargetsGrownByBorderAndScrollBar) {
     auto* window = new platform_test::RecordingWindow(BRect(0, 0, 399, 399));
     auto* list = new BListView(BRect(20, 20, 225, 365), "target");
-    auto* scroll = new BScrollView("scroll", list, B_FOLLOW_LEFT_RIGHT, 0, false, true,
-                                   B_FANCY_BORDER);
+    auto* scroll =
+        new BScrollView("scroll", list, B_FOLLOW_LEFT_RIGHT, 0, false, true, B_FANCY_BORDER);
     window->AddChild(scroll);
     ASSERT_TRUE(window->ShowAndActivate());
     const BRect frame = scroll->Frame();
@@ -98,7 +98,7 @@ TEST(ScrollView, FrameIsTheTargetsGrownByBorderAndScrollBar) {
     EXPECT_EQ(scroll->Target(), list);
     EXPECT_LT(frame.left, 20);
     EXPECT_LT(frame.top, 20);
-    EXPECT_EQ(20 - frame.left, 20 - frame.top);   // the same border on every side
+    EXPECT_EQ(20 - frame.left, 20 - frame.top);  // the same border on every side
     EXPECT_EQ(frame.bottom - 365, 20 - frame.top);
     EXPECT_GT(frame.right - 225, 20 - frame.left);  // and a scroll bar on the right
     window->Quit();

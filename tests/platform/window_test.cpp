@@ -4,9 +4,9 @@
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QStyle>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 #include <QtTest/QTest>
 #include <memory>
 
@@ -81,15 +81,16 @@ TEST(WindowLook, FusionWithLightGreyPanels) {
     EXPECT_EQ(platform::test::WidgetOf(view)->palette().color(QPalette::Window),
               QColor(216, 216, 216));
     view->SetViewColor(rgb_color{10, 20, 30, 255});
-    EXPECT_EQ(platform::test::WidgetOf(view)->palette().color(QPalette::Window), QColor(10, 20, 30));
+    EXPECT_EQ(platform::test::WidgetOf(view)->palette().color(QPalette::Window),
+              QColor(10, 20, 30));
     delete window;
 }
 
 TEST(WindowViews, FoundByNameAndCarryTheirNameAsObjectName) {
     FormWindow form;
-    for (const char* name : {"Bar", "split", "v3", "tl", "split2", "conf", "sysname", "comname",
-                             "comparam", "chk", "foldername", "folderext", "save", "Fancy Stuff",
-                             "t32"}) {
+    for (const char* name :
+         {"Bar", "split", "v3", "tl", "split2", "conf", "sysname", "comname", "comparam", "chk",
+          "foldername", "folderext", "save", "Fancy Stuff", "t32"}) {
         SCOPED_TRACE(name);
         BView* view = form.window->FindView(name);
         ASSERT_NE(view, nullptr);
@@ -112,8 +113,8 @@ TEST(WindowKeyboard, TabWalksTheViewsInTreeOrderFromTheFirstList) {
     ASSERT_TRUE(form.window->ShowAndActivate());
     ASSERT_NE(form.window->CurrentFocus(), nullptr);
     EXPECT_STREQ(form.window->CurrentFocus()->Name(), "tl");
-    const char* walk[] = {"sysname", "comname", "comparam", "chk", "foldername",
-                          "folderext", "save", "t32", "tl"};
+    const char* walk[] = {"sysname",   "comname", "comparam", "chk", "foldername",
+                          "folderext", "save",    "t32",      "tl"};
     for (const char* name : walk) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_NE(form.window->CurrentFocus(), nullptr);
@@ -179,7 +180,8 @@ TEST(WindowMenu, BarIsAsHighAsItsPreferredSizeAndTheContentStartsBelowIt) {
 // a window that agrees goes, and with B_QUIT_ON_WINDOW_CLOSE the application's Run ends.
 TEST(WindowQuit, CloseBoxAndQuitItemEndTheApplicationThroughQuitRequested) {
     struct App : BApplication {
-        explicit App(bool viaMenu) : BApplication("application/x-vnd.test-quit"), viaMenu(viaMenu) {}
+        explicit App(bool viaMenu)
+            : BApplication("application/x-vnd.test-quit"), viaMenu(viaMenu) {}
         void ReadyToRun() override {
             form = std::make_unique<FormWindow>();
             form->window->agreeToQuit = true;

@@ -1,10 +1,10 @@
 // Invoking a file row runs the listed system's stored command on it, in the option order
 // of the check box; edits not saved do not reach a launch; launches run side by side.
-#include <ostream>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 
 #include "launcher_fixture.h"
 #include "settings_bytes.h"

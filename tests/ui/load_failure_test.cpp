@@ -2,13 +2,13 @@
 // is shown: the reason goes to the error output and into a "Sysdeck Problem" alert, and
 // the file stays as it was. Each case starts the application in a child process (this
 // test program again, running only LoadFailureChild) in a prepared working directory.
-#include <ostream>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <sstream>
 
 #include "child_run.h"

@@ -1,6 +1,6 @@
 // The About box, the codes no action answers to, and a rewrite of the settings that fails.
-#include <ostream>
 #include <filesystem>
+#include <ostream>
 
 #include "error_capture.h"
 #include "launcher_fixture.h"

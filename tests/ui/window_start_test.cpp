@@ -1,12 +1,12 @@
 // The main window as start-up opens it: frame, title and signature, the view tree and its
 // names, the "File" menu, the state before the user acts, and the keyboard walk.
-#include <ostream>
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
+#include <ostream>
 
 #include "platform/Application.h"
 #include "platform/Box.h"
