@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QResizeEvent>
 #include <QStyle>
 #include <QStyleFactory>
@@ -32,6 +33,19 @@ namespace {
 
 QApplication* gUnclaimed = nullptr;
 
+// Fusion, with the menu bar reachable from the keyboard: pressing and releasing Alt
+// highlights "File", and the arrows and Enter open and choose its items.
+class KeyboardMenuStyle : public QProxyStyle {
+public:
+    KeyboardMenuStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == QStyle::SH_MenuBar_AltKeyNavigation) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
 }  // namespace
 
 QApplication* ClaimApplication() {
@@ -51,7 +65,7 @@ void EnsureToolkit() {
     }
     if (styledFor == QApplication::instance()) return;
     styledFor = QApplication::instance();
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(new KeyboardMenuStyle());
     QPalette palette = QApplication::style()->standardPalette();
     const QColor panel(216, 216, 216);
     palette.setColor(QPalette::Window, panel);

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QtTest/QTest>
 #include <memory>
@@ -75,7 +76,10 @@ TEST(WindowLook, FusionWithLightGreyPanels) {
     auto* window = new RecordingWindow();
     auto* view = new BView(BRect(0, 0, 9, 9), "panel", B_FOLLOW_NONE, 0);
     window->AddChild(view);
-    EXPECT_EQ(QApplication::style()->name().toLower(), "fusion");
+    QStyle* style = QApplication::style();
+    // The look is Fusion's, under the layer's small adjustment for keyboard menus.
+    if (auto* adjusted = qobject_cast<QProxyStyle*>(style)) style = adjusted->baseStyle();
+    EXPECT_EQ(style->name().toLower(), "fusion");
     EXPECT_EQ(platform::test::WidgetOf(window)->palette().color(QPalette::Window),
               QColor(216, 216, 216));
     EXPECT_EQ(platform::test::WidgetOf(view)->palette().color(QPalette::Window),
@@ -137,6 +141,28 @@ TEST(WindowKeyboard, CtrlIsTheCommandKeyOfMenuShortcuts) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
     ASSERT_TRUE(form.window->Settle());
     EXPECT_EQ(form.window->received, std::vector<Received>{});
+    form.window->Quit();
+}
+
+TEST(WindowKeyboard, AltReachesTheMenuBarAndArrowsChooseItsItems) {
+    FormWindow form;
+    ASSERT_TRUE(form.window->ShowAndActivate());
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    // Alt alone highlights "File"; Down opens it on "Remove System"; Down skips the
+    // separator to "About"; Enter chooses it.
+    QTest::keyPress(focus, Qt::Key_Alt);
+    QTest::keyRelease(focus, Qt::Key_Alt);
+    auto* qbar = qobject_cast<QMenuBar*>(platform::test::WidgetOf(form.bar));
+    ASSERT_NE(qbar, nullptr);
+    ASSERT_TRUE(WaitFor([qbar] { return qbar->activeAction() != nullptr; }));
+    QTest::keyClick(qbar, Qt::Key_Down);
+    QMenu* menu = qbar->actions().first()->menu();
+    ASSERT_TRUE(WaitFor([menu] { return menu->isVisible(); }));
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    ASSERT_TRUE(WaitFor([&] { return !form.window->received.empty(); }));
+    EXPECT_EQ(form.window->received, (std::vector<Received>{{9, -2}}));
     form.window->Quit();
 }
 
