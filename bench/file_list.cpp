@@ -1,11 +1,12 @@
 // The file list and the launch path under load: listing and filtering a folder of
 // 100,000 entries against a bare opendir/readdir loop over the same folder, the window
 // thread's cost of starting a launch, and a burst of 200 launches that must all finish.
+#include "core/file_list.h"
+
+#include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
-
-#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
@@ -17,7 +18,6 @@
 #include <string>
 #include <thread>
 
-#include "core/file_list.h"
 #include "core/launching.h"
 
 namespace {
@@ -42,7 +42,8 @@ std::string make_temp_folder(const char* what) {
 class BigFolder {
 public:
     BigFolder() : path_(make_temp_folder("sysdeck-bench-list")) {
-        const char* endings[] = {".rom", ".zip", ".txt", ".ROM", ".sav", ".rom.bak", ".rom", ".zip"};
+        const char* endings[] = {".rom", ".zip",     ".txt", ".ROM",
+                                 ".sav", ".rom.bak", ".rom", ".zip"};
         char name[128];
         for (int i = 0; i < kEntries; ++i) {
             std::snprintf(name, sizeof name, "%sGame Title Number %06d (Europe) [!]%s",
@@ -189,7 +190,8 @@ void BM_LaunchFileReturns(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         std::string line = compose_command_line(record, 0, "Game Title (Europe).rom", home, cwd);
-        Result<Done, std::string> started = start_launch_thread(&counted_launch, line, record.command);
+        Result<Done, std::string> started =
+            start_launch_thread(&counted_launch, line, record.command);
         const auto returned = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(returned - start).count());
         if (!started) {
@@ -233,8 +235,9 @@ void BM_LaunchBurst(benchmark::State& state) {
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - one)
                     .count());
         }
-        start_us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-                       .count();
+        start_us =
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count();
         if (!wait_until_finished(kBurst)) state.SkipWithError("the burst never finished");
         const auto done = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(done - start).count());

@@ -30,7 +30,8 @@ std::vector<std::string_view> extension_pieces(std::string_view extensions) {
 }
 
 bool matches_extension(std::string_view name, const std::vector<std::string_view>& pieces) {
-    std::string_view tail = name.size() > kTailLength ? name.substr(name.size() - kTailLength) : name;
+    std::string_view tail =
+        name.size() > kTailLength ? name.substr(name.size() - kTailLength) : name;
     for (std::string_view piece : pieces)
         if (piece == tail) return true;
     return false;

@@ -1,10 +1,10 @@
 // The file list of a system: choose its folder, then list it keeping the names that
 // carry one of its extensions. Only the window shows the result.
+#include "core/file_list.h"
+
 #include <string>
 #include <string_view>
 #include <utility>
-
-#include "core/file_list.h"
 
 namespace sysdeck {
 

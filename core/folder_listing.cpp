@@ -77,8 +77,8 @@ Result<std::vector<std::string>, ListingFailure> list_folder(const std::string& 
     return read_names(folder, [](std::string_view) { return true; });
 }
 
-Result<std::vector<std::string>, ListingFailure> list_matching_entries(const std::string& folder,
-                                                                       std::string_view extensions) {
+Result<std::vector<std::string>, ListingFailure> list_matching_entries(
+    const std::string& folder, std::string_view extensions) {
     if (extensions.empty()) return list_folder(folder);
     const std::vector<std::string_view> pieces = extension_pieces(extensions);
     return read_names(folder,

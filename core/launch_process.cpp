@@ -52,8 +52,8 @@ Result<pid_t, std::string> spawn_shell(const std::string& line, const std::strin
     pid_t shell = -1;
     if (error == 0) {
         // "--" keeps a line that begins with "-" from being read as shell options.
-        char* argv[] = {const_cast<char*>("sh"), const_cast<char*>("-c"),
-                        const_cast<char*>("--"), const_cast<char*>(line.c_str()), nullptr};
+        char* argv[] = {const_cast<char*>("sh"), const_cast<char*>("-c"), const_cast<char*>("--"),
+                        const_cast<char*>(line.c_str()), nullptr};
         error = posix_spawn(&shell, "/bin/sh", &actions, nullptr, argv, environ);
     }
     posix_spawn_file_actions_destroy(&actions);

@@ -69,14 +69,20 @@ TEST(ComposeCommandLine, JoinsCommandOptionsAndQuotedPathWithBothBlanksAlways) {
         // The stored flag is not consulted; the live one decides.
         {{"s", "/apps/emu", "-f", 1, "/roms/", ""}, 0, "a.rom", "/apps/emu -f '/roms/a.rom'"},
         // Command and options are shell text and go in unchanged.
-        {{"s", "/apps/emu $X", "-o \"x y\" 2>/dev/null", 0, "/roms", ""}, 0, "it's a.rom",
+        {{"s", "/apps/emu $X", "-o \"x y\" 2>/dev/null", 0, "/roms", ""},
+         0,
+         "it's a.rom",
          "/apps/emu $X -o \"x y\" 2>/dev/null '/roms/it'\\''s a.rom'"},
         {{"s", "/apps/emu", "-f", 0, "", ""}, 0, "a.rom", "/apps/emu -f '/home/u/a.rom'"},
-        {{"s", "/apps/emu", "-f", 0, "roms", ""}, 1, "a.rom", "/apps/emu '/work/deck/roms/a.rom' -f"},
+        {{"s", "/apps/emu", "-f", 0, "roms", ""},
+         1,
+         "a.rom",
+         "/apps/emu '/work/deck/roms/a.rom' -f"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(compose_command_line(c.record, c.options_after, c.entry, "/home/u/", "/work/deck"),
-                  c.line);
+        EXPECT_EQ(
+            compose_command_line(c.record, c.options_after, c.entry, "/home/u/", "/work/deck"),
+            c.line);
 }
 
 }  // namespace

@@ -2,10 +2,9 @@
 // exactly once, and the launcher's working directory and relative paths stay as they
 // were.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
@@ -84,16 +83,17 @@ TEST(ConcurrentLaunches, RunAtTheSameTimeWithWholeEchoLinesAndAnUnchangedWorking
     // Each command announces itself and waits until all have announced, giving up after
     // a generous guard; launches run one after another would all give up.
     write_script(apps + "/meet",
-                 "me=$1; want=$2; dir='" + meet + "'\n"
-                 ": > \"$dir/started.$me\"\n"
-                 "result=timeout; i=0\n"
-                 "while [ $i -lt 600 ]; do\n"
-                 "  set -- \"$dir\"/started.*\n"
-                 "  if [ $# -ge \"$want\" ]; then result=ok; break; fi\n"
-                 "  sleep 0.05; i=$((i+1))\n"
-                 "done\n"
-                 "printf '%s %s' \"$result\" \"$(pwd -P)\" > \"$dir/part.$me\"\n"
-                 "mv \"$dir/part.$me\" \"$dir/result.$me\"\n");
+                 "me=$1; want=$2; dir='" + meet +
+                     "'\n"
+                     ": > \"$dir/started.$me\"\n"
+                     "result=timeout; i=0\n"
+                     "while [ $i -lt 600 ]; do\n"
+                     "  set -- \"$dir\"/started.*\n"
+                     "  if [ $# -ge \"$want\" ]; then result=ok; break; fi\n"
+                     "  sleep 0.05; i=$((i+1))\n"
+                     "done\n"
+                     "printf '%s %s' \"$result\" \"$(pwd -P)\" > \"$dir/part.$me\"\n"
+                     "mv \"$dir/part.$me\" \"$dir/result.$me\"\n");
 
     const std::string started_in = working_directory_now();
     ASSERT_EQ(chdir(root.path().c_str()), 0);
@@ -101,9 +101,12 @@ TEST(ConcurrentLaunches, RunAtTheSameTimeWithWholeEchoLinesAndAnUnchangedWorking
     for (int i = 0; i < kLaunches; ++i) {
         // Longer than a pipe holds: 100,000 bytes of padding unique to the launch.
         std::string padding(100000, static_cast<char>('a' + i));
-        SystemRecord system{"s", apps + "/meet",
+        SystemRecord system{"s",
+                            apps + "/meet",
                             std::to_string(i) + " " + std::to_string(kLaunches) + " " + padding,
-                            0, root / "roms", ""};
+                            0,
+                            root / "roms",
+                            ""};
         lines.push_back(compose_command_line(system, 0, "game.rom", "/", root.path()));
     }
 
@@ -121,7 +124,8 @@ TEST(ConcurrentLaunches, RunAtTheSameTimeWithWholeEchoLinesAndAnUnchangedWorking
             const std::string result = meet + "/result." + std::to_string(i);
             while (!exists(result) && std::chrono::steady_clock::now() < give_up) {
                 directories_seen.push_back(working_directory_now());
-                relative_path_kept = relative_path_kept && read_file("settings/systems.cfg") == "kept";
+                relative_path_kept =
+                    relative_path_kept && read_file("settings/systems.cfg") == "kept";
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
             results[i] = exists(result) ? read_file(result) : "never finished";

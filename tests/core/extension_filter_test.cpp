@@ -15,12 +15,8 @@ TEST(ExtensionPieces, CutAtEveryCommaKeepingEmptyPiecesAndBlanks) {
         std::vector<std::string_view> pieces;
     };
     const std::vector<Case> cases{
-        {".rom", {".rom"}},
-        {".rom,.zip", {".rom", ".zip"}},
-        {".rom, .zip", {".rom", " .zip"}},
-        {",", {"", ""}},
-        {"a,,b,", {"a", "", "b", ""}},
-        {" .Rom ", {" .Rom "}},
+        {".rom", {".rom"}}, {".rom,.zip", {".rom", ".zip"}}, {".rom, .zip", {".rom", " .zip"}},
+        {",", {"", ""}},    {"a,,b,", {"a", "", "b", ""}},   {" .Rom ", {" .Rom "}},
         {"", {""}},
     };
     for (const Case& c : cases) EXPECT_EQ(extension_pieces(c.text), c.pieces) << c.text;
@@ -48,8 +44,7 @@ TEST(MatchesExtension, ComparesTheLastFourBytesOrTheWholeShorterName) {
         {std::string_view("a\0.gb", 5), {std::string_view("\0.gb", 4)}, true},
         {"game.rom", {}, false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(matches_extension(c.name, c.pieces), c.matches) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(matches_extension(c.name, c.pieces), c.matches) << c.name;
 }
 
 }  // namespace

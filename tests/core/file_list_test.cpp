@@ -1,12 +1,11 @@
 #include "core/file_list.h"
 
 #include <dirent.h>
+#include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <set>
 #include <string>
@@ -61,8 +60,8 @@ TEST_F(FileListFolder, EmptyExtensionsListEveryEntryOnceInTheDirectorysOrder) {
 }
 
 TEST_F(FileListFolder, KeepsNamesWhoseLastFourBytesEqualAPiece) {
-    const std::set<std::string> rom_names{"a.rom", ".rom", ".hidden.rom", "\xff\xfe.rom",
-                                          "sub.rom", "link.rom"};
+    const std::set<std::string> rom_names{"a.rom",        ".rom",    ".hidden.rom",
+                                          "\xff\xfe.rom", "sub.rom", "link.rom"};
     std::set<std::string> rom_and_zip = rom_names;
     rom_and_zip.insert({"c.zip", "pipe.zip"});
     struct Case {
@@ -73,14 +72,14 @@ TEST_F(FileListFolder, KeepsNamesWhoseLastFourBytesEqualAPiece) {
         {".rom", rom_names},
         {".rom,.zip", rom_and_zip},
         {".zip,.rom,", rom_and_zip},
-        {".rom, .zip", rom_names},     // the blank belongs to the five-byte piece " .zip"
-        {".ROM", {"b.ROM"}},           // case is not folded
-        {".gb", {".gb"}},              // shorter piece: only the name that is exactly it
+        {".rom, .zip", rom_names},  // the blank belongs to the five-byte piece " .zip"
+        {".ROM", {"b.ROM"}},        // case is not folded
+        {".gb", {".gb"}},           // shorter piece: only the name that is exactly it
         {"ab", {"ab"}},
-        {".tar.gz", {}},               // longer piece: not even the name that is exactly it
-        {",,,", {}},                   // empty pieces match nothing
-        {".,..", {}},                  // "." and ".." are never entries
-        {"rom ", {"a.rom "}},          // the tail is the last four bytes, blank included
+        {".tar.gz", {}},       // longer piece: not even the name that is exactly it
+        {",,,", {}},           // empty pieces match nothing
+        {".,..", {}},          // "." and ".." are never entries
+        {"rom ", {"a.rom "}},  // the tail is the last four bytes, blank included
     };
     for (const Case& c : cases) {
         FileList files = list(c.extensions);
@@ -104,7 +103,8 @@ TEST(FileList, EmptyFolderListsTheDefaultFolderUnguarded) {
     TempFolder home;
     write_file(home / "a.rom", "");
     write_file(home / "b.txt", "");
-    FileList files = list_system_files(SystemRecord{"s", "/x/e", "", 0, "", ".rom"}, home.path() + "/");
+    FileList files =
+        list_system_files(SystemRecord{"s", "/x/e", "", 0, "", ".rom"}, home.path() + "/");
     EXPECT_FALSE(files.choice.guarded);
     EXPECT_EQ(files.choice.folder, home.path() + "/");
     ASSERT_TRUE(files.names.ok());
@@ -132,9 +132,9 @@ TEST(FileList, FailureSaysWhichKindOnWhichFolderWithTheSystemsReason) {
         EXPECT_EQ(files.names.error().folder, c.folder);
         EXPECT_EQ(files.names.error().reason, c.reason);
     }
-    EXPECT_EQ(describe(list_folder(root / "missing").error()),
-              "cannot list folder \"" + (root / "missing") +
-                  "\": missing (No such file or directory)");
+    EXPECT_EQ(
+        describe(list_folder(root / "missing").error()),
+        "cannot list folder \"" + (root / "missing") + "\": missing (No such file or directory)");
     EXPECT_EQ(describe(list_folder(root / "file").error()),
               "cannot list folder \"" + (root / "file") + "\": not a folder (Not a directory)");
 }
@@ -161,7 +161,8 @@ std::string listing_as_unprivileged_user(const std::string& folder) {
     close(channel[1]);
     std::string text;
     char buffer[512];
-    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;) text.append(buffer, got);
+    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, got);
     close(channel[0]);
     waitpid(child, nullptr, 0);
     return text;

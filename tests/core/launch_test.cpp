@@ -1,10 +1,9 @@
 // Real launches through /bin/sh of a recorder script that writes down its arguments and
 // its working directory.
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -59,7 +58,8 @@ protected:
         for (const std::string& folder : {apps, roms, record, apps + "/apps"})
             mkdir(folder.c_str(), 0755);
         const std::string recorder =
-            "out='" + record + "'\n"
+            "out='" + record +
+            "'\n"
             "printf '%s' \"$#\" > \"$out/argc\"\n"
             "i=0\n"
             "for a in \"$@\"; do i=$((i+1)); printf '%s' \"$a\" > \"$out/arg$i\"; done\n"
@@ -107,11 +107,29 @@ protected:
 
 TEST_F(Launch, FileNameArrivesAsOneArgumentByteForByteAndRunsNothingElse) {
     const std::vector<std::string> entries{
-        "two  blanks .rom", "it's.rom", "say \"hi\".rom", "$HOME.rom", "${PATH}.rom",
-        "a;touch injected;.rom", "a&touch injected&.rom", "a|touch injected.rom", "*", "?.rom",
-        "back\\slash\\\\.rom", "new\nline.rom", "\xff\xfe not utf-8 \xe9.rom",
-        "$(touch injected).rom", "`touch injected`.rom", "'; touch injected; '.rom",
-        "'\"'\"'.rom", "-rf", "a>injected.rom", "~", "!#.rom", "\t\r.rom", " lead and trail ",
+        "two  blanks .rom",
+        "it's.rom",
+        "say \"hi\".rom",
+        "$HOME.rom",
+        "${PATH}.rom",
+        "a;touch injected;.rom",
+        "a&touch injected&.rom",
+        "a|touch injected.rom",
+        "*",
+        "?.rom",
+        "back\\slash\\\\.rom",
+        "new\nline.rom",
+        "\xff\xfe not utf-8 \xe9.rom",
+        "$(touch injected).rom",
+        "`touch injected`.rom",
+        "'; touch injected; '.rom",
+        "'\"'\"'.rom",
+        "-rf",
+        "a>injected.rom",
+        "~",
+        "!#.rom",
+        "\t\r.rom",
+        " lead and trail ",
     };
     const SystemRecord system{"s", apps + "/rec", "", 0, roms, ""};
     for (const std::string& entry : entries) {
@@ -269,10 +287,12 @@ TEST_F(Launch, LaunchThreadRunsTheLineDetachedAndReturnsAtOnce) {
 }
 
 TEST_F(Launch, CommandKeepsRunningWhenTheLauncherEnds) {
-    write_script(apps + "/outlive",
-                 ": > '" + record + "/started'\n"
-                 "i=0; while kill -0 \"$1\" 2>/dev/null && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\n"
-                 ": > '" + record + "/survived'\n");
+    write_script(apps + "/outlive", ": > '" + record +
+                                        "/started'\n"
+                                        "i=0; while kill -0 \"$1\" 2>/dev/null && [ $i -lt 600 ]; "
+                                        "do sleep 0.05; i=$((i+1)); done\n"
+                                        ": > '" +
+                                        record + "/survived'\n");
     pid_t launcher = fork();
     if (launcher == 0) {
         const std::string line = apps + "/outlive " + std::to_string(getpid());

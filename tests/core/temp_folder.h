@@ -21,7 +21,8 @@ namespace sysdeck::testing {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sysdeck-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "sysdeck-test-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
         // The real path, so that it compares equal to what a shell's `pwd -P` says.
         path_ = std::filesystem::canonical(pattern).string();
