@@ -270,18 +270,26 @@ void launch_body(std::string command_line, std::string command_path) {
     run_launch(command_line, command_path);
 }
 
-TEST_F(Launch, LaunchThreadRunsTheLineDetachedAndReturnsAtOnce) {
-    const std::string line = apps + "/rec 'thread'";
+TEST_F(Launch, LaunchThreadRunsTheLineWithoutHoldingUpItsCaller) {
+    // The command waits for a gate that the test opens only after the start returned;
+    // a start that waited for the command would leave the gate shut until the guard.
+    const std::string gate = root / "gate";
+    const std::string gate_open = "[ -e '" + gate + "' ]";
+    write_script(apps + "/gated", "i=0; while ! " + gate_open +
+                                      " && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\n" +
+                                      "if " + gate_open + "; then exec ./rec \"$@\"; fi\n");
+    const std::string line = apps + "/gated 'thread'";
     Result<Done, std::string> started = Done{};
     bool done = false;
     {
         CapturedOutput out(1, root / "stdout");
-        started = start_launch_thread(&launch_body, line, apps + "/rec");
+        started = start_launch_thread(&launch_body, line, apps + "/gated");
+        write_file(gate, "");
         done = wait_for_file(record + "/done");
         EXPECT_EQ(out.text(), line + "\n");
     }
     ASSERT_TRUE(started.ok()) << started.error();
-    ASSERT_TRUE(done);
+    ASSERT_TRUE(done) << "the command never passed its gate";
     EXPECT_EQ(recorded_arguments(), std::vector<std::string>{"thread"});
     EXPECT_EQ(recorded_directory(), apps);
 }
