@@ -1,5 +1,6 @@
 // Real launches through /bin/sh of a recorder script that writes down its arguments and
 // its working directory.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -233,6 +234,27 @@ TEST_F(Launch, UnusableCommandDirectoryRunsNothingAndSaysWhyInOneLine) {
         EXPECT_EQ(outcome.err, c.message);
     }
     setenv("PATH", path.c_str(), 1);
+}
+
+TEST_F(Launch, EchoToAClosedPipeFailsWithoutEndingTheLauncherAndRunsNothing) {
+    int ends[2];
+    ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+    close(ends[0]);
+    std::fflush(nullptr);
+    const int saved = dup(STDOUT_FILENO);
+    dup2(ends[1], STDOUT_FILENO);
+    close(ends[1]);
+    std::string err;
+    {
+        CapturedOutput captured(2, root / "stderr");
+        run_launch(apps + "/rec 'x'", apps + "/rec");
+        err = captured.text();
+    }
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    EXPECT_EQ(err, "sysdeck: cannot launch \"" + apps +
+                       "/rec\": cannot write the command line to standard output (Broken pipe)\n");
+    EXPECT_FALSE(recorded());
 }
 
 // Runs a launch in a child process as an unprivileged user (permissions do not bind the
