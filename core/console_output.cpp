@@ -14,9 +14,12 @@ namespace sysdeck {
 
 namespace {
 
-std::mutex& output_lock() {
-    static std::mutex lock;
-    return lock;
+// One lock for standard output and one for everything else, so that a stalled reader
+// of the echo lines does not also hold back the failure lines.
+std::mutex& output_lock(int fd) {
+    static std::mutex standard_output;
+    static std::mutex other_output;
+    return fd == STDOUT_FILENO ? standard_output : other_output;
 }
 
 // Blocks SIGPIPE on the calling thread while it lives. A write to a pipe whose reader
@@ -52,7 +55,7 @@ private:
 }  // namespace
 
 Result<Done, std::string> write_whole(int fd, std::string_view text) {
-    std::lock_guard<std::mutex> hold(output_lock());
+    std::lock_guard<std::mutex> hold(output_lock(fd));
     PipeSignalBlocked no_sigpipe;
     while (!text.empty()) {
         ssize_t written = write(fd, text.data(), text.size());

@@ -1,6 +1,6 @@
 // Whole lines on the launcher's standard output and error output. Every line goes out
-// with one write under one lock for the whole process, so lines written by concurrent
-// launch threads never interleave, and a closed reading end is an error, not a signal
+// with one write under a process-wide lock for its descriptor, so lines written by
+// concurrent launch threads never interleave, and a closed reading end is an error, not a signal
 // that ends the launcher.
 #pragma once
 

@@ -88,8 +88,9 @@ void run_launch(const std::string& command_line, const std::string& command_path
     std::string echo = command_line;
     echo += '\n';
     if (Result<Done, std::string> written = write_whole(STDOUT_FILENO, echo); !written) {
+        // Said, then launched all the same: a reader of standard output that has gone (a
+        // closed pipe, a full log disk) must not stop the user's programs from running.
         fail("cannot write the command line to standard output (" + written.error() + ")");
-        return;
     }
 
     Result<pid_t, std::string> shell = spawn_shell(command_line, directory);

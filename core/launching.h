@@ -34,11 +34,16 @@ std::string compose_command_line(const SystemRecord& record, int options_after,
 // directory, may be entered), echoes `command_line` and a newline to standard output in
 // one write under a process-wide lock, runs `/bin/sh -c -- command_line` with the
 // command directory as the child's working directory only, and waits for the shell,
-// ignoring its status. The shell shares standard input, output and error output, and
-// keeps running if the launcher ends. A failure writes one "sysdeck: " line to the error
-// output naming the command and the reason, e.g.
+// ignoring its status. The shell shares standard input, output and error output (and
+// no other descriptor), and keeps running if the launcher ends. A failure at any step
+// (no directory part, unusable directory, echo that cannot be written, shell that cannot
+// be started) writes one "sysdeck: " line to the error output naming the command and the
+// reason, e.g.
 //   sysdeck: cannot launch "emu": the command has no directory part
-// A line or command path holding a NUL byte is refused: the shell would run a cut line.
+// and whatever failed before the echo runs nothing. An echo that cannot be written is
+// reported and the line still runs. A line or command path holding a NUL byte is refused:
+// the shell would run a line cut short. A reader of standard output that has gone never
+// ends the launcher by SIGPIPE.
 void run_launch(const std::string& command_line, const std::string& command_path);
 
 // Starts a detached thread running `body(command_line, command_path)`; the strings are

@@ -1,5 +1,6 @@
 // Real launches through /bin/sh of a recorder script that writes down its arguments and
 // its working directory.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -235,6 +236,30 @@ TEST_F(Launch, UnusableCommandDirectoryRunsNothingAndSaysWhyInOneLine) {
     setenv("PATH", path.c_str(), 1);
 }
 
+// A reader of standard output that has gone is reported, and neither ends the launcher
+// nor keeps the user's program from running.
+TEST_F(Launch, EchoToAClosedPipeIsReportedAndTheLineStillRuns) {
+    int ends[2];
+    ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+    close(ends[0]);
+    std::fflush(nullptr);
+    const int saved = dup(STDOUT_FILENO);
+    dup2(ends[1], STDOUT_FILENO);
+    close(ends[1]);
+    std::string err;
+    {
+        CapturedOutput captured(2, root / "stderr");
+        run_launch(apps + "/rec 'x'", apps + "/rec");
+        err = captured.text();
+    }
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    EXPECT_EQ(err, "sysdeck: cannot launch \"" + apps +
+                       "/rec\": cannot write the command line to standard output (Broken pipe)\n");
+    ASSERT_TRUE(recorded());
+    EXPECT_EQ(recorded_arguments(), std::vector<std::string>{"x"});
+}
+
 // Runs a launch in a child process as an unprivileged user (permissions do not bind the
 // superuser) and gives back what it wrote to the error output.
 std::string error_output_of_unprivileged_launch(const std::string& line, const std::string& command,
@@ -270,18 +295,26 @@ void launch_body(std::string command_line, std::string command_path) {
     run_launch(command_line, command_path);
 }
 
-TEST_F(Launch, LaunchThreadRunsTheLineDetachedAndReturnsAtOnce) {
-    const std::string line = apps + "/rec 'thread'";
+TEST_F(Launch, LaunchThreadRunsTheLineWithoutHoldingUpItsCaller) {
+    // The command waits for a gate that the test opens only after the start returned;
+    // a start that waited for the command would leave the gate shut until the guard.
+    const std::string gate = root / "gate";
+    const std::string gate_open = "[ -e '" + gate + "' ]";
+    write_script(apps + "/gated", "i=0; while ! " + gate_open +
+                                      " && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\n" +
+                                      "if " + gate_open + "; then exec ./rec \"$@\"; fi\n");
+    const std::string line = apps + "/gated 'thread'";
     Result<Done, std::string> started = Done{};
     bool done = false;
     {
         CapturedOutput out(1, root / "stdout");
-        started = start_launch_thread(&launch_body, line, apps + "/rec");
+        started = start_launch_thread(&launch_body, line, apps + "/gated");
+        write_file(gate, "");
         done = wait_for_file(record + "/done");
         EXPECT_EQ(out.text(), line + "\n");
     }
     ASSERT_TRUE(started.ok()) << started.error();
-    ASSERT_TRUE(done);
+    ASSERT_TRUE(done) << "the command never passed its gate";
     EXPECT_EQ(recorded_arguments(), std::vector<std::string>{"thread"});
     EXPECT_EQ(recorded_directory(), apps);
 }
