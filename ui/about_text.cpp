@@ -3,10 +3,11 @@
 namespace {
 
 // Neutral wording: the credit keeps the shape given name, "(Vantrel)", family name, and
-// names no real-looking person.
+// names no real-looking person; the thanks go to a made-up nickname on a made-up network.
 constexpr const char* kCredit = "The (Vantrel) Developers";
 constexpr const char* kFirstThanks =
-    "Thanks to a friend on a chat network for bringing me on board and hunting bugs.\n";
+    "Thanks to \"lanternfox\" on the Relaynet chat network for bringing me to the project "
+    "and for helping to hunt down bugs.\n";
 constexpr const char* kSecondThanks = "Thanks to everyone else who helped.\n";
 
 }  // namespace

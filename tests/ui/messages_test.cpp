@@ -23,8 +23,8 @@ TEST_F(LauncherTest, AboutShowsTheSameTextEachTimeAndChangesNothing) {
         EXPECT_EQ(about.title, "About Sysdeck");
         EXPECT_EQ(about.text,
                   "Sysdeck 0.4.1 \nby The (Vantrel) Developers, 2003\n\n"
-                  "Thanks to a friend on a chat network for bringing me on board and hunting "
-                  "bugs.\n"
+                  "Thanks to \"lanternfox\" on the Relaynet chat network for bringing me to the "
+                  "project and for helping to hunt down bugs.\n"
                   "Thanks to everyone else who helped.\n");
         EXPECT_EQ(about.buttons, 1);
         EXPECT_EQ(about.first_button, "Ok");
