@@ -137,7 +137,10 @@ Result<SystemMap, ReadError> Reader::run() {
                 break;
             case 'l':
             case 'd': {
-                if (marks_.empty()) return fail(ReadErrorKind::no_mark, at);
+                if (marks_.empty()) {
+                    return fail(ReadErrorKind::no_mark, at,
+                                "(expected a '(' somewhere before this opcode)");
+                }
                 const std::size_t mark = marks_.back();
                 const std::size_t first = mark + 1;
                 const std::size_t count = stack_.size() - first;
@@ -208,7 +211,9 @@ Result<SystemMap, ReadError> Reader::run() {
                     return fail(ReadErrorKind::early_end, n, "in the argument of 'S'");
                 pos_ = argument_at + line.line_size + 1;
                 if (line.problem == QuotedTextProblem::unsafe) {
-                    return fail(ReadErrorKind::unsafe_quoted_text, argument_at + line.at);
+                    return fail(ReadErrorKind::unsafe_quoted_text, argument_at + line.at,
+                                "(expected a text between matching quotes, with nothing printable "
+                                "after the closing one)");
                 }
                 if (line.problem == QuotedTextProblem::bad_escape) {
                     return fail(ReadErrorKind::bad_escape, argument_at + line.at,
@@ -235,7 +240,8 @@ Result<SystemMap, ReadError> Reader::run() {
                 const ParsedInteger parsed =
                     opcode == 'I' ? parse_int_argument(argument) : parse_long_argument(argument);
                 if (parsed.problem == IntegerProblem::bad_integer) {
-                    return fail(ReadErrorKind::bad_integer, at + 1, quoted_excerpt(argument));
+                    return fail(ReadErrorKind::bad_integer, at + 1,
+                                quoted_excerpt(argument) + " (expected a decimal integer)");
                 }
                 if (parsed.problem == IntegerProblem::out_of_range) {
                     return fail(ReadErrorKind::integer_out_of_range, at + 1,

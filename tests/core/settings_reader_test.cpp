@@ -109,6 +109,13 @@ TEST(SettingsReader, FailuresReadAsOneLine) {
     EXPECT_EQ(describe(read_settings("(dp0\n\x01").error()), "at byte 5: unknown opcode 0x01");
     EXPECT_EQ(describe(read_settings("(dp0\n").error()),
               "at byte 5: early end of the data before an opcode");
+    EXPECT_EQ(describe(read_settings("(dp0\nS'a'x\n.").error()),
+              "at byte 9: unsafe quoted text (expected a text between matching quotes, with "
+              "nothing printable after the closing one)");
+    EXPECT_EQ(describe(read_settings("(dp0\nI1x\n.").error()),
+              "at byte 6: bad integer '1x' (expected a decimal integer)");
+    EXPECT_EQ(describe(read_settings("d.").error()),
+              "at byte 0: no mark (expected a '(' somewhere before this opcode)");
 
     const auto flag_text =
         read_settings(file_of_record({"S'k'", "S''", "S''", "S'1'", "S''", "S''"})).error();
