@@ -71,18 +71,22 @@ void BM_WriteSettings(benchmark::State& state) {
     report(state, f);
 }
 
-void BM_ReadSettings(benchmark::State& state) {
-    const Fixture& f = fixture(static_cast<std::size_t>(state.range(0)));
+// Reads the fixture's bytes once per iteration. Reading ends with the map made; giving
+// its memory back is not part of it.
+void time_reads(benchmark::State& state, const Fixture& f) {
     for (auto _ : state) {
         auto systems = sysdeck::read_settings(f.bytes);
         if (!systems.ok()) state.SkipWithError("the written bytes do not read");
         benchmark::DoNotOptimize(&systems);
-        // Reading ends with the map made; giving its memory back is not part of it.
         state.PauseTiming();
         { [[maybe_unused]] auto done = std::move(systems); }
         state.ResumeTiming();
     }
     report(state, f);
+}
+
+void BM_ReadSettings(benchmark::State& state) {
+    time_reads(state, fixture(static_cast<std::size_t>(state.range(0))));
 }
 
 // Reading again with the C library told to keep freed memory instead of handing large
@@ -95,15 +99,7 @@ void BM_ReadSettingsKeptMemory(benchmark::State& state) {
     mallopt(M_TRIM_THRESHOLD, INT_MAX);
     const Fixture& f = fixture(static_cast<std::size_t>(state.range(0)));
     { [[maybe_unused]] auto warm_up = sysdeck::read_settings(f.bytes); }
-    for (auto _ : state) {
-        auto systems = sysdeck::read_settings(f.bytes);
-        if (!systems.ok()) state.SkipWithError("the written bytes do not read");
-        benchmark::DoNotOptimize(&systems);
-        state.PauseTiming();
-        { [[maybe_unused]] auto done = std::move(systems); }
-        state.ResumeTiming();
-    }
-    report(state, f);
+    time_reads(state, f);
 }
 
 // The reference: find every line end of the same bytes with memchr.
