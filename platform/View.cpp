@@ -87,11 +87,7 @@ bool BView::RemoveChild(BView* child) {
     if (found == fChildren.end()) return false;
     fChildren.erase(found);
     child->fParent = nullptr;
-    if (QWidget* widget = child->fPeer->widget) {
-        const QRect geometry = widget->geometry();
-        widget->setParent(nullptr);
-        widget->setGeometry(geometry);
-    }
+    platform::TakeOutOfContainer(child->fPeer->widget);
     return true;
 }
 

@@ -58,11 +58,7 @@ bool BWindow::RemoveChild(BView* view) {
     if (found == fChildren.end()) return false;
     fChildren.erase(found);
     view->fWindow = nullptr;
-    if (QWidget* widget = platform::ViewPeer::Of(view)->widget) {
-        const QRect geometry = widget->geometry();
-        widget->setParent(nullptr);
-        widget->setGeometry(geometry);
-    }
+    platform::TakeOutOfContainer(platform::ViewPeer::Of(view)->widget);
     return true;
 }
 

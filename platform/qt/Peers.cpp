@@ -163,6 +163,13 @@ void PlaceInto(QWidget* child, QWidget* container) {
     if (!hiddenOnPurpose) child->show();
 }
 
+void TakeOutOfContainer(QWidget* widget) {
+    if (widget == nullptr) return;
+    const QRect geometry = widget->geometry();
+    widget->setParent(nullptr);
+    widget->setGeometry(geometry);
+}
+
 void FollowResizes(QWidget* container, const std::vector<BView*>* children) {
     new ResizeFollower(container, children);
 }

@@ -52,6 +52,8 @@ struct ViewPeer {
 // Places `widget` into `container` at the geometry it has, showing it unless it was
 // hidden on purpose.
 void PlaceInto(QWidget* widget, QWidget* container);
+// Takes `widget` out of its container, keeping its geometry for a later PlaceInto.
+void TakeOutOfContainer(QWidget* widget);
 // Makes `container`'s resizes move and resize the widgets of `children` by their modes.
 void FollowResizes(QWidget* container, const std::vector<BView*>* children);
 // Marks `widget` as the one that shows `view`.
