@@ -42,6 +42,17 @@ std::string through(const FinalTarget& target) {
     return target.linked ? "it links to " + quoted_for_message(target.path) + ", and " : "";
 }
 
+// A descriptor closed when the load returns, whichever way it does.
+struct OpenedFile {
+    int fd = -1;
+    OpenedFile() = default;
+    OpenedFile(const OpenedFile&) = delete;
+    OpenedFile& operator=(const OpenedFile&) = delete;
+    ~OpenedFile() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
 int write_all_to(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -93,6 +104,14 @@ Result<SystemMap, std::string> load_settings_file(const std::string& path) {
     if (!followed) return reason(path, "cannot follow its link: " + error_text(followed.error()));
     const FinalTarget& target = followed.value();
 
+    // Opened first, without blocking, so that anything but a regular file is named for
+    // what it is (a link to /dev/null is a device, whatever its folder allows).
+    OpenedFile file;
+    if (target.exists) {
+        auto opened = open_regular_file(target.path.c_str());
+        if (!opened) return unreadable_reason(path, target, opened.error());
+        file.fd = opened.value();
+    }
     const std::string folder = folder_of(target.path);
     if (std::optional<std::string> problem = settings_folder_problem(folder, "start Sysdeck again"))
         return reason(path, "cannot load it: " + through(target) + *problem);
@@ -105,11 +124,7 @@ Result<SystemMap, std::string> load_settings_file(const std::string& path) {
         if (!created) return created.error();
         return SystemMap{};
     }
-    // Opened without blocking: anything but a regular file is refused before it is read.
-    auto opened = open_regular_file(target.path.c_str());
-    if (!opened) return unreadable_reason(path, target, opened.error());
-    auto bytes = read_descriptor(opened.value());
-    ::close(opened.value());
+    auto bytes = read_descriptor(file.fd);
     if (!bytes) return reason(path, "cannot read it: " + error_text(bytes.error()));
     auto systems = read_settings(bytes.value());
     if (!systems) return reason(path, describe(systems.error()));
