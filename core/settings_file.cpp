@@ -101,7 +101,7 @@ RewriteSteps disk_rewrite_steps() { return RewriteSteps{write_all_to, sync_file}
 
 Result<SystemMap, std::string> load_settings_file(const std::string& path) {
     auto followed = final_target(path);
-    if (!followed) return reason(path, "cannot follow its link: " + error_text(followed.error()));
+    if (!followed) return reason(path, "cannot check it: " + error_text(followed.error()));
     const FinalTarget& target = followed.value();
 
     // Opened first, without blocking, so that anything but a regular file is named for
@@ -140,8 +140,8 @@ Result<Done, std::string> rewrite_settings_file(const std::string& path, const S
     const std::string bytes = write_settings(systems);
     auto followed = final_target(path);
     if (!followed) {
-        return reason(path, "cannot save it: cannot follow its link: " +
-                                error_text(followed.error()) + "; the old file is unchanged");
+        return reason(path, "cannot save it: " + error_text(followed.error()) +
+                                "; the old file is unchanged");
     }
     const FinalTarget& target = followed.value();
     const std::string folder_path = folder_of(target.path);

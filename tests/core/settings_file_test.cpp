@@ -95,7 +95,7 @@ TEST_F(SettingsFile, LoadFailsWithoutCreatingAnything) {
          "cannot load it: it links to \"" + (root_ / "gone" / "systems.cfg").string() +
              "\", and the folder \"" + (root_ / "gone").string() + "\" does not exist"},
         {"links in a circle", (root_ / "settings" / "round-a.cfg").string(),
-         "cannot follow its link: Too many levels of symbolic links"},
+         "cannot check it: Too many levels of symbolic links"},
     };
     const auto before = entries_of(root_);
     const auto settings_before = entries_of(root_ / "settings");
@@ -152,6 +152,9 @@ TEST_F(SettingsFile, RewriteFailsWhereNoFileCanBeMade) {
     // Failures that hold even for root, which passes every permission check.
     put(root_ / "plain", "not a folder");
     fs::create_directories(root_ / "settings" / "taken.cfg" / "inside");
+    fs::create_symlink(root_ / "gone" / "systems.cfg", root_ / "settings" / "dangling.cfg");
+    fs::create_symlink("round-b.cfg", root_ / "settings" / "round-a.cfg");
+    fs::create_symlink("round-a.cfg", root_ / "settings" / "round-b.cfg");
     struct Case {
         std::string name;
         std::string path;
@@ -164,6 +167,12 @@ TEST_F(SettingsFile, RewriteFailsWhereNoFileCanBeMade) {
         {"folder is a file", (root_ / "plain" / "systems.cfg").string(), "is not a folder"},
         {"path is a folder", (root_ / "settings" / "taken.cfg").string(),
          "replacing the file failed"},
+        {"link into a missing folder", (root_ / "settings" / "dangling.cfg").string(),
+         "cannot save it: it links to \"" + (root_ / "gone" / "systems.cfg").string() +
+             "\", and the folder \"" + (root_ / "gone").string() +
+             "\" does not exist; create it and save again"},
+        {"links in a circle", (root_ / "settings" / "round-a.cfg").string(),
+         "cannot save it: Too many levels of symbolic links; the old file is unchanged"},
     };
     for (const Case& c : cases) {
         auto rewritten = rewrite_settings_file(c.path, two_systems());
@@ -174,7 +183,9 @@ TEST_F(SettingsFile, RewriteFailsWhereNoFileCanBeMade) {
     }
     EXPECT_EQ(contents(root_ / "plain"), "not a folder");
     EXPECT_FALSE(fs::exists(root_ / "absent"));
-    EXPECT_EQ(entries_of(root_ / "settings"), std::set<std::string>{"taken.cfg"});
+    EXPECT_FALSE(fs::exists(root_ / "gone"));
+    EXPECT_EQ(entries_of(root_ / "settings"),
+              (std::set<std::string>{"taken.cfg", "dangling.cfg", "round-a.cfg", "round-b.cfg"}));
     EXPECT_EQ(entries_of(root_ / "settings" / "taken.cfg"), std::set<std::string>{"inside"});
 }
 
