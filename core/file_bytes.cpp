@@ -89,4 +89,13 @@ FileBytes::~FileBytes() {
     if (mapped_ != nullptr) (void)::munmap(const_cast<char*>(mapped_), size_);
 }
 
+Result<std::string, int> read_descriptor(int fd) {
+    struct stat info {};
+    const bool sized = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    std::string bytes;
+    const int error = read_to_end(fd, sized ? static_cast<std::size_t>(info.st_size) : 0, bytes);
+    if (error != 0) return error;
+    return bytes;
+}
+
 }  // namespace sysdeck

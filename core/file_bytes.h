@@ -44,4 +44,8 @@ private:
     std::string read_;              // the bytes read, when it is not
 };
 
+// Every byte of the open file `fd` from where it stands to its end, in one buffer, or the
+// errno that stopped the reading. The descriptor stays open.
+Result<std::string, int> read_descriptor(int fd);
+
 }  // namespace sysdeck

@@ -24,7 +24,9 @@ FolderChoice choose_folder(std::string_view record_folder, std::string_view defa
 // missing).
 std::string default_folder();
 
-enum class ListingFailureKind { missing, not_a_folder, not_readable };
+// invalid_path: the Folder holds a NUL byte, so no folder has that name (the system would
+// take the bytes before it for another folder's name).
+enum class ListingFailureKind { missing, not_a_folder, not_readable, invalid_path };
 
 struct ListingFailure {
     ListingFailureKind kind;
@@ -33,14 +35,15 @@ struct ListingFailure {
 };
 
 // One line such as `cannot list folder "/x": missing (No such file or directory)`, for
-// the window to write after "sysdeck: ". The kinds read "missing", "not a folder" and
-// "not readable".
+// the window to write after "sysdeck: ". The kinds read "missing", "not a folder", "not
+// readable" and "not a valid path"; the folder is quoted with its control bytes escaped.
 std::string describe(const ListingFailure& failure);
 
 // Every name of `folder` except "." and "..", of every kind and dotfiles included, in
 // the directory's own order, read whole in one pass before anything is returned; no
 // sorting and no per-entry query. The kind follows the operating system's error:
-// ENOENT is missing, ENOTDIR not a folder, anything else (EACCES...) not readable.
+// ENOENT is missing, ENOTDIR not a folder, anything else (EACCES...) not readable; a
+// folder holding a NUL byte is not a valid path and is never handed to the system.
 Result<std::vector<std::string>, ListingFailure> list_folder(const std::string& folder);
 
 // list_folder keeping only the names that match `extensions` (every name when the text

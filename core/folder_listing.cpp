@@ -3,6 +3,8 @@
 // names are collected whole before the caller sees any, so a read that fails half-way
 // gives a failure and no partial list.
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -12,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/console_output.h"
 #include "core/file_list.h"
 
 namespace sysdeck {
@@ -37,6 +40,8 @@ const char* kind_text(ListingFailureKind kind) {
             return "not a folder";
         case ListingFailureKind::not_readable:
             return "not readable";
+        case ListingFailureKind::invalid_path:
+            return "not a valid path";
     }
     return "not readable";
 }
@@ -44,8 +49,8 @@ const char* kind_text(ListingFailureKind kind) {
 }  // namespace
 
 std::string describe(const ListingFailure& failure) {
-    return "cannot list folder \"" + failure.folder + "\": " + kind_text(failure.kind) + " (" +
-           failure.reason + ")";
+    return "cannot list folder " + quoted_for_message(failure.folder) + ": " +
+           kind_text(failure.kind) + " (" + failure.reason + ")";
 }
 
 namespace {
@@ -53,8 +58,17 @@ namespace {
 // The one pass over `folder`, keeping the names for which `keep` says yes.
 template <typename Keep>
 Result<std::vector<std::string>, ListingFailure> read_names(const std::string& folder, Keep keep) {
-    DIR* directory = opendir(folder.c_str());
-    if (directory == nullptr) return failure_for(folder, errno);
+    if (folder.find('\0') != std::string::npos) {
+        return ListingFailure{ListingFailureKind::invalid_path, folder, "it holds a NUL byte"};
+    }
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return failure_for(folder, errno);
+    DIR* directory = fdopendir(fd);
+    if (directory == nullptr) {
+        const int error = errno;
+        close(fd);
+        return failure_for(folder, error);
+    }
 
     std::vector<std::string> names;
     for (;;) {

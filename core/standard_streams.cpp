@@ -10,6 +10,8 @@ void open_missing_standard_streams() {
         if (fcntl(fd, F_GETFD) != -1) continue;
         // open() gives the lowest free descriptor, which is this one; anything else means
         // the lower ones were free too and are filled in by earlier turns of the loop.
+        // The one open without O_CLOEXEC: a standard stream is what every launched shell
+        // is meant to share.
         const int opened = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
         if (opened > 2) close(opened);
     }

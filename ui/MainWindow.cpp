@@ -16,7 +16,6 @@
 #include "ui/message_codes.h"
 #include "ui/mybox.h"
 #include "ui/scrolly.h"
-#include "ui/settings_folder.h"
 #include "ui/texty.h"
 
 namespace {
@@ -69,10 +68,6 @@ MainWindow::MainWindow(BRect frame, std::string title)
       SELECTED(""),
       optChk(0),
       title(std::move(title)) {
-    if (std::optional<std::string> problem = settings_folder_problem(sysdeck::kSettingsPath)) {
-        loadFailure = std::move(problem);
-        return;
-    }
     auto loaded = sysdeck::load_settings_file(sysdeck::kSettingsPath);
     if (!loaded) {
         loadFailure = loaded.error();

@@ -119,10 +119,13 @@ TEST(FileList, FailureSaysWhichKindOnWhichFolderWithTheSystemsReason) {
         ListingFailureKind kind;
         std::string reason;
     };
+    // The bytes before the NUL name a folder that can be listed; the Folder is another.
+    const std::string with_nul = root.path() + std::string("\0/elsewhere", 11);
     const std::vector<Case> cases{
         {root / "missing", ListingFailureKind::missing, "No such file or directory"},
         {root / "file", ListingFailureKind::not_a_folder, "Not a directory"},
         {root / "file/below", ListingFailureKind::not_a_folder, "Not a directory"},
+        {with_nul, ListingFailureKind::invalid_path, "it holds a NUL byte"},
     };
     for (const Case& c : cases) {
         FileList files = list_system_files(SystemRecord{"s", "/x/e", "", 0, c.folder, ""}, "/");
@@ -137,6 +140,9 @@ TEST(FileList, FailureSaysWhichKindOnWhichFolderWithTheSystemsReason) {
         "cannot list folder \"" + (root / "missing") + "\": missing (No such file or directory)");
     EXPECT_EQ(describe(list_folder(root / "file").error()),
               "cannot list folder \"" + (root / "file") + "\": not a folder (Not a directory)");
+    EXPECT_EQ(describe(list_folder(with_nul).error()),
+              "cannot list folder \"" + root.path() +
+                  "\\x00/elsewhere\": not a valid path (it holds a NUL byte)");
 }
 
 // Lists `folder` in a child process that runs as an unprivileged user when the tests run

@@ -2,6 +2,7 @@
 // its working directory.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -260,15 +261,22 @@ TEST_F(Launch, EchoToAClosedPipeIsReportedAndTheLineStillRuns) {
     EXPECT_EQ(recorded_arguments(), std::vector<std::string>{"x"});
 }
 
-// Runs a launch in a child process as an unprivileged user (permissions do not bind the
-// superuser) and gives back what it wrote to the error output.
+// Runs a launch in a child process as an unprivileged user (permissions and process limits
+// do not bind the superuser) and gives back what it wrote to the error output. Without
+// `may_start_processes`, the user may start no process at all, so no shell can start.
 std::string error_output_of_unprivileged_launch(const std::string& line, const std::string& command,
-                                                const std::string& capture) {
+                                                const std::string& capture,
+                                                bool may_start_processes = true) {
     write_file(capture, "");
     chmod(capture.c_str(), 0666);
     pid_t child = fork();
     if (child == 0) {
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(1);
+        const rlimit none{0, 0};
+        if (!may_start_processes && setrlimit(RLIMIT_NPROC, &none) != 0) _exit(1);
+        // The echo, if any, is not what is looked at here.
+        const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (quiet < 0 || dup2(quiet, STDOUT_FILENO) < 0) _exit(1);
         CapturedOutput err(2, capture);
         run_launch(line, command);
         _exit(0);
@@ -288,6 +296,16 @@ TEST_F(Launch, DirectoryThatMayNotBeEnteredRunsNothing) {
     chmod(locked.c_str(), 0755);
     EXPECT_EQ(message, "sysdeck: cannot launch \"" + locked + "/rec\": the command directory \"" +
                            locked + "\" may not be entered (Permission denied)\n");
+    EXPECT_FALSE(recorded());
+}
+
+// A shell that cannot be started is told on the error output, though nothing runs.
+TEST_F(Launch, ShellThatCannotBeStartedIsReported) {
+    chmod(record.c_str(), 0777);
+    const std::string message = error_output_of_unprivileged_launch(
+        apps + "/rec 'x'", apps + "/rec", root / "stderr", /*may_start_processes=*/false);
+    EXPECT_EQ(message, "sysdeck: cannot launch \"" + apps + "/rec\": cannot start /bin/sh in \"" +
+                           apps + "\" (Resource temporarily unavailable)\n");
     EXPECT_FALSE(recorded());
 }
 

@@ -8,62 +8,17 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "core/settings_format.h"
+#include "tests/core/settings_file_fixture.h"
 
 namespace sysdeck {
 namespace {
 
 namespace fs = std::filesystem;
-
-class SettingsFile : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "sysdeck-settings-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        fs::create_directory(root_ / "settings");
-        path_ = (root_ / "settings" / "systems.cfg").string();
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
-    static std::string contents(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
-    static void put(const fs::path& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-    static std::set<std::string> entries_of(const fs::path& folder) {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder))
-            names.insert(entry.path().filename().string());
-        return names;
-    }
-    static SystemMap two_systems() {
-        SystemMap map;
-        map.store("Demo",
-                  {"Demo", "/boot/home/demo/demo", "-f", 0, "/boot/home/demo/", ".dsk,.img"});
-        map.store("Caf\xC3\xA9 'x'",
-                  {"Caf\xC3\xA9 'x'", "run \"it\"", "-a\t-b", 4294967297, "", "\\"});
-        return map;
-    }
-    static void expect_one_line_naming(const std::string& reason, const std::string& path) {
-        EXPECT_EQ(reason.rfind(path + ": ", 0), 0u) << reason;
-        EXPECT_EQ(reason.find('\n'), std::string::npos) << reason;
-    }
-
-    fs::path root_;
-    std::string path_;
-};
 
 TEST_F(SettingsFile, MissingFileIsCreatedHoldingTheEmptyMap) {
     auto loaded = load_settings_file(path_);
@@ -122,17 +77,28 @@ TEST_F(SettingsFile, LoadFailsWithoutCreatingAnything) {
         std::string says;  // a part of the reason
     };
     fs::create_directory(root_ / "settings" / "folder.cfg");
-    fs::create_symlink(root_ / "nowhere", root_ / "settings" / "dangling.cfg");
+    // A link whose end would be in a folder that is not there: nothing can be created.
+    fs::create_symlink(root_ / "gone" / "systems.cfg", root_ / "settings" / "dangling.cfg");
+    fs::create_symlink("round-b.cfg", root_ / "settings" / "round-a.cfg");
+    fs::create_symlink("round-a.cfg", root_ / "settings" / "round-b.cfg");
     put(root_ / "plain", "x");
     const std::vector<Case> cases{
         {"missing folder", (root_ / "absent" / "systems.cfg").string(),
-         "the folder \"" + (root_ / "absent").string() + "\" does not exist; create the folder"},
-        {"folder is a file", (root_ / "plain" / "systems.cfg").string(), "is not a folder"},
-        {"path is a folder", (root_ / "settings" / "folder.cfg").string(), "cannot read it"},
-        {"path is a dangling link", (root_ / "settings" / "dangling.cfg").string(),
-         "cannot read it"},
+         "cannot load it: the folder \"" + (root_ / "absent").string() +
+             "\" does not exist; create it and start Sysdeck again"},
+        {"folder is a file", (root_ / "plain" / "systems.cfg").string(),
+         "\"" + (root_ / "plain").string() +
+             "\" is not a folder; make it a folder and start Sysdeck again"},
+        {"path is a folder", (root_ / "settings" / "folder.cfg").string(),
+         "cannot read it: it is a folder, not a regular file"},
+        {"dangling link into a missing folder", (root_ / "settings" / "dangling.cfg").string(),
+         "cannot load it: it links to \"" + (root_ / "gone" / "systems.cfg").string() +
+             "\", and the folder \"" + (root_ / "gone").string() + "\" does not exist"},
+        {"links in a circle", (root_ / "settings" / "round-a.cfg").string(),
+         "cannot check it: Too many levels of symbolic links"},
     };
     const auto before = entries_of(root_);
+    const auto settings_before = entries_of(root_ / "settings");
     for (const Case& c : cases) {
         auto loaded = load_settings_file(c.path);
         ASSERT_FALSE(loaded.ok()) << c.name;
@@ -141,7 +107,7 @@ TEST_F(SettingsFile, LoadFailsWithoutCreatingAnything) {
             << c.name << ": " << loaded.error();
     }
     EXPECT_EQ(entries_of(root_), before);
-    EXPECT_FALSE(fs::exists(root_ / "nowhere"));
+    EXPECT_EQ(entries_of(root_ / "settings"), settings_before);
     EXPECT_EQ(contents(root_ / "plain"), "x");
 }
 
@@ -186,6 +152,9 @@ TEST_F(SettingsFile, RewriteFailsWhereNoFileCanBeMade) {
     // Failures that hold even for root, which passes every permission check.
     put(root_ / "plain", "not a folder");
     fs::create_directories(root_ / "settings" / "taken.cfg" / "inside");
+    fs::create_symlink(root_ / "gone" / "systems.cfg", root_ / "settings" / "dangling.cfg");
+    fs::create_symlink("round-b.cfg", root_ / "settings" / "round-a.cfg");
+    fs::create_symlink("round-a.cfg", root_ / "settings" / "round-b.cfg");
     struct Case {
         std::string name;
         std::string path;
@@ -193,10 +162,17 @@ TEST_F(SettingsFile, RewriteFailsWhereNoFileCanBeMade) {
     };
     const std::vector<Case> cases{
         {"missing folder", (root_ / "absent" / "systems.cfg").string(),
-         "does not exist; create the folder"},
+         "cannot save it: the folder \"" + (root_ / "absent").string() +
+             "\" does not exist; create it and save again"},
         {"folder is a file", (root_ / "plain" / "systems.cfg").string(), "is not a folder"},
         {"path is a folder", (root_ / "settings" / "taken.cfg").string(),
          "replacing the file failed"},
+        {"link into a missing folder", (root_ / "settings" / "dangling.cfg").string(),
+         "cannot save it: it links to \"" + (root_ / "gone" / "systems.cfg").string() +
+             "\", and the folder \"" + (root_ / "gone").string() +
+             "\" does not exist; create it and save again"},
+        {"links in a circle", (root_ / "settings" / "round-a.cfg").string(),
+         "cannot save it: Too many levels of symbolic links; the old file is unchanged"},
     };
     for (const Case& c : cases) {
         auto rewritten = rewrite_settings_file(c.path, two_systems());
@@ -207,7 +183,9 @@ TEST_F(SettingsFile, RewriteFailsWhereNoFileCanBeMade) {
     }
     EXPECT_EQ(contents(root_ / "plain"), "not a folder");
     EXPECT_FALSE(fs::exists(root_ / "absent"));
-    EXPECT_EQ(entries_of(root_ / "settings"), std::set<std::string>{"taken.cfg"});
+    EXPECT_FALSE(fs::exists(root_ / "gone"));
+    EXPECT_EQ(entries_of(root_ / "settings"),
+              (std::set<std::string>{"taken.cfg", "dangling.cfg", "round-a.cfg", "round-b.cfg"}));
     EXPECT_EQ(entries_of(root_ / "settings" / "taken.cfg"), std::set<std::string>{"inside"});
 }
 

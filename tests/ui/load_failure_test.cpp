@@ -3,6 +3,7 @@
 // the file stays as it was. Each case starts the application in a child process (this
 // test program again, running only LoadFailureChild) in a prepared working directory.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -23,7 +24,7 @@ namespace {
 struct FailureCase {
     const char* what;
     void (*prepare)(Workspace&);
-    const char* reason_holds;  // a piece the reason must contain
+    std::string reason_holds;  // a piece the reason must contain; {root} is the workspace
     // Test listings name the case rather than dump its bytes.
     friend void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.what; }
 };
@@ -34,6 +35,10 @@ void file_is_a_folder(Workspace& w) {
     std::filesystem::create_directory(w.at("settings/systems.cfg"));
 }
 void no_settings_folder(Workspace& w) { std::filesystem::remove_all(w.at("settings")); }
+void file_is_a_named_pipe(Workspace& w) {
+    std::filesystem::remove(w.at("settings/systems.cfg"));
+    ASSERT_EQ(mkfifo(w.at("settings/systems.cfg").c_str(), 0644), 0);
+}
 void settings_is_a_file(Workspace& w) {
     std::filesystem::remove_all(w.at("settings"));
     write_whole_file(w.at("settings"), "not a folder");
@@ -45,7 +50,10 @@ class LoadFailure : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(LoadFailure, ExitsWithStatusOneAfterTellingWhy) {
     Workspace workspace("(dp0\n.");
-    GetParam().prepare(workspace);
+    ASSERT_NO_FATAL_FAILURE(GetParam().prepare(workspace));
+    std::string holds = GetParam().reason_holds;
+    if (const std::size_t root = holds.find("{root}"); root != std::string::npos)
+        holds.replace(root, 6, std::filesystem::canonical(workspace.path()).string());
     const std::string scratch = workspace.make_folder("scratch", {});
     auto snapshot = [&workspace] {
         std::vector<std::string> held;
@@ -68,7 +76,7 @@ TEST_P(LoadFailure, ExitsWithStatusOneAfterTellingWhy) {
     EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.err;
     const auto reasons = lines_starting(run.err, "sysdeck: ");
     ASSERT_EQ(reasons.size(), 1u) << run.err;
-    EXPECT_NE(reasons[0].find(GetParam().reason_holds), std::string::npos) << reasons[0];
+    EXPECT_NE(reasons[0].find(holds), std::string::npos) << reasons[0];
     EXPECT_EQ(lines_starting(run.out, "alert: "),
               std::vector<std::string>{"Sysdeck Problem|" + reasons[0] + "|1|Ok"})
         << run.out;
@@ -78,10 +86,19 @@ TEST_P(LoadFailure, ExitsWithStatusOneAfterTellingWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, LoadFailure,
-    testing::Values(FailureCase{"bad_bytes", bad_bytes, "settings/systems.cfg"},
-                    FailureCase{"file_is_a_folder", file_is_a_folder, "settings/systems.cfg"},
-                    FailureCase{"no_settings_folder", no_settings_folder, "create it"},
-                    FailureCase{"settings_is_a_file", settings_is_a_file, "not a folder"}),
+    testing::Values(
+        FailureCase{"bad_bytes", bad_bytes, "settings/systems.cfg: at byte"},
+        FailureCase{"file_is_a_folder", file_is_a_folder,
+                    "settings/systems.cfg: cannot read it: it is a folder, not a regular file"},
+        // Once a start that waited for ever for a writer, with no window and no word.
+        FailureCase{"file_is_a_named_pipe", file_is_a_named_pipe,
+                    "settings/systems.cfg: cannot read it: it is a named pipe (FIFO), not a "
+                    "regular file"},
+        FailureCase{"no_settings_folder", no_settings_folder,
+                    "settings/systems.cfg: cannot load it: the folder \"settings\" in \"{root}\" "
+                    "does not exist; create it and start Sysdeck again"},
+        FailureCase{"settings_is_a_file", settings_is_a_file,
+                    "\"settings\" in \"{root}\" is not a folder; make it a folder"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.what); });
 
 // The same start in a child, with settings that load: the window is shown and nothing is

@@ -50,9 +50,11 @@ TEST_F(LauncherTest, EmptyingTheSelectionEmptiesTheFormAndTheFileList) {
     EXPECT_EQ(w->rows("tl"), (std::vector<std::string>{"Arcade", "Texts", "Broken"}));
 }
 
+enum class Unlistable { missing, regular_file, nul_byte };
+
 struct UnlistableCase {
     const char* what;
-    bool make_it_a_file;
+    Unlistable folder;
     // Test listings name the case rather than dump its bytes.
     friend void PrintTo(const UnlistableCase& c, std::ostream* out) { *out << c.what; }
 };
@@ -60,7 +62,17 @@ struct UnlistableCase {
 class UnlistableFolder : public LauncherTest, public testing::WithParamInterface<UnlistableCase> {};
 
 TEST_P(UnlistableFolder, ShowsTheAlertAndLeavesTheFormFilled) {
-    if (GetParam().make_it_a_file) write_whole_file(workspace.at("missing"), "a file");
+    switch (GetParam().folder) {
+        case Unlistable::missing:
+            break;
+        case Unlistable::regular_file:
+            write_whole_file(workspace.at("missing"), "a file");
+            break;
+        case Unlistable::nul_byte:
+            // The bytes before the NUL name the folder of texts, which is not this Folder.
+            systems[2].folder = texts + std::string("\0/more", 6);
+            break;
+    }
     ASSERT_NO_FATAL_FAILURE(open());
 
     w->click_row("tl", 2);
@@ -76,8 +88,9 @@ TEST_P(UnlistableFolder, ShowsTheAlertAndLeavesTheFormFilled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Folder, UnlistableFolder,
-                         testing::Values(UnlistableCase{"missing", false},
-                                         UnlistableCase{"regular_file", true}),
+                         testing::Values(UnlistableCase{"missing", Unlistable::missing},
+                                         UnlistableCase{"regular_file", Unlistable::regular_file},
+                                         UnlistableCase{"nul_byte", Unlistable::nul_byte}),
                          [](const testing::TestParamInfo<UnlistableCase>& info) {
                              return std::string(info.param.what);
                          });

@@ -113,7 +113,7 @@ int32 WindowUnderTest::selection(const char* list_name) const {
 }
 
 std::string WindowUnderTest::text(const char* control_name) const {
-    return dynamic_cast<BTextControl*>(view(control_name))->Text();
+    return dynamic_cast<BTextControl*>(view(control_name))->Bytes();
 }
 
 int32 WindowUnderTest::check_value() const {
