@@ -7,7 +7,7 @@
 #     and one "sysdeck: " line, before any file is made, also for the per-user start;
 #   - the per-user start on the offscreen platform makes the XDG data folder and its
 #     settings, with XDG_DATA_HOME unset and set, and nothing else in HOME; unknown options
-#     change nothing; --directory starts in the folder it names;
+#     change nothing; -C starts in the folder it names; -platform NAME reaches the toolkit;
 #   - the desktop entry's Exec line, run without a shell as a menu runs it, on a virtual X
 #     screen: the window shows with the entry's window class and an icon, Save writes the
 #     per-user settings, and closing the window ends the program with status 0.
@@ -135,13 +135,13 @@ status=$(status_of run QT_QPA_PLATFORM=nonesuch "$program" --user-folder)
 is_empty "$tmp/home" && is_empty "$tmp/work" || fail "an unknown platform: files were made"
 
 echo "== per-user start on the offscreen platform"
-# Starts the program in the background, waits until `settings` holds the empty map (the
-# window's load made it), then ends it.
+# Starts the program in the background with the given variables and arguments, waits
+# until `settings` holds the empty map (the window's load made it), then ends it.
 start_until_settings() {
     local settings=$1
     shift
-    (cd "$tmp/work" && exec env -i HOME="$tmp/home" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen \
-        XDG_RUNTIME_DIR="$tmp/run" "$@") >"$tmp/out" 2>"$tmp/err" &
+    (cd "$tmp/work" && exec env -i HOME="$tmp/home" PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$tmp/run" \
+        "$@") >"$tmp/out" 2>"$tmp/err" &
     local pid=$!
     pids+=("$pid")
     wait_for same_bytes "$tmp/empty-map" "$settings" || fail "$*: $settings never held the empty map"
@@ -157,27 +157,35 @@ private_tree="./.local 700
 ./.local/share/sysdeck/settings/systems.cfg 644"
 
 fresh
-start_until_settings "$tmp/home/.local/share/sysdeck/settings/systems.cfg" "$program" --user-folder
+start_until_settings "$tmp/home/.local/share/sysdeck/settings/systems.cfg" \
+    QT_QPA_PLATFORM=offscreen "$program" --user-folder
 [ "$(contents "$tmp/home")" = "$private_tree" ] || fail "XDG_DATA_HOME unset: HOME holds $(contents "$tmp/home")"
 is_empty "$tmp/work" || fail "XDG_DATA_HOME unset: the working folder was written"
 
 fresh
 start_until_settings "$tmp/data/sysdeck/settings/systems.cfg" \
-    env XDG_DATA_HOME="$tmp/data" "$program" --user-folder
+    QT_QPA_PLATFORM=offscreen XDG_DATA_HOME="$tmp/data" "$program" --user-folder
 is_empty "$tmp/home" || fail "XDG_DATA_HOME set: HOME holds $(contents "$tmp/home")"
 rm -rf "$tmp/data"
 
 fresh
 mkdir "$tmp/work/settings"
-start_until_settings "$tmp/work/settings/systems.cfg" "$program" --frobnicate -x file.txt
+start_until_settings "$tmp/work/settings/systems.cfg" \
+    QT_QPA_PLATFORM=offscreen "$program" --frobnicate -x file.txt
 [ "$(contents "$tmp/work")" = "./settings 755
 ./settings/systems.cfg 644" ] || fail "unknown options: the working folder holds $(contents "$tmp/work")"
 is_empty "$tmp/home" || fail "unknown options: HOME was written"
 
 fresh
 mkdir -p "$tmp/home/games/settings"
-start_until_settings "$tmp/home/games/settings/systems.cfg" "$program" -C "$tmp/home/games"
+start_until_settings "$tmp/home/games/settings/systems.cfg" \
+    QT_QPA_PLATFORM=offscreen "$program" -C "$tmp/home/games"
 is_empty "$tmp/work" || fail "-C: the working folder was written"
+
+# The toolkit's own option reaches it: no display but the one -platform names.
+fresh
+mkdir "$tmp/work/settings"
+start_until_settings "$tmp/work/settings/systems.cfg" "$program" -platform offscreen
 
 echo "== the desktop entry's Exec line on a virtual X screen"
 fresh
