@@ -61,6 +61,13 @@ same_bytes() { cmp -s "$1" "$2"; }
 contents() { (cd "$1" && find . -mindepth 1 -printf '%p %m\n' | sort); }
 is_empty() { [ -z "$(ls -A "$1")" ]; }
 
+# The environment is cleared for every run, except for a sanitizer build's settings (its
+# leak suppressions among them).
+kept=()
+for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    [ -n "${!name:-}" ] && kept+=("$name=${!name}")
+done
+
 # A fresh HOME and a fresh working folder for each run, both empty.
 fresh() {
     rm -rf "$tmp/home" "$tmp/work" "$tmp/run"
@@ -68,7 +75,7 @@ fresh() {
     chmod 700 "$tmp/run"
 }
 # Runs the program in the working folder with only HOME, PATH and the given variables.
-run() { (cd "$tmp/work" && exec env -i HOME="$tmp/home" PATH=/usr/bin:/bin "$@") >"$tmp/out" 2>"$tmp/err"; }
+run() { (cd "$tmp/work" && exec env -i "${kept[@]}" HOME="$tmp/home" PATH=/usr/bin:/bin "$@") >"$tmp/out" 2>"$tmp/err"; }
 status_of() { local status=0; "$@" || status=$?; echo $status; }
 
 bash "$make_settings" >"$tmp/empty-map"
@@ -140,7 +147,7 @@ echo "== per-user start on the offscreen platform"
 start_until_settings() {
     local settings=$1
     shift
-    (cd "$tmp/work" && exec env -i HOME="$tmp/home" PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$tmp/run" \
+    (cd "$tmp/work" && exec env -i "${kept[@]}" HOME="$tmp/home" PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$tmp/run" \
         "$@") >"$tmp/out" 2>"$tmp/err" &
     local pid=$!
     pids+=("$pid")
@@ -204,7 +211,7 @@ wait_for grep -q '^[0-9][0-9]*$' "$tmp/display" || { fail "Xvfb did not start"; 
 display=:$(cat "$tmp/display")
 
 # As a menu runs it: no shell, no terminal, the working folder HOME, the program on PATH.
-(cd "$tmp/home" && exec env -i HOME="$tmp/home" PATH="$tmp/bin:/usr/bin:/bin" DISPLAY="$display" \
+(cd "$tmp/home" && exec env -i "${kept[@]}" HOME="$tmp/home" PATH="$tmp/bin:/usr/bin:/bin" DISPLAY="$display" \
     XDG_RUNTIME_DIR="$tmp/run" "${exec_words[@]}") </dev/null >"$tmp/out" 2>"$tmp/err" &
 menu_pid=$!
 pids+=("$menu_pid")
