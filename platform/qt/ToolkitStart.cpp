@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/Display.h"
