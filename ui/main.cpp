@@ -1,12 +1,9 @@
-// Sysdeck's start-up: make the application object and run it until it quits.
+// Sysdeck's start-up: read the command line, make the application object and run it until
+// it quits.
 #include "core/standard_streams.h"
-#include "ui/MainApp.h"
-#include "ui/constants.h"
-#include "ui/startup.h"
+#include "ui/program_start.h"
 
-int main() {
+int main(int argc, char** argv) {
     sysdeck::open_missing_standard_streams();
-    MainApp ThisApp(application_signature(), WindowSize, window_title());
-    ThisApp.Run();
-    return 0;
+    return start_program(argc, argv);
 }

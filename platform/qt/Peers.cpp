@@ -56,13 +56,7 @@ QApplication* ClaimApplication() {
 
 void EnsureToolkit() {
     static QCoreApplication* styledFor = nullptr;
-    if (QApplication::instance() == nullptr) {
-        // The program passes no arguments of its own to the toolkit.
-        static int argc = 1;
-        static char name[] = "application";
-        static char* argv[] = {name, nullptr};
-        gUnclaimed = new QApplication(argc, argv);
-    }
+    if (QApplication::instance() == nullptr) gUnclaimed = StartToolkit();
     if (styledFor == QApplication::instance()) return;
     styledFor = QApplication::instance();
     QApplication::setStyle(new KeyboardMenuStyle());

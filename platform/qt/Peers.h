@@ -21,6 +21,9 @@ BRect ToBRect(const QRect& rect);
 
 // Makes sure a QApplication exists with the Fusion style and the light-grey panels.
 void EnsureToolkit();
+// Makes the QApplication from the command line given to set_toolkit_arguments, with the
+// identity given to set_desktop_identity (ToolkitStart.cpp).
+QApplication* StartToolkit();
 // The QApplication that EnsureToolkit made, handed once to the caller to own; null when
 // it made none or has handed it over already.
 QApplication* ClaimApplication();

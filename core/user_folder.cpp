@@ -1,0 +1,62 @@
+#include "core/user_folder.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace sysdeck {
+
+namespace {
+
+bool is_absolute(const char* path) { return path != nullptr && path[0] == '/'; }
+
+std::string without_trailing_slashes(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+// Makes `path` unless a folder is there already.
+Result<Done, std::string> make_one_folder(const std::string& path) {
+    if (::mkdir(path.c_str(), 0700) == 0) return Done{};
+    const int error = errno;
+    struct stat status {};
+    if (error == EEXIST && ::stat(path.c_str(), &status) == 0) {
+        if (S_ISDIR(status.st_mode)) return Done{};
+        return "cannot make the folder \"" + path + "\": something that is not a folder is there";
+    }
+    return "cannot make the folder \"" + path + "\": " + std::strerror(error);
+}
+
+}  // namespace
+
+std::optional<std::string> user_folder_path(const char* xdg_data_home, const char* home,
+                                            const std::string& account_home) {
+    if (is_absolute(xdg_data_home)) return without_trailing_slashes(xdg_data_home) + "/sysdeck";
+    std::string base;
+    if (is_absolute(home)) {
+        base = home;
+    } else if (is_absolute(account_home.c_str())) {
+        base = account_home;
+    } else {
+        return std::nullopt;
+    }
+    base = without_trailing_slashes(base);
+    if (base == "/") base.clear();
+    return base + "/.local/share/sysdeck";
+}
+
+Result<Done, std::string> make_user_folder(const std::string& folder) {
+    // Each parent in turn, from the root down, so that only missing ones are made.
+    for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
+         slash = folder.find('/', slash + 1)) {
+        if (folder[slash - 1] == '/') continue;
+        auto made = make_one_folder(folder.substr(0, slash));
+        if (!made) return made;
+    }
+    auto made = make_one_folder(folder);
+    if (!made) return made;
+    return make_one_folder(folder + "/settings");
+}
+
+}  // namespace sysdeck

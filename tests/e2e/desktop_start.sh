@@ -1,0 +1,257 @@
+#!/usr/bin/env bash
+# Black-box tests of the real program as the desktop and a new user meet it, each in a
+# fresh, empty HOME with the environment cleared:
+#   - --help, --version and a mistake in the options answer without a display and make
+#     no file; --help and the manual page name the same options;
+#   - without a display (or with one that cannot be opened) the program ends with status 1
+#     and one "sysdeck: " line, before any file is made, also for the per-user start;
+#   - the per-user start on the offscreen platform makes the XDG data folder and its
+#     settings, with XDG_DATA_HOME unset and set, and nothing else in HOME; unknown options
+#     change nothing; -C starts in the folder it names; -platform NAME reaches the toolkit;
+#   - the desktop entry's Exec line, run without a shell as a menu runs it, on a virtual X
+#     screen: the window shows with the entry's window class and an icon, Save writes the
+#     per-user settings, and closing the window ends the program with status 0.
+#
+#   desktop_start.sh PATH-TO-SYSDECK PATH-TO-CLOSE-WINDOW-HELPER SOURCE-DIR
+#
+# Waits are bounded polls that only guard against hanging; nothing here measures time.
+set -euo pipefail
+export LC_ALL=C
+
+usage="usage: desktop_start.sh PATH-TO-SYSDECK PATH-TO-CLOSE-WINDOW-HELPER SOURCE-DIR"
+program=${1:?$usage}
+close_window=${2:?$usage}
+source_dir=${3:?$usage}
+program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
+entry=$(ls "$source_dir"/data/*.desktop)
+make_settings=$source_dir/demo/make-settings
+
+for tool in Xvfb xdotool xprop groff; do
+    command -v $tool >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps installs it)"; exit 1; }
+done
+
+tmp=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    for file in "$tmp/out" "$tmp/err"; do
+        [ -s "$file" ] && { echo "--- $(basename "$file"):"; cat -v "$file"; }
+    done
+    failures=$((failures + 1))
+}
+# Polls `condition` (a command) up to about 20 s.
+wait_for() {
+    for _ in $(seq 200); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+same_bytes() { cmp -s "$1" "$2"; }
+# What a folder holds, one "mode path" line per entry below it.
+contents() { (cd "$1" && find . -mindepth 1 -printf '%p %m\n' | sort); }
+is_empty() { [ -z "$(ls -A "$1")" ]; }
+
+# The environment is cleared for every run, except for a sanitizer build's settings (its
+# leak suppressions among them).
+kept=()
+for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    [ -n "${!name:-}" ] && kept+=("$name=${!name}")
+done
+
+# A fresh HOME and a fresh working folder for each run, both empty.
+fresh() {
+    rm -rf "$tmp/home" "$tmp/work" "$tmp/run"
+    mkdir -p "$tmp/home" "$tmp/work" "$tmp/run"
+    chmod 700 "$tmp/run"
+}
+# Runs the program in the working folder with only HOME, PATH and the given variables.
+run() { (cd "$tmp/work" && exec env -i "${kept[@]}" HOME="$tmp/home" PATH=/usr/bin:/bin "$@") >"$tmp/out" 2>"$tmp/err"; }
+status_of() { local status=0; "$@" || status=$?; echo $status; }
+
+bash "$make_settings" >"$tmp/empty-map"
+
+echo "== answers without a display"
+fresh
+for option in --help -h --version; do
+    status=$(status_of run "$program" $option)
+    [ "$status" = 0 ] || fail "$option ended with status $status"
+    [ -s "$tmp/err" ] && fail "$option wrote to the error output"
+    is_empty "$tmp/home" && is_empty "$tmp/work" || fail "$option made files: $(contents "$tmp/home") $(contents "$tmp/work")"
+done
+run "$program" --version
+[ "$(cat "$tmp/out")" = "Sysdeck 0.4.1" ] || fail "--version did not print exactly \"Sysdeck 0.4.1\""
+run "$program" --help
+grep -q '^Usage: sysdeck ' "$tmp/out" || fail "--help printed no usage line"
+help_options=$(grep -o -- '--[a-z][a-z-]*' "$tmp/out" | sort -u)
+man_options=$(grep -o -- '\\-\\-[a-z][a-z\\-]*' "$source_dir/data/sysdeck.1" | sed 's/\\//g' | sort -u)
+[ -n "$help_options" ] && [ "$help_options" = "$man_options" ] ||
+    fail "--help and the manual page name different options: [$help_options] and [$man_options]"
+warnings=$(groff -man -Tutf8 -ww -z "$source_dir/data/sysdeck.1" 2>&1)
+[ -z "$warnings" ] || fail "the manual page has formatting warnings: $warnings"
+
+echo "== a mistake in the options"
+fresh
+status=$(status_of run "$program" --directory)
+[ "$status" = 2 ] || fail "--directory without a folder ended with status $status, not 2"
+[ "$(wc -l <"$tmp/err")" = 1 ] && grep -q '^sysdeck: the option --directory needs a folder' "$tmp/err" ||
+    fail "--directory without a folder did not give its one line"
+
+echo "== no display"
+dead=99
+while [ -e "/tmp/.X11-unix/X$dead" ] || [ -e "/tmp/.X$dead-lock" ]; do dead=$((dead + 1)); done
+# env additions | arguments | what the line must name
+while IFS='|' read -r env_words arguments reason; do
+    fresh
+    # shellcheck disable=SC2086  # the words of each table row are meant to split
+    status=$(status_of run ${env_words//@RUN@/$tmp/run} "$program" $arguments)
+    what="${env_words:-no display} $arguments"
+    [ "$status" = 1 ] || fail "$what: status $status, not 1"
+    [ -s "$tmp/out" ] && fail "$what: wrote to the standard output"
+    [ "$(wc -l <"$tmp/err")" = 1 ] || fail "$what: not one line on the error output"
+    line=$(head -n 1 "$tmp/err")
+    [[ $line == "sysdeck: found no display "*"($reason"*"xvfb-run -a sysdeck" ]] ||
+        fail "$what: the line does not say \"$reason\" and how to use a virtual screen"
+    is_empty "$tmp/home" && is_empty "$tmp/work" || fail "$what: files were made"
+done <<ROWS
+||DISPLAY is not set
+|--user-folder|DISPLAY is not set
+|--directory $tmp|DISPLAY is not set
+DISPLAY=:$dead|--user-folder|the X display ":$dead" cannot be opened
+DISPLAY=:0|-display :$dead|the X display ":$dead" cannot be opened
+XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR=@RUN@||the Wayland display "wayland-0" cannot be opened, and DISPLAY is not set
+QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-7 XDG_RUNTIME_DIR=@RUN@||the Wayland display "wayland-7" cannot be opened
+QT_QPA_PLATFORM=offscreen|-platform xcb|DISPLAY is not set
+ROWS
+
+# A platform that the toolkit cannot start at all: no abort, the program's own last line.
+fresh
+status=$(status_of run QT_QPA_PLATFORM=nonesuch "$program" --user-folder)
+[ "$status" = 1 ] || fail "an unknown platform: status $status, not 1"
+[[ $(tail -n 1 "$tmp/err") == 'sysdeck: found no display '*'"nonesuch"'*'xvfb-run -a sysdeck' ]] ||
+    fail "an unknown platform: the last line is not the program's"
+is_empty "$tmp/home" && is_empty "$tmp/work" || fail "an unknown platform: files were made"
+
+echo "== per-user start on the offscreen platform"
+# Starts the program in the background with the given variables and arguments, waits
+# until `settings` holds the empty map (the window's load made it), then ends it.
+start_until_settings() {
+    local settings=$1
+    shift
+    (cd "$tmp/work" && exec env -i "${kept[@]}" HOME="$tmp/home" PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$tmp/run" \
+        "$@") >"$tmp/out" 2>"$tmp/err" &
+    local pid=$!
+    pids+=("$pid")
+    wait_for same_bytes "$tmp/empty-map" "$settings" || fail "$*: $settings never held the empty map"
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    grep -q '^sysdeck: ' "$tmp/err" && fail "$*: a failure was reported"
+    return 0
+}
+private_tree="./.local 700
+./.local/share 700
+./.local/share/sysdeck 700
+./.local/share/sysdeck/settings 700
+./.local/share/sysdeck/settings/systems.cfg 644"
+
+fresh
+start_until_settings "$tmp/home/.local/share/sysdeck/settings/systems.cfg" \
+    QT_QPA_PLATFORM=offscreen "$program" --user-folder
+[ "$(contents "$tmp/home")" = "$private_tree" ] || fail "XDG_DATA_HOME unset: HOME holds $(contents "$tmp/home")"
+is_empty "$tmp/work" || fail "XDG_DATA_HOME unset: the working folder was written"
+
+fresh
+start_until_settings "$tmp/data/sysdeck/settings/systems.cfg" \
+    QT_QPA_PLATFORM=offscreen XDG_DATA_HOME="$tmp/data" "$program" --user-folder
+is_empty "$tmp/home" || fail "XDG_DATA_HOME set: HOME holds $(contents "$tmp/home")"
+rm -rf "$tmp/data"
+
+fresh
+mkdir "$tmp/work/settings"
+start_until_settings "$tmp/work/settings/systems.cfg" \
+    QT_QPA_PLATFORM=offscreen "$program" --frobnicate -x file.txt
+[ "$(contents "$tmp/work")" = "./settings 755
+./settings/systems.cfg 644" ] || fail "unknown options: the working folder holds $(contents "$tmp/work")"
+is_empty "$tmp/home" || fail "unknown options: HOME was written"
+
+fresh
+mkdir -p "$tmp/home/games/settings"
+start_until_settings "$tmp/home/games/settings/systems.cfg" \
+    QT_QPA_PLATFORM=offscreen "$program" -C "$tmp/home/games"
+is_empty "$tmp/work" || fail "-C: the working folder was written"
+
+# The toolkit's own option reaches it: no display but the one -platform names.
+fresh
+mkdir "$tmp/work/settings"
+start_until_settings "$tmp/work/settings/systems.cfg" "$program" -platform offscreen
+
+echo "== the desktop entry's Exec line on a virtual X screen"
+fresh
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
+case $exec_line in
+    *[\"\'\\\$\`\;\&\|\<\>\(\)\*\?~%]*) fail "the Exec line needs a shell or field codes: $exec_line" ;;
+esac
+read -r -a exec_words <<<"$exec_line"
+[ "${exec_words[0]}" = sysdeck ] || fail "the Exec line does not start the program sysdeck: $exec_line"
+mkdir "$tmp/bin"
+ln -s "$program" "$tmp/bin/sysdeck"
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+pids+=($!)
+wait_for grep -q '^[0-9][0-9]*$' "$tmp/display" || { fail "Xvfb did not start"; exit 1; }
+display=:$(cat "$tmp/display")
+
+# As a menu runs it: no shell, no terminal, the working folder HOME, the program on PATH.
+(cd "$tmp/home" && exec env -i "${kept[@]}" HOME="$tmp/home" PATH="$tmp/bin:/usr/bin:/bin" DISPLAY="$display" \
+    XDG_RUNTIME_DIR="$tmp/run" "${exec_words[@]}") </dev/null >"$tmp/out" 2>"$tmp/err" &
+menu_pid=$!
+pids+=("$menu_pid")
+export DISPLAY=$display
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Sysdeck 0\.4\.1$' | head -n 1) || {
+    fail "no window titled \"Sysdeck 0.4.1\" appeared"
+    exit 1
+}
+wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "\(.*\)", "\(.*\)"$/\2/p')
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[ -n "$startup_class" ] && [ "$wm_class" = "$startup_class" ] ||
+    fail "the window's class \"$wm_class\" is not the entry's StartupWMClass \"$startup_class\""
+xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (48 x 48)' || fail "the window has no icon"
+icon=$(sed -n 's/^Icon=//p' "$entry")
+[ -f "$source_dir/data/$icon.svg" ] || fail "the entry's Icon \"$icon\" is not data/$icon.svg"
+[ "$(basename "$entry" .desktop)" = "$icon" ] || fail "the entry and its icon are named apart"
+
+# A new user's first system: Tab from the empty systems list to System Name, a name, six
+# Tabs to "Save Settings", Space.
+timeout 20 xdotool windowfocus --sync "$window" || fail "could not focus the window"
+settings=$tmp/home/.local/share/sysdeck/settings/systems.cfg
+wait_for same_bytes "$tmp/empty-map" "$settings" || fail "the per-user settings were not made"
+xdotool key --clearmodifiers --delay 40 Tab
+xdotool type --clearmodifiers --delay 40 "First"
+xdotool key --clearmodifiers --delay 40 Tab Tab Tab Tab Tab Tab space
+bash "$make_settings" First "" "" 0 "" "" >"$tmp/after-save"
+wait_for same_bytes "$tmp/after-save" "$settings" || fail "Save did not write the new system to $settings"
+
+"$close_window" "$window" || fail "could not send the window its close request"
+ended() { ! kill -0 "$menu_pid" 2>/dev/null || grep -q '^[0-9]* (.*) Z' "/proc/$menu_pid/stat" 2>/dev/null; }
+wait_for ended || fail "the program did not end after its window was closed"
+status=0
+wait "$menu_pid" || status=$?
+[ "$status" = 0 ] || fail "the menu start ended with status $status"
+[ "$(contents "$tmp/home")" = "$private_tree" ] ||
+    fail "HOME holds more than the per-user folder: $(contents "$tmp/home")"
+grep -q '^sysdeck: ' "$tmp/err" && fail "the menu start reported a failure"
+
+if [ "$failures" -ne 0 ]; then
+    echo "FAIL: $failures check(s) of the desktop start failed"
+    exit 1
+fi
+echo "PASS: desktop start (answers, no display, per-user folder, the menu's Exec line)"
