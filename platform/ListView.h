@@ -47,7 +47,8 @@ public:
     // Takes row `index` out and hands its item back; null when there is no such row.
     BListItem* RemoveItem(int32 index);
     bool RemoveItem(BListItem* item);
-    // Takes every row out at once; the items are not deleted.
+    // Takes every row out at once; the items are not deleted. The rows added next show
+    // from the top.
     void MakeEmpty();
     int32 CountItems() const;
     bool IsEmpty() const;

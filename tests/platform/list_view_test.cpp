@@ -156,6 +156,24 @@ TEST_F(ListViewTest, GettingTheFocusSelectsAndMarksNothing) {
     EXPECT_EQ(Messages(), (std::vector<Received>{{kSelected, 0}}));
 }
 
+// A list filled anew starts at its top, wherever the old rows were scrolled to.
+TEST_F(ListViewTest, FilledAnewItStartsAtItsTop) {
+    std::vector<std::string> texts;
+    for (int round = 0; round < 2; ++round) {
+        FreeItems(list);
+        list->MakeEmpty();
+        for (int i = 0; i < 200; ++i)
+            list->AddItem(new BStringItem("r" + std::to_string(round) + " " + std::to_string(i)));
+        QCoreApplication::processEvents();
+        const QRect first = platform::test::RowRect(list, 0);
+        EXPECT_EQ(first.top(), 0) << "round " << round;
+        QTest::keyClick(platform::test::FocusWidgetOf(list), Qt::Key_End);
+        QCoreApplication::processEvents();
+        EXPECT_LT(platform::test::RowRect(list, 0).top(), 0);  // scrolled away from the top
+    }
+    Messages();
+}
+
 TEST_F(ListViewTest, RowQueriesAnswerForRowsThatDoNotExist) {
     EXPECT_EQ(list->ItemAt(-1), nullptr);
     EXPECT_EQ(list->ItemAt(kRows), nullptr);
