@@ -7,8 +7,11 @@
 // selected row, or -1), the invocation message on a double-click of a row and on Enter or
 // Return while the list has the focus and a row is selected (that row). The keyboard
 // moves the selection itself: with no row selected, Down, Page Down and Home select the
-// first row, Up, Page Up and End the last. Getting the focus selects nothing. Calls made
-// by the program (AddItem, RemoveItem, MakeEmpty, Select, DeselectAll) send nothing.
+// first row, Up, Page Up and End the last. Typing finds a row: printable characters typed
+// less than a second apart select the next row whose text starts with them (ASCII letters
+// in either case), scrolled into view, as the user's selection. Getting the focus selects
+// nothing. Calls made by the program (AddItem, RemoveItem, MakeEmpty, Select, DeselectAll)
+// send nothing.
 #pragma once
 
 #include "platform/View.h"

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>
+#include <chrono>
 
 #include "platform/ListView.h"
 #include "platform/StringItem.h"
@@ -55,7 +56,46 @@ int ListWidget::RowsPerPage() const {
     return std::max(1, viewport()->height() / rowHeight);
 }
 
+namespace {
+
+// Milliseconds on the steady clock, for typed text that carries no time of its own.
+std::uint64_t Now() {
+    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+}
+
+// Text that a key types: printable characters, with at most Shift (or the keyboard's
+// third level) held. Keys with Ctrl, Alt or Meta are shortcuts and menus, not typing.
+bool IsTyping(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers held =
+        event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier | Qt::GroupSwitchModifier);
+    if (held != Qt::NoModifier || event->text().isEmpty()) return false;
+    for (const QChar c : event->text()) {
+        if (!c.isPrint()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ListWidget::TypeToFind(const QString& typed, std::uint64_t when) {
+    if (typed.isEmpty()) return false;
+    model()->rowCount();  // the view knows of every row before one is chosen
+    const QByteArray bytes = typed.toUtf8();
+    const int row = fTypeAhead.Type(std::string_view(bytes.constData(), bytes.size()), when,
+                                    static_cast<ListModel*>(model())->items, SelectedRow());
+    if (row >= 0) SelectByUser(row);
+    return true;
+}
+
 void ListWidget::keyPressEvent(QKeyEvent* event) {
+    if (IsTyping(event)) {
+        // Events made by the window system carry the time of the key; others have none.
+        TypeToFind(event->text(), event->timestamp() != 0 ? event->timestamp() : Now());
+        event->accept();
+        return;
+    }
     const int count = model()->rowCount();
     const int selected = SelectedRow();
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -89,7 +129,7 @@ void ListWidget::keyPressEvent(QKeyEvent* event) {
             event->accept();
             return;
         default:
-            // Typing does not search or select here; the key goes on to the window.
+            // Not for the list: the key goes on to the window.
             event->ignore();
             return;
     }
@@ -136,8 +176,12 @@ void ListWidget::focusInEvent(QFocusEvent* event) {
 }
 
 void ListWidget::inputMethodEvent(QInputMethodEvent* event) {
-    // The base searches the rows for composed text and selects what it finds; typed text
-    // selects nothing here, as with plain keys.
+    // Text composed with an input method (a dead key, say) finds rows as typed keys do; the
+    // base's own search, which knows nothing of the rows' bytes, is not used.
+    if (TypeToFind(event->commitString(), Now())) {
+        event->accept();
+        return;
+    }
     event->ignore();
 }
 

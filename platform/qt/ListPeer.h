@@ -6,6 +6,7 @@
 
 #include "platform/qt/ListModel.h"
 #include "platform/qt/Peers.h"
+#include "platform/qt/TypeAhead.h"
 
 class BListItem;
 class BListView;
@@ -37,6 +38,11 @@ private:
     // selection changed.
     void SelectByUser(int row);
     int RowsPerPage() const;
+    // Selects the row that typing `typed` at time `when` (milliseconds) leads to, as the
+    // user's choice. False when `typed` is no text to look for.
+    bool TypeToFind(const QString& typed, std::uint64_t when);
+
+    TypeAhead fTypeAhead;
 };
 
 struct ListPeer : ViewPeer {
