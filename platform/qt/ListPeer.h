@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QListView>
+#include <QStyledItemDelegate>
 
 #include "platform/qt/ListModel.h"
 #include "platform/qt/Peers.h"
@@ -12,6 +13,18 @@ class BListItem;
 class BListView;
 
 namespace platform {
+
+// Draws the rows as wide as the list, whatever their texts: a text too long for the list
+// ends in an ellipsis rather than running past its edge, also when an earlier row is
+// shorter or longer.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    explicit RowDelegate(QObject* parent);
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The width the row needs to show its text whole.
+    int NeededWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+};
 
 class ListWidget : public QListView {
 public:
@@ -31,6 +44,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
 
 private:
@@ -41,7 +55,12 @@ private:
     // Selects the row that typing `typed` at time `when` (milliseconds) leads to, as the
     // user's choice. False when `typed` is no text to look for.
     bool TypeToFind(const QString& typed, std::uint64_t when);
+    // The tooltip asked for at `help`'s place: the row's whole text when the row shows it
+    // cut off, else none.
+    void ShowWholeText(const QHelpEvent* help);
+    bool IsCutOff(const QModelIndex& index);
 
+    RowDelegate* fDelegate;
     TypeAhead fTypeAhead;
 };
 

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QTextDocumentFragment>
+#include <QToolTip>
 #include <QtTest/QTest>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -300,6 +304,83 @@ TEST(TypeAhead, FoundRowIsScrolledIntoView) {
     EXPECT_TRUE(platform::test::ViewportOf(typing.list)
                     ->rect()
                     .contains(platform::test::RowRect(typing.list, zebra)));
+}
+
+// The text of the tooltip now shown, as the user reads it; empty when none is shown.
+QString ShownTooltip() {
+    if (!QToolTip::isVisible()) return QString();
+    const QString text = QToolTip::text();
+    return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+}
+
+// Asks row `row` of `list` for its tooltip, as the toolkit does when the pointer rests on it.
+void AskForTooltip(const BListView* list, int row) {
+    QToolTip::hideText();
+    ASSERT_TRUE(platform_test::WaitFor([] { return !QToolTip::isVisible(); }));
+    QWidget* viewport = platform::test::ViewportOf(list);
+    const QPoint at = platform::test::RowRect(list, row).center();
+    QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &help);
+}
+
+// A row whose text is cut off shows it whole in a tooltip; a row shown whole shows none.
+TEST(ListTooltip, CutRowsShowTheirWholeText) {
+    auto* window = new RecordingWindow(BRect(100, 100, 219, 299));
+    auto* list =
+        new BListView(BRect(0, 0, 119, 199), "narrow", B_SINGLE_SELECTION_LIST, B_FOLLOW_ALL_SIDES);
+    const std::string longName = "A rather long name that no narrow list shows whole.rom";
+    const std::string oddBytes = "Long name with bytes \xFF\xFE that are not UTF-8.rom";
+    const std::string markup = "<b>Looks like markup</b> but is a file name.txt";
+    std::vector<std::unique_ptr<BStringItem>> rows;
+    for (const std::string& text : {std::string("short"), longName, oddBytes, markup}) {
+        rows.push_back(std::make_unique<BStringItem>(text));
+        list->AddItem(rows.back().get());
+    }
+    window->AddChild(list);
+    ASSERT_TRUE(window->ShowAndActivate());
+
+    const QString expected[] = {QString(), QString::fromStdString(longName),
+                                QString::fromUtf8(oddBytes), QString::fromStdString(markup)};
+    for (int row = 0; row < 4; ++row) {
+        SCOPED_TRACE(row);
+        AskForTooltip(list, row);
+        EXPECT_EQ(ShownTooltip(), expected[row]);
+    }
+    EXPECT_TRUE(QString::fromUtf8(oddBytes).contains(QChar::ReplacementCharacter));
+
+    // Wide enough to show every row whole: no row has a tooltip.
+    window->ResizeTo(999, 199);
+    ASSERT_TRUE(platform_test::WaitFor([&] { return list->Frame().Width() == 999; }));
+    for (int row = 0; row < 4; ++row) {
+        SCOPED_TRACE(row);
+        AskForTooltip(list, row);
+        EXPECT_EQ(ShownTooltip(), QString());
+    }
+    list->MakeEmpty();
+    window->Quit();
+}
+
+// The toolkit asks for the tooltip when the pointer rests on a row.
+TEST(ListTooltip, ShownWhenThePointerRestsOnACutRow) {
+    auto* window = new RecordingWindow(BRect(100, 100, 219, 299));
+    auto* list = new BListView(BRect(0, 0, 119, 199), "narrow");
+    BStringItem row("A rather long name that no narrow list shows whole.rom");
+    list->AddItem(&row);
+    window->AddChild(list);
+    ASSERT_TRUE(window->ShowAndActivate());
+    QToolTip::hideText();
+    ASSERT_TRUE(platform_test::WaitFor([] { return !QToolTip::isVisible(); }));
+    QWidget* viewport = platform::test::ViewportOf(list);
+    QWidget* top = platform::test::WidgetOf(window);
+    // The pointer rests with no button held: a double-click made by an earlier test leaves
+    // QTest's button down until it is released.
+    QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, {}, QPoint(1, 1));
+    QTest::mouseMove(top->windowHandle(),
+                     viewport->mapTo(top, platform::test::RowRect(list, 0).center()));
+    ASSERT_TRUE(platform_test::WaitFor([] { return QToolTip::isVisible(); }));
+    EXPECT_EQ(ShownTooltip(), QString::fromUtf8(row.Text()));
+    list->MakeEmpty();
+    window->Quit();
 }
 
 TEST(StringItem, KeepsTheExactBytesAndShowsReplacementCharacters) {
