@@ -47,6 +47,24 @@ int ListWidget::SelectedRow() const {
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
+QSize ListWidget::minimumSizeHint() const {
+    constexpr int kLeastRows = 3;
+    QSize least = QListView::minimumSizeHint();
+    least.setHeight(std::max(least.height(), kLeastRows * RowHeight() + 2 * frameWidth()));
+    return least;
+}
+
+int ListWidget::RowHeight() const {
+    if (model()->rowCount() > 0) return std::max(1, sizeHintForRow(0));
+    // Every row is as high as one with a line of text.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("Xg");
+    return std::max(
+        1, style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height());
+}
+
 void ListWidget::SetSelectedRow(int row) {
     const int count = model()->rowCount();
     if (row < 0 || row >= count) {
@@ -65,10 +83,7 @@ void ListWidget::SelectByUser(int row) {
     if (owner != nullptr) owner->SendSelection();
 }
 
-int ListWidget::RowsPerPage() const {
-    const int rowHeight = std::max(1, sizeHintForRow(0));
-    return std::max(1, viewport()->height() / rowHeight);
-}
+int ListWidget::RowsPerPage() const { return std::max(1, viewport()->height() / RowHeight()); }
 
 namespace {
 

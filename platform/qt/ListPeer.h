@@ -33,6 +33,10 @@ public:
     BListView* owner = nullptr;
 
     int SelectedRow() const;
+    // At least three rows high, so that a list in a pane that shrinks stays of use.
+    QSize minimumSizeHint() const override;
+    // The height of one row, also while there are none.
+    int RowHeight() const;
     // Selects `row` (-1: none) and shows it, without telling anyone.
     void SetSelectedRow(int row);
 
