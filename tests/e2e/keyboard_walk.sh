@@ -14,15 +14,11 @@
 set -euo pipefail
 export LC_ALL=C
 
-usage="usage: keyboard_walk.sh PATH-TO-SYSDECK PATH-TO-CLOSE-WINDOW-HELPER"
-program=${1:?$usage}
-close_window=${2:?$usage}
-program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 make_settings=$here/../../demo/make-settings
 
 # shellcheck source=virtual_screen.sh
-source "$here/virtual_screen.sh"
+source "$here/virtual_screen.sh" "$@"
 
 fail() {
     echo "FAIL: $*"

@@ -1,9 +1,16 @@
 # What the end-to-end scripts share, sourced by them: a temporary folder, a virtual X
 # screen, the program started on it in a workspace, bounded waits, and clean-up.
 #
-# The sourcing script sets `program` (the sysdeck executable) and defines fail(), which
-# reports and exits. Waits are bounded polls that only guard against hanging; nothing here
-# measures time.
+#   source virtual_screen.sh PATH-TO-SYSDECK PATH-TO-CLOSE-WINDOW-HELPER
+#
+# sets `program` and `close_window` to the two paths; the sourcing script defines fail(),
+# which reports and exits. Waits are bounded polls that only guard against hanging;
+# nothing here measures time.
+
+usage="usage: $(basename "$0") PATH-TO-SYSDECK PATH-TO-CLOSE-WINDOW-HELPER"
+program=${1:?$usage}
+close_window=${2:?$usage}
+program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
 
 for tool in Xvfb xdotool import; do
     command -v $tool >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps installs it)"; exit 1; }

@@ -7,14 +7,10 @@
 set -euo pipefail
 export LC_ALL=C
 
-usage="usage: window_on_screen.sh PATH-TO-SYSDECK PATH-TO-CLOSE-WINDOW-HELPER"
-program=${1:?$usage}
-close_window=${2:?$usage}
-program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 command -v xprop >/dev/null || { echo "FAIL: xprop is not installed (scripts/install-deps installs it)"; exit 1; }
 # shellcheck source=virtual_screen.sh
-source "$here/virtual_screen.sh"
+source "$here/virtual_screen.sh" "$@"
 
 fail() {
     echo "FAIL: $*"
