@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QTextDocument>
 #include <QToolTip>
 #include <algorithm>
 #include <chrono>
@@ -13,17 +12,6 @@
 #include "platform/StringItem.h"
 
 namespace platform {
-
-RowDelegate::RowDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
-
-QSize RowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    // No width of its own: the rows are as wide as the list.
-    return QSize(0, QStyledItemDelegate::sizeHint(option, index).height());
-}
-
-int RowDelegate::NeededWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    return QStyledItemDelegate::sizeHint(option, index).width();
-}
 
 ListWidget::ListWidget(ListModel* model) : fDelegate(new RowDelegate(this)) {
     model->setParent(this);
@@ -220,26 +208,18 @@ bool ListWidget::viewportEvent(QEvent* event) {
     return true;
 }
 
-bool ListWidget::IsCutOff(const QModelIndex& index) {
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    option.rect = visualRect(index);
-    return fDelegate->NeededWidth(option, index) > option.rect.width();
-}
-
 void ListWidget::ShowWholeText(const QHelpEvent* help) {
     const QModelIndex index = indexAt(help->pos());
     const QString text =
         index.isValid() ? static_cast<ListModel*>(model())->TextOf(index.row()) : QString();
-    if (text.isEmpty() || !IsCutOff(index)) {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    if (text.isEmpty() || !fDelegate->CutsOff(option, index)) {
         QToolTip::hideText();
         return;
     }
-    // A name that looks like markup is shown as the characters it holds.
-    const QString tip = Qt::mightBeRichText(text)
-                            ? "<p style='white-space:pre'>" + text.toHtmlEscaped() + "</p>"
-                            : text;
-    QToolTip::showText(help->globalPos(), tip, viewport(), visualRect(index));
+    QToolTip::showText(help->globalPos(), TooltipShowing(text), viewport(), option.rect);
 }
 
 void ListWidget::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {

@@ -1,30 +1,19 @@
 // The Qt side of a list view: the model that holds the rows' items (ListModel.h) and a
-// QListView that turns the user's mouse and keys into selection and invocation messages.
+// QListView that turns the user's mouse and keys into selection and invocation messages,
+// finds rows by typing (TypeAhead.h) and shows cut-off rows whole in tooltips.
 #pragma once
 
 #include <QListView>
-#include <QStyledItemDelegate>
 
 #include "platform/qt/ListModel.h"
 #include "platform/qt/Peers.h"
+#include "platform/qt/RowDelegate.h"
 #include "platform/qt/TypeAhead.h"
 
 class BListItem;
 class BListView;
 
 namespace platform {
-
-// Draws the rows as wide as the list, whatever their texts: a text too long for the list
-// ends in an ellipsis rather than running past its edge, also when an earlier row is
-// shorter or longer.
-class RowDelegate : public QStyledItemDelegate {
-public:
-    explicit RowDelegate(QObject* parent);
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    // The width the row needs to show its text whole.
-    int NeededWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const;
-};
 
 class ListWidget : public QListView {
 public:
@@ -62,7 +51,6 @@ private:
     // The tooltip asked for at `help`'s place: the row's whole text when the row shows it
     // cut off, else none.
     void ShowWholeText(const QHelpEvent* help);
-    bool IsCutOff(const QModelIndex& index);
 
     RowDelegate* fDelegate;
     TypeAhead fTypeAhead;
