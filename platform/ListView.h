@@ -1,5 +1,7 @@
 // A list of rows, single selection. Rows are kept in a model, so lists of 100,000 rows
-// append, scroll and empty quickly; every row has the same height.
+// append, scroll and empty quickly; every row has the same height and the list's width.
+// A row whose text is too long for the list ends in an ellipsis and shows its whole text
+// in a tooltip, invalid UTF-8 as replacement characters, as in the row.
 //
 // The user's actions send messages to the list's window, each with the int32 field
 // "index": the selection message whenever the user changes the selection (mouse click,
