@@ -1,7 +1,6 @@
 #include "platform/Alert.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QStyle>
@@ -10,20 +9,6 @@
 
 #include "platform/qt/AlertDialog.h"
 #include "platform/qt/Peers.h"
-
-namespace platform {
-
-AlertDialog::AlertDialog()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setObjectName("alert");
-}
-
-// Escape is no answer: an alert is answered with one of its buttons.
-void AlertDialog::reject() {}
-
-void AlertDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
-
-}  // namespace platform
 
 namespace {
 
@@ -60,7 +45,6 @@ int32 BAlert::Go() {
     platform::EnsureToolkit();
     platform::AlertDialog dialog;
     dialog.setWindowTitle(QString::fromUtf8(fTitle));
-    dialog.setWindowModality(Qt::ApplicationModal);
 
     auto* column = new QVBoxLayout(&dialog);
     auto* top = new QHBoxLayout();
@@ -105,10 +89,8 @@ int32 BAlert::Go() {
         dialog.buttons.back()->setFocus(Qt::OtherFocusReason);
     }
 
-    // The nested loop keeps every window repainting; looper messages that arrive meanwhile
-    // wait in their queues, since the handler that called Go has not returned.
     QPointer<QWidget> before = QApplication::activeWindow();
-    const int answer = dialog.buttons.empty() ? -1 : dialog.exec();
+    const int answer = dialog.buttons.empty() ? -1 : dialog.Run(before);
     // The window that was active before takes the keyboard again, as after any dialog, so
     // that its shortcuts and focus work at once (the offscreen desktop does not do it).
     if (before != nullptr && before->isVisible()) before->activateWindow();

@@ -1,17 +1,35 @@
 #include "platform/Button.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "platform/qt/Peers.h"
 
 namespace {
 
+// Enter and Return press a focused button as Space does; the toolkit leaves them to a
+// dialog's default button, which a window has none of.
+class ButtonWidget : public QPushButton {
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (!enter || !plain) {
+            QPushButton::keyPressEvent(event);
+            return;
+        }
+        // Holding the key down presses the button once.
+        if (!event->isAutoRepeat()) click();
+        event->accept();
+    }
+};
+
 struct ButtonPeer : platform::ViewPeer {
     ButtonPeer() : ViewPeer(MakeButton()) { focus = widget; }
 
     static QWidget* MakeButton() {
         platform::EnsureToolkit();
-        auto* button = new QPushButton();
+        auto* button = new ButtonWidget();
         button->setFocusPolicy(Qt::StrongFocus);
         button->setAutoDefault(false);
         return button;
@@ -30,7 +48,8 @@ BButton::BButton(BRect frame, const char* name, const char* label, BMessage* mes
     : BControl(frame, name, label, message, resizingMode, flags, new ButtonPeer()) {
     QPushButton* button = ButtonOf(this);
     button->setText(QString::fromUtf8(Label()));
-    // `clicked` comes from the user only: a click, or Space while the button has the focus.
+    // `clicked` comes from the user only: a click, or Space, Enter or Return while the
+    // button has the focus.
     QObject::connect(button, &QPushButton::clicked, button, [this]() { Invoke(); });
     Peer()->FitHeight();
 }

@@ -1,4 +1,5 @@
-// A push button. A click, or Space while it has the focus, posts its message.
+// A push button. A click, or Space, Enter or Return while it has the focus, posts its
+// message.
 #pragma once
 
 #include "platform/Control.h"

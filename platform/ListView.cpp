@@ -79,9 +79,12 @@ bool BListView::RemoveItem(BListItem* item) {
 }
 
 void BListView::MakeEmpty() {
-    platform::ListModel* model = ListOf(this)->model;
-    for (BListItem* item : model->items) item->fOwner = nullptr;
-    model->Clear();
+    platform::ListPeer* peer = ListOf(this);
+    for (BListItem* item : peer->model->items) item->fOwner = nullptr;
+    peer->model->Clear();
+    // The rows that come next start at the top. The view lays its rows out later, when the
+    // new ones may be there already, so it would keep the old scroll position by itself.
+    peer->list->scrollToTop();
 }
 
 int32 BListView::CountItems() const {

@@ -1,5 +1,7 @@
 // A list of rows, single selection. Rows are kept in a model, so lists of 100,000 rows
-// append, scroll and empty quickly; every row has the same height.
+// append, scroll and empty quickly; every row has the same height and the list's width.
+// A row whose text is too long for the list ends in an ellipsis and shows its whole text
+// in a tooltip, invalid UTF-8 as replacement characters, as in the row.
 //
 // The user's actions send messages to the list's window, each with the int32 field
 // "index": the selection message whenever the user changes the selection (mouse click,
@@ -7,8 +9,11 @@
 // selected row, or -1), the invocation message on a double-click of a row and on Enter or
 // Return while the list has the focus and a row is selected (that row). The keyboard
 // moves the selection itself: with no row selected, Down, Page Down and Home select the
-// first row, Up, Page Up and End the last. Getting the focus selects nothing. Calls made
-// by the program (AddItem, RemoveItem, MakeEmpty, Select, DeselectAll) send nothing.
+// first row, Up, Page Up and End the last. Typing finds a row: printable characters typed
+// less than a second apart select the next row whose text starts with them (ASCII letters
+// in either case), scrolled into view, as the user's selection. Getting the focus selects
+// nothing. Calls made by the program (AddItem, RemoveItem, MakeEmpty, Select, DeselectAll)
+// send nothing.
 #pragma once
 
 #include "platform/View.h"
@@ -47,7 +52,8 @@ public:
     // Takes row `index` out and hands its item back; null when there is no such row.
     BListItem* RemoveItem(int32 index);
     bool RemoveItem(BListItem* item);
-    // Takes every row out at once; the items are not deleted.
+    // Takes every row out at once; the items are not deleted. The rows added next show
+    // from the top.
     void MakeEmpty();
     int32 CountItems() const;
     bool IsEmpty() const;

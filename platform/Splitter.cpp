@@ -63,7 +63,9 @@ void SplitterPeer::UpdateLeast() {
     const auto& panes = ChildrenOf(owner);
     for (size_t i = 0; i < panes.size() && i < 2; ++i) {
         QWidget* pane = Of(panes[i])->widget;
-        QSize least(0, 0);
+        // What the pane's content needs: an inner splitter its panes, a scroll view its
+        // list's least rows.
+        QSize least = pane->minimumSizeHint().expandedTo(QSize(0, 0));
         for (BView* whole : owner->fWhole) {
             // The whole view is this pane or lies inside it.
             const BView* up = whole;
@@ -87,10 +89,7 @@ void SplitterPeer::UpdateLeast() {
     }
 }
 
-void SplitterPeer::BeforeFirstShow() {
-    UpdateLeast();
-    splitter->ApplyShare();
-}
+QSize SplitterPeer::LeastSize() const { return splitter->minimumSizeHint(); }
 
 }  // namespace platform
 

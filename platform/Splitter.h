@@ -25,7 +25,8 @@ public:
     void AddViews(BView* first, BView* second, int32 unit, int32 position,
                   const std::vector<BView*>& whole);
     // The least sizes in pixels of the first and the second pane, across for orientation 0
-    // and down for 1. The user cannot drag a pane smaller.
+    // and down for 1. The user cannot drag a pane smaller. A pane is also never smaller than
+    // what it holds needs: an inner splitter its own panes, a list three rows.
     void SetConstraints(int32 first, int32 second);
 
     int32 Orientation() const;

@@ -30,6 +30,11 @@ QRect RowRect(const BListView* list, int row);
 // The view whose widget is `widget` or holds it, or null.
 BView* ViewOf(const QWidget* widget);
 
+// Asks `window` to close as the window manager does when the user clicks its close box:
+// a close request from the window system, which meets whatever the toolkit does with such
+// requests (its modal dialogs, for one, make it drop them).
+void ClickCloseBox(const BWindow* window);
+
 // The alert now shown by BAlert::Go, or null.
 QWidget* ActiveAlert();
 // Button `index` of an alert (0 for the first given), or null.

@@ -67,6 +67,8 @@ BRect BView::Bounds() const {
 
 uint32 BView::ResizingMode() const { return fResizingMode; }
 
+void BView::SetResizingMode(uint32 mode) { fResizingMode = mode; }
+
 uint32 BView::Flags() const { return fFlags; }
 
 void BView::AddChild(BView* child) {

@@ -30,6 +30,8 @@ public:
     // (0, 0, Frame().Width(), Frame().Height()).
     BRect Bounds() const;
     uint32 ResizingMode() const;
+    // How the view follows its parent's resizes from now on (B_FOLLOW_*).
+    void SetResizingMode(uint32 mode);
     uint32 Flags() const;
 
     // Makes `child` this view's last child, placed at its frame, and takes ownership.

@@ -89,11 +89,21 @@ void BWindow::Show() {
     const bool first = !fShownOnce;
     if (first) {
         fShownOnce = true;
+        std::vector<platform::SplitterPeer*> splitters;
         for (BView* view : platform::TreeOf(this)) {
-            if (auto* splitter =
-                    dynamic_cast<platform::SplitterPeer*>(platform::ViewPeer::Of(view))) {
-                splitter->BeforeFirstShow();
-            }
+            auto* splitter = dynamic_cast<platform::SplitterPeer*>(platform::ViewPeer::Of(view));
+            if (splitter != nullptr) splitters.push_back(splitter);
+        }
+        // Inner splitters first, since an outer one's panes hold them; then the shares,
+        // from the outside in.
+        for (auto inner = splitters.rbegin(); inner != splitters.rend(); ++inner) {
+            (*inner)->UpdateLeast();
+        }
+        for (platform::SplitterPeer* splitter : splitters) splitter->splitter->ApplyShare();
+        // The window cannot be made smaller than its views need. The window system hears
+        // of it as the window's minimum size.
+        if (!(fFlags & B_NOT_RESIZABLE)) {
+            fWindowPeer->setMinimumSize(platform::LeastContentSize(this));
         }
         platform::SetTabOrder(this);
     }

@@ -54,14 +54,16 @@ public:
     BView* CurrentFocus() const;
 
     // The first Show() sets the Tab order to view-tree order and gives the focus to the
-    // window's first list view. Show and Hide nest as counts; the window is visible while
-    // it has been shown more often than hidden.
+    // window's first list view, and declares the window's least size (the window system's
+    // minimum size): the size at which each view that follows the window on both sides
+    // keeps the room it needs, a splitter its panes' least sizes. Show and Hide nest as
+    // counts; the window is visible while it has been shown more often than hidden.
     void Show();
     void Hide();
     bool IsHidden() const;
     void MoveTo(float x, float y);
-    // The content area becomes width + 1 by height + 1 pixels; the views follow by their
-    // resizing modes.
+    // The content area becomes width + 1 by height + 1 pixels, or the least size when that
+    // is more; the views follow by their resizing modes.
     void ResizeTo(float width, float height);
 
     // Hides the window, asks the application to quit when the window has

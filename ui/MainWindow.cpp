@@ -149,6 +149,11 @@ void MainWindow::build_views() {
                 control = saveButton = new button(frame, row.name, row.label, row.code);
                 break;
         }
+        // The text fields widen with the box, so that a long Folder shows whole in a wide
+        // window; the check box and the button keep their size.
+        if (dynamic_cast<texty*>(control) != nullptr) {
+            control->SetResizingMode(B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP);
+        }
         confBox->AddChild(control);
     }
 

@@ -1,6 +1,7 @@
 // The window's messages: one case per code, each running one of the launcher's actions to
 // its end. A failure another part passes on ends the action where it happened, leaves
-// what was done before it, and is written to the error output; the window goes on.
+// what was done before it, and is written to the error output; the window goes on. A
+// settings file that cannot be written is also shown in an alert.
 #include <string>
 
 #include "core/settings_file.h"
@@ -12,6 +13,7 @@
 #include "ui/error_output.h"
 #include "ui/listy.h"
 #include "ui/message_codes.h"
+#include "ui/problem_alert.h"
 #include "ui/texty.h"
 
 namespace {
@@ -69,7 +71,7 @@ void MainWindow::save_system() {
     };
     SYSTEMS.store(name, std::move(record));
     if (auto written = rewrite(); !written) {
-        report(written);
+        tell_problem(written.error());
         return;
     }
     report(update_files(name));
@@ -106,7 +108,7 @@ void MainWindow::remove_system() {
         }
         if (static_cast<std::size_t>(i) > SYSTEMS.count()) break;
     }
-    report(rewrite());
+    if (auto written = rewrite(); !written) tell_problem(written.error());
 }
 
 void MainWindow::flip_order() { optChk = optChk == 0 ? 1 : 0; }

@@ -1,5 +1,10 @@
 // The Qt side of an alert: a dialog with a text and a row of buttons. It closes only
 // through a button, whose index becomes the dialog's result.
+//
+// While Run() waits, the user can answer only the alert: every other window's mouse and
+// key input is dropped, as for a modal dialog. The toolkit's own modality is not used: it
+// also drops the window manager's close requests for the windows it blocks, and a window
+// must get those, to handle them after the alert, in the order they came.
 #pragma once
 
 #include <QDialog>
@@ -17,6 +22,13 @@ public:
 
     QLabel* text = nullptr;
     std::vector<QPushButton*> buttons;
+
+    // Shows the alert above `over` (the window that was active, or null) and waits in a
+    // nested event loop until a button is pressed; gives the button's index.
+    int Run(QWidget* over);
+    // The alert now waiting in Run, the last shown when alerts wait one inside another;
+    // null when none does.
+    static AlertDialog* Waiting();
 
     void reject() override;
 

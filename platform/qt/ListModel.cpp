@@ -18,13 +18,18 @@ int ListModel::rowCount(const QModelIndex& parent) const {
 QVariant ListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= fAnnounced) return QVariant();
     const BListItem* item = items[static_cast<size_t>(index.row())];
-    const auto* text = dynamic_cast<const BStringItem*>(item);
-    if (text == nullptr) return QVariant();
-    // Shown from UTF-8, with replacement characters for bytes that are not; the item keeps
-    // its bytes as they are.
-    QString shown = QString::fromUtf8(text->Bytes());
+    if (dynamic_cast<const BStringItem*>(item) == nullptr) return QVariant();
+    QString shown = TextOf(index.row());
     if (item->OutlineLevel() > 0) shown.prepend(QString(4 * item->OutlineLevel(), u' '));
     return shown;
+}
+
+QString ListModel::TextOf(int row) const {
+    if (row < 0 || row >= fAnnounced) return QString();
+    const auto* text = dynamic_cast<const BStringItem*>(items[static_cast<size_t>(row)]);
+    // Shown from UTF-8, with replacement characters for bytes that are not; the item keeps
+    // its bytes as they are.
+    return text != nullptr ? QString::fromUtf8(text->Bytes()) : QString();
 }
 
 void ListModel::Append(BListItem* item) {

@@ -16,6 +16,9 @@ public:
     // Every row; the views first hear of rows appended since they last asked.
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    // The text of row `row` as the list shows it (invalid UTF-8 as replacement characters),
+    // without its indentation; empty for a row that shows no text.
+    QString TextOf(int row) const;
 
     // Appends `item`; the views hear of it with the other appended rows.
     void Append(BListItem* item);

@@ -4,16 +4,19 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QToolTip>
 #include <algorithm>
+#include <chrono>
 
 #include "platform/ListView.h"
 #include "platform/StringItem.h"
 
 namespace platform {
 
-ListWidget::ListWidget(ListModel* model) {
+ListWidget::ListWidget(ListModel* model) : fDelegate(new RowDelegate(this)) {
     model->setParent(this);
     setModel(model);
+    setItemDelegate(fDelegate);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -30,6 +33,24 @@ ListWidget::ListWidget(ListModel* model) {
 int ListWidget::SelectedRow() const {
     const QModelIndexList rows = selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+QSize ListWidget::minimumSizeHint() const {
+    constexpr int kLeastRows = 3;
+    QSize least = QListView::minimumSizeHint();
+    least.setHeight(std::max(least.height(), kLeastRows * RowHeight() + 2 * frameWidth()));
+    return least;
+}
+
+int ListWidget::RowHeight() const {
+    if (model()->rowCount() > 0) return std::max(1, sizeHintForRow(0));
+    // Every row is as high as one with a line of text.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("Xg");
+    return std::max(
+        1, style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height());
 }
 
 void ListWidget::SetSelectedRow(int row) {
@@ -50,12 +71,48 @@ void ListWidget::SelectByUser(int row) {
     if (owner != nullptr) owner->SendSelection();
 }
 
-int ListWidget::RowsPerPage() const {
-    const int rowHeight = std::max(1, sizeHintForRow(0));
-    return std::max(1, viewport()->height() / rowHeight);
+int ListWidget::RowsPerPage() const { return std::max(1, viewport()->height() / RowHeight()); }
+
+namespace {
+
+// Milliseconds on the steady clock, for typed text that carries no time of its own.
+std::uint64_t Now() {
+    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+}
+
+// Text that a key types: printable characters, with at most Shift (or the keyboard's
+// third level) held. Keys with Ctrl, Alt or Meta are shortcuts and menus, not typing.
+bool IsTyping(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers held =
+        event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier | Qt::GroupSwitchModifier);
+    if (held != Qt::NoModifier || event->text().isEmpty()) return false;
+    for (const QChar c : event->text()) {
+        if (!c.isPrint()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ListWidget::TypeToFind(const QString& typed, std::uint64_t when) {
+    if (typed.isEmpty()) return false;
+    model()->rowCount();  // the view knows of every row before one is chosen
+    const QByteArray bytes = typed.toUtf8();
+    const int row = fTypeAhead.Type(std::string_view(bytes.constData(), bytes.size()), when,
+                                    static_cast<ListModel*>(model())->items, SelectedRow());
+    if (row >= 0) SelectByUser(row);
+    return true;
 }
 
 void ListWidget::keyPressEvent(QKeyEvent* event) {
+    if (IsTyping(event)) {
+        // Events made by the window system carry the time of the key; others have none.
+        TypeToFind(event->text(), event->timestamp() != 0 ? event->timestamp() : Now());
+        event->accept();
+        return;
+    }
     const int count = model()->rowCount();
     const int selected = SelectedRow();
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -89,7 +146,7 @@ void ListWidget::keyPressEvent(QKeyEvent* event) {
             event->accept();
             return;
         default:
-            // Typing does not search or select here; the key goes on to the window.
+            // Not for the list: the key goes on to the window.
             event->ignore();
             return;
     }
@@ -136,9 +193,33 @@ void ListWidget::focusInEvent(QFocusEvent* event) {
 }
 
 void ListWidget::inputMethodEvent(QInputMethodEvent* event) {
-    // The base searches the rows for composed text and selects what it finds; typed text
-    // selects nothing here, as with plain keys.
+    // Text composed with an input method (a dead key, say) finds rows as typed keys do; the
+    // base's own search, which knows nothing of the rows' bytes, is not used.
+    if (TypeToFind(event->commitString(), Now())) {
+        event->accept();
+        return;
+    }
     event->ignore();
+}
+
+bool ListWidget::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QListView::viewportEvent(event);
+    ShowWholeText(static_cast<QHelpEvent*>(event));
+    return true;
+}
+
+void ListWidget::ShowWholeText(const QHelpEvent* help) {
+    const QModelIndex index = indexAt(help->pos());
+    const QString text =
+        index.isValid() ? static_cast<ListModel*>(model())->TextOf(index.row()) : QString();
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    if (text.isEmpty() || !fDelegate->CutsOff(option, index)) {
+        QToolTip::hideText();
+        return;
+    }
+    QToolTip::showText(help->globalPos(), TooltipShowing(text), viewport(), option.rect);
 }
 
 void ListWidget::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {

@@ -1,11 +1,14 @@
 // The Qt side of a list view: the model that holds the rows' items (ListModel.h) and a
-// QListView that turns the user's mouse and keys into selection and invocation messages.
+// QListView that turns the user's mouse and keys into selection and invocation messages,
+// finds rows by typing (TypeAhead.h) and shows cut-off rows whole in tooltips.
 #pragma once
 
 #include <QListView>
 
 #include "platform/qt/ListModel.h"
 #include "platform/qt/Peers.h"
+#include "platform/qt/RowDelegate.h"
+#include "platform/qt/TypeAhead.h"
 
 class BListItem;
 class BListView;
@@ -19,6 +22,10 @@ public:
     BListView* owner = nullptr;
 
     int SelectedRow() const;
+    // At least three rows high, so that a list in a pane that shrinks stays of use.
+    QSize minimumSizeHint() const override;
+    // The height of one row, also while there are none.
+    int RowHeight() const;
     // Selects `row` (-1: none) and shows it, without telling anyone.
     void SetSelectedRow(int row);
 
@@ -30,6 +37,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
 
 private:
@@ -37,6 +45,15 @@ private:
     // selection changed.
     void SelectByUser(int row);
     int RowsPerPage() const;
+    // Selects the row that typing `typed` at time `when` (milliseconds) leads to, as the
+    // user's choice. False when `typed` is no text to look for.
+    bool TypeToFind(const QString& typed, std::uint64_t when);
+    // The tooltip asked for at `help`'s place: the row's whole text when the row shows it
+    // cut off, else none.
+    void ShowWholeText(const QHelpEvent* help);
+
+    RowDelegate* fDelegate;
+    TypeAhead fTypeAhead;
 };
 
 struct ListPeer : ViewPeer {

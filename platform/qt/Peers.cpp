@@ -201,6 +201,27 @@ std::vector<BView*> TreeOf(const BWindow* window) {
     return out;
 }
 
+QSize LeastContentSize(const BWindow* window) {
+    QSize least(0, 0);
+    for (int32 i = 0; i < window->CountChildren(); ++i) {
+        BView* view = window->ChildAt(i);
+        const ViewPeer* peer = ViewPeer::Of(view);
+        if (peer->widget == nullptr || peer->widget->parentWidget() == nullptr) continue;
+        const QSize room = peer->widget->parentWidget()->size();
+        const QSize now = peer->widget->size();
+        const QSize own = peer->LeastSize();
+        // A view that grows with the window keeps its distances to both edges: the window
+        // is least when the view is.
+        if ((view->ResizingMode() & 0x0F) == B_FOLLOW_LEFT_RIGHT) {
+            least.setWidth(std::max(least.width(), room.width() - now.width() + own.width()));
+        }
+        if ((view->ResizingMode() & 0xF0) == B_FOLLOW_TOP_BOTTOM) {
+            least.setHeight(std::max(least.height(), room.height() - now.height() + own.height()));
+        }
+    }
+    return least;
+}
+
 void SetTabOrder(BWindow* window) {
     QWidget* first = nullptr;
     QWidget* previous = nullptr;

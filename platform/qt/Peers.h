@@ -39,6 +39,9 @@ struct ViewPeer {
     virtual void AttachChild(BView* child);
     // The least height the view needs for its font (controls); 0 for none.
     virtual int LeastHeight() const { return 0; }
+    // The least size the view may be made when its window shrinks; (0, 0) for views that
+    // need no room of their own.
+    virtual QSize LeastSize() const { return QSize(0, 0); }
     // Grows the widget down to LeastHeight() when it is lower.
     void FitHeight();
     // Called after the view's font changed.
@@ -66,6 +69,9 @@ BView* ViewOfWidget(const QWidget* widget);
 
 // Every window that exists, in the order they were made.
 std::vector<BWindow*>& Windows();
+// The least size of `window`'s content area at which each view that follows the window's
+// size keeps its own least size, given the room the views are placed in now.
+QSize LeastContentSize(const BWindow* window);
 // Sets the Tab order of `window`'s views to view-tree order.
 void SetTabOrder(BWindow* window);
 // The views of `window`'s tree, depth first in view-tree order.

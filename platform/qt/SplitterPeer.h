@@ -31,11 +31,12 @@ struct SplitterPeer : ViewPeer {
     SplitterWidget* splitter;
 
     void AttachChild(BView* child) override;
-    // Sets the panes' least sizes from the constraints and from the views that must stay
-    // whole.
+    // The panes' least sizes and the divider between them.
+    QSize LeastSize() const override;
+    // Sets the panes' least sizes from the constraints, from the views that must stay
+    // whole and from what the panes hold (a splitter's own panes, a list's rows). A
+    // splitter inside a pane must have its own least sizes set first.
     void UpdateLeast();
-    // The panes' least sizes and the first pane's share, once every view is in place.
-    void BeforeFirstShow();
 };
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 #include "platform/TestAccess.h"
 
+#include <qpa/qwindowsysteminterface.h>
+
 #include <QLabel>
+#include <QWindow>
 
 #include "platform/ListView.h"
 #include "platform/Window.h"
@@ -41,7 +44,14 @@ QRect RowRect(const BListView* list, int row) {
 
 BView* ViewOf(const QWidget* widget) { return ViewOfWidget(widget); }
 
-QWidget* ActiveAlert() { return qobject_cast<AlertDialog*>(QApplication::activeModalWidget()); }
+void ClickCloseBox(const BWindow* window) {
+    QWidget* top = WidgetOf(window);
+    if (top == nullptr || top->windowHandle() == nullptr) return;
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        top->windowHandle());
+}
+
+QWidget* ActiveAlert() { return AlertDialog::Waiting(); }
 
 QAbstractButton* AlertButton(QWidget* alert, int index) {
     auto* dialog = qobject_cast<AlertDialog*>(alert);

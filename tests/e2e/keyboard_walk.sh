@@ -11,56 +11,15 @@
 # each change, and that closing the window ends the program with status 0.
 #
 #   keyboard_walk.sh PATH-TO-SYSDECK PATH-TO-CLOSE-WINDOW-HELPER
-#
-# Waits are bounded polls that only guard against hanging; nothing here measures time.
 set -euo pipefail
 export LC_ALL=C
 
-usage="usage: keyboard_walk.sh PATH-TO-SYSDECK PATH-TO-CLOSE-WINDOW-HELPER"
-program=${1:?$usage}
-close_window=${2:?$usage}
-program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 make_settings=$here/../../demo/make-settings
 
-for tool in Xvfb xdotool import; do
-    command -v $tool >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps installs it)"; exit 1; }
-done
+# shellcheck source=virtual_screen.sh
+source "$here/virtual_screen.sh" "$@"
 
-tmp=$(mktemp -d)
-workspace=$tmp/ws
-xvfb_pid=
-sysdeck_pid=
-closing=no  # yes once the window was asked to close, when sysdeck is meant to end
-
-stop() {
-    local pid=$1
-    [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null || return 0
-    kill "$pid" 2>/dev/null || true
-    for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    kill -KILL "$pid" 2>/dev/null || true
-}
-cleanup() {
-    stop "$sysdeck_pid"
-    stop "$xvfb_pid"
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-show() {  # a file's content for a failure report
-    if [ -s "$2" ]; then
-        echo "--- $1:"
-        cat -v "$2"
-        echo
-        echo "---"
-    else
-        echo "--- $1: (empty)"
-    fi
-}
 fail() {
     echo "FAIL: $*"
     show "sysdeck's standard output" "$tmp/stdout"
@@ -69,21 +28,7 @@ fail() {
     show "recorded launches" "$tmp/recorded"
     exit 1
 }
-# Polls `condition` (a command) up to about 20 s; the message names what never happened.
-wait_for() {
-    local what=$1
-    shift
-    for _ in $(seq 200); do
-        "$@" && return 0
-        [ -z "$sysdeck_pid" ] || [ "$closing" = yes ] || kill -0 "$sysdeck_pid" 2>/dev/null ||
-            fail "sysdeck ended while waiting for: $what"
-        sleep 0.1
-    done
-    fail "gave up waiting for: $what"
-}
-same_bytes() { cmp -s "$1" "$2"; }
 launches_recorded() { [ "$(grep -c '^end$' "$tmp/recorded" 2>/dev/null)" = "$1" ]; }
-keys() { xdotool key --clearmodifiers --delay 40 "$@"; }
 # Keys reach the program faster than its messages are handled, so a key whose effect needs
 # an earlier message's result (the file list that selecting a system fills) waits until the
 # window has changed from the picture `before` and then looks the same twice in a row.
@@ -100,8 +45,7 @@ settle() {
 }
 
 # The fixture: the recorder, a folder with one matching and one filtered entry, settings.
-mkdir -p "$tmp/bin" "$tmp/xdg" "$tmp/ws/settings" "$tmp/ws/files"
-chmod 700 "$tmp/xdg"
+mkdir -p "$tmp/bin" "$workspace/settings" "$workspace/files"
 recorder=$tmp/bin/record
 cat >"$recorder" <<EOF
 #!/bin/sh
@@ -143,19 +87,8 @@ bash "$make_settings" Recorder "$recorder" -x 0 "$files" .txt \
                       "New Copy" "$recorder" -x 1 "$files" .txt >"$tmp/after-save"
 bash "$make_settings" "New Copy" "$recorder" -x 1 "$files" .txt >"$tmp/after-remove"
 
-# A virtual screen on a free display number; Xvfb writes the number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb_pid=$!
-wait_for "Xvfb to report its display" grep -q '^[0-9][0-9]*$' "$tmp/display"
-export DISPLAY=:$(cat "$tmp/display")
-export XDG_RUNTIME_DIR=$tmp/xdg QT_QPA_PLATFORM=xcb
-
-(cd "$workspace" && exec "$program") >"$tmp/stdout" 2>"$tmp/stderr" &
-sysdeck_pid=$!
-
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Sysdeck 0\.4\.1$' | head -n 1) ||
-    fail "no visible window titled \"Sysdeck 0.4.1\" appeared"
-timeout 20 xdotool windowfocus --sync "$window" || fail "could not give the window the keyboard focus"
+start_virtual_screen
+start_program
 
 settle "" "showing the window"
 
@@ -200,12 +133,7 @@ wait_for "Ctrl+R to leave only \"New Copy\" in settings/systems.cfg" \
 kill -0 "$sysdeck_pid" 2>/dev/null || fail "sysdeck is no longer running after the walk"
 "$close_window" "$window" || fail "could not send the window its close request"
 closing=yes
-ended() { ! kill -0 "$sysdeck_pid" 2>/dev/null || grep -q '^[0-9]* (.*) Z' "/proc/$sysdeck_pid/stat" 2>/dev/null; }
-wait_for "sysdeck to end after its window was closed" ended
-status=0
-wait "$sysdeck_pid" || status=$?
-sysdeck_pid=
-[ "$status" -eq 0 ] || fail "sysdeck ended with status $status after its window was closed"
+expect_clean_end "its window was closed"
 
 same_bytes "$tmp/after-remove" "$workspace/settings/systems.cfg" || fail "quitting changed the settings file"
 same_bytes "$tmp/expected-stdout" "$tmp/stdout" || fail "standard output holds more than the two echo lines"

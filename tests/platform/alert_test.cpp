@@ -6,6 +6,7 @@
 #include <QtTest/QTest>
 
 #include "form_window.h"
+#include "platform/StringItem.h"
 #include "platform/TestAccess.h"
 
 namespace {
@@ -80,6 +81,86 @@ TEST(Alert, WindowThatWasActiveIsActiveAgainAfterwards) {
     ASSERT_TRUE(form.window->Settle());
     EXPECT_EQ(form.window->received.back(), (platform_test::Received{1, -2}));
     form.window->Quit();
+}
+
+}  // namespace
+
+namespace {
+
+// A window that keeps, in order, the messages it handles and the close requests it is
+// asked about, and refuses to close.
+class LoggingWindow : public platform_test::RecordingWindow {
+public:
+    bool QuitRequested() override {
+        log.push_back("close requested");
+        return false;
+    }
+    std::vector<std::string> log;
+};
+
+// The close box clicked while an alert waits: the request is not lost, but handled after
+// the handler that shows the alert, in the order it came among the window's messages.
+TEST(Alert, CloseBoxClickedWhileAnAlertWaitsIsHandledAfterIt) {
+    auto* window = new LoggingWindow();
+    ASSERT_TRUE(window->ShowAndActivate());
+    window->onMessage = [window](BMessage* message) {
+        window->log.push_back("handle " + std::to_string(message->what));
+        if (message->what != 1) return;
+        platform::test::PressAlertButtonWhenShown(0, [window](QWidget*) {
+            window->PostMessage(2);
+            platform::test::ClickCloseBox(window);
+            window->PostMessage(3);
+        });
+        (new BAlert("Title", "Text", "Ok"))->Go();
+        window->log.push_back("alert answered");
+    };
+    window->PostMessage(1);
+    ASSERT_TRUE(platform_test::WaitFor([window] { return window->log.size() == 5; }));
+    EXPECT_EQ(window->log, (std::vector<std::string>{"handle 1", "alert answered", "handle 2",
+                                                     "close requested", "handle 3"}));
+    window->agreeToQuit = true;
+    window->Quit();
+}
+
+// While an alert waits, the window behind it takes no clicks, keys or shortcuts.
+TEST(Alert, WindowBehindTakesNoInputWhileAnAlertWaits) {
+    platform_test::FormWindow form;
+    for (int i = 0; i < 3; ++i) form.systems->AddItem(new BStringItem("row " + std::to_string(i)));
+    ASSERT_TRUE(form.window->ShowAndActivate());
+    QWidget* top = platform::test::WidgetOf(form.window);
+    QWidget* viewport = platform::test::ViewportOf(form.systems);
+    form.window->onMessage = [&](BMessage* message) {
+        if (message->what != 9) return;
+        platform::test::PressAlertButtonWhenShown(0, [&](QWidget*) {
+            const QPoint row = platform::test::RowRect(form.systems, 1).center();
+            QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, viewport->mapTo(top, row));
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, row);
+            QTest::keyClick(platform::test::FocusWidgetOf(form.systems), Qt::Key_Down);
+            QTest::keyClick(platform::test::FocusWidgetOf(form.systems), Qt::Key_R,
+                            Qt::ControlModifier);
+            QTest::mouseClick(platform::test::WidgetOf(form.button), Qt::LeftButton);
+        });
+        (new BAlert("About", "Text", "Ok"))->Go();
+    };
+    form.window->PostMessage(9);
+    ASSERT_TRUE(form.window->Settle());
+    EXPECT_EQ(form.window->received, (std::vector<platform_test::Received>{{9, -2}}));
+    EXPECT_EQ(form.systems->CurrentSelection(), -1);
+    while (form.systems->CountItems() > 0) delete form.systems->RemoveItem(int32(0));
+    form.window->Quit();
+}
+
+// An alert shown while another waits takes the input; the outer one has it again after.
+TEST(Alert, AnAlertInsideAnotherTakesTheInput) {
+    int inner = -1;
+    platform::test::WhenAlertShown([&inner](QWidget* outer) {
+        platform::test::PressAlertButtonWhenShown(
+            1, [outer](QWidget* shown) { EXPECT_NE(shown, outer); });
+        inner = (new BAlert("Inner", "Text", "A", "B"))->Go();
+        QTest::mouseClick(platform::test::AlertButton(outer, 0), Qt::LeftButton);
+    });
+    EXPECT_EQ((new BAlert("Outer", "Text", "Ok", "Other"))->Go(), 0);
+    EXPECT_EQ(inner, 1);
 }
 
 }  // namespace

@@ -107,12 +107,18 @@ TEST_F(ControlsTest, CheckBoxFlipsAndPostsForClickAndSpaceButNotForSetValue) {
     EXPECT_EQ(Messages(), std::vector<Received>{});
 }
 
-TEST_F(ControlsTest, ButtonPostsForClickAndSpace) {
+TEST_F(ControlsTest, ButtonPostsForClickSpaceAndEnter) {
     QWidget* widget = platform::test::WidgetOf(button);
     QTest::mouseClick(widget, Qt::LeftButton);
     widget->setFocus();
     QTest::keyClick(widget, Qt::Key_Space);
-    EXPECT_EQ(Messages(), (std::vector<Received>{{616, -2}, {616, -2}}));
+    QTest::keyClick(widget, Qt::Key_Return);
+    QTest::keyClick(widget, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Messages(), (std::vector<Received>(4, {616, -2})));
+    // Enter with Ctrl or Alt is not the button's: nothing is pressed.
+    QTest::keyClick(widget, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(widget, Qt::Key_Return, Qt::AltModifier);
+    EXPECT_EQ(Messages(), std::vector<Received>{});
 }
 
 // The frames are 16 pixels high, less than the font needs: the controls grow down.

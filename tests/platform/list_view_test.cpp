@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QTextDocumentFragment>
+#include <QToolTip>
 #include <QtTest/QTest>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -120,12 +124,6 @@ TEST_F(ListViewTest, DoubleClickAndEnterInvokeTheSelectedRow) {
     EXPECT_EQ(Messages(), std::vector<Received>{});
 }
 
-TEST_F(ListViewTest, TypingALetterNeitherSearchesNorSelects) {
-    QTest::keyClick(platform::test::FocusWidgetOf(list), Qt::Key_R);
-    EXPECT_EQ(Messages(), std::vector<Received>{});
-    EXPECT_EQ(list->CurrentSelection(), -1);
-}
-
 TEST_F(ListViewTest, ProgramCallsSendNothing) {
     list->Select(3);
     EXPECT_EQ(list->CurrentSelection(), 3);
@@ -156,6 +154,24 @@ TEST_F(ListViewTest, GettingTheFocusSelectsAndMarksNothing) {
     EXPECT_EQ(Messages(), (std::vector<Received>{{kSelected, 0}}));
 }
 
+// A list filled anew starts at its top, wherever the old rows were scrolled to.
+TEST_F(ListViewTest, FilledAnewItStartsAtItsTop) {
+    std::vector<std::string> texts;
+    for (int round = 0; round < 2; ++round) {
+        FreeItems(list);
+        list->MakeEmpty();
+        for (int i = 0; i < 200; ++i)
+            list->AddItem(new BStringItem("r" + std::to_string(round) + " " + std::to_string(i)));
+        QCoreApplication::processEvents();
+        const QRect first = platform::test::RowRect(list, 0);
+        EXPECT_EQ(first.top(), 0) << "round " << round;
+        QTest::keyClick(platform::test::FocusWidgetOf(list), Qt::Key_End);
+        QCoreApplication::processEvents();
+        EXPECT_LT(platform::test::RowRect(list, 0).top(), 0);  // scrolled away from the top
+    }
+    Messages();
+}
+
 TEST_F(ListViewTest, RowQueriesAnswerForRowsThatDoNotExist) {
     EXPECT_EQ(list->ItemAt(-1), nullptr);
     EXPECT_EQ(list->ItemAt(kRows), nullptr);
@@ -168,6 +184,203 @@ TEST_F(ListViewTest, RowQueriesAnswerForRowsThatDoNotExist) {
     EXPECT_FALSE(list->AddItem(nullptr));
     EXPECT_FALSE(list->AddItem(&outside, kRows + 1));
     EXPECT_EQ(list->CountItems(), kRows);
+}
+
+// Types `text` into `widget` key by key; unlike QTest::keyClicks, also characters beyond
+// ASCII, as a keyboard layout that has them types them.
+void TypeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        const Qt::Key key = c.unicode() < 0x80 ? QTest::asciiToKey(static_cast<char>(c.unicode()))
+                                               : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, widget, key, QString(c), Qt::NoModifier);
+    }
+}
+
+// A window with one list of names, for typing into. Each one types from a fresh start.
+struct TypingList {
+    TypingList() {
+        window = new RecordingWindow(BRect(100, 100, 399, 399));
+        list = new BListView(BRect(10, 10, 200, 290), "list", B_SINGLE_SELECTION_LIST,
+                             B_FOLLOW_ALL_SIDES);
+        list->SetSelectionMessage(new BMessage(kSelected));
+        for (const char* name : {"Apple", "apricot", "Banana", "berry", "Cherry", "caf\xC3\xA9",
+                                 "\xFF odd", "Text Viewer", "Text Editor"}) {
+            list->AddItem(new BStringItem(name));
+        }
+        window->AddChild(list);
+        EXPECT_TRUE(window->ShowAndActivate());
+        focus = platform::test::FocusWidgetOf(list);
+    }
+    ~TypingList() {
+        while (list->CountItems() > 0) delete list->RemoveItem(list->CountItems() - 1);
+        window->Quit();
+    }
+    // The rows named by the messages the list sent, in order.
+    std::vector<int32> Sent() {
+        EXPECT_TRUE(window->Settle());
+        std::vector<int32> rows;
+        for (const Received& got : window->received) {
+            EXPECT_EQ(got.what, kSelected);
+            rows.push_back(got.index);
+        }
+        window->received.clear();
+        return rows;
+    }
+
+    RecordingWindow* window;
+    BListView* list;
+    QWidget* focus;
+};
+
+// Typing selects the next row whose text starts with what was typed; each change of the
+// selection is the user's and sends the selection message.
+TEST(TypeAhead, TypedTextSelectsTheNextRowStartingWithIt) {
+    struct Case {
+        int selectedBefore;
+        const char* typed;        // UTF-8, typed in one go
+        std::vector<int32> sent;  // a message for each change of the selection
+    } cases[] = {
+        {-1, "b", {2}},               // the first row starting with "b"
+        {-1, "be", {2, 3}},           // a longer prefix narrows it down
+        {-1, "APR", {0, 1}},          // ASCII letters in either case
+        {2, "b", {3}},                // from the row after the selection on
+        {3, "b", {2}},                // going round past the last row
+        {4, "c", {5}},                // the next "c" row after "Cherry"
+        {0, "ap", {1}},               // "a" goes on to "apricot", which "ap" keeps
+        {1, "ap", {0}},               // "a" goes round to "Apple", which "ap" keeps
+        {-1, "caf\xC3\xA9", {4, 5}},  // typed UTF-8 against the row's bytes
+        {-1, "text e", {7, 8}},       // a blank is typed like any other character
+        {-1, "cz", {4}},              // nothing starts with "cz": "Cherry" stays
+        {2, "q", {}},                 // no row starts with it: nothing changes
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.selectedBefore << " typing " << c.typed);
+        TypingList typing;
+        typing.list->Select(c.selectedBefore);
+        TypeText(typing.focus, QString::fromUtf8(c.typed));
+        EXPECT_EQ(typing.Sent(), c.sent);
+        EXPECT_EQ(typing.list->CurrentSelection(),
+                  c.sent.empty() ? c.selectedBefore : c.sent.back());
+    }
+}
+
+// Keys typed more than a second apart start anew; keys with Ctrl or Alt are no typing.
+TEST(TypeAhead, APauseStartsANewPrefix) {
+    TypingList typing;
+    QWindow* window = platform::test::WidgetOf(typing.window)->windowHandle();
+    // Key events from the window system, which carry the time they were typed at.
+    QTest::keyClick(window, Qt::Key_T);
+    QTest::keyClick(window, Qt::Key_E);
+    EXPECT_EQ(typing.Sent(), (std::vector<int32>{7}));
+    // After a pause "b" starts anew, from the row after "Text Viewer": "Banana". Typed
+    // without the pause it would make "teb", which no row starts with. The same goes for
+    // the second "b" and "berry".
+    QTest::qWait(1100);
+    QTest::keyClick(window, Qt::Key_B);
+    EXPECT_EQ(typing.Sent(), (std::vector<int32>{2}));
+    QTest::qWait(1100);
+    QTest::keyClick(window, Qt::Key_B);
+    EXPECT_EQ(typing.Sent(), (std::vector<int32>{3}));
+
+    QTest::keyClick(typing.focus, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(typing.focus, Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(typing.Sent(), std::vector<int32>{});
+    EXPECT_EQ(typing.list->CurrentSelection(), 3);
+}
+
+// A row far down is scrolled into view.
+TEST(TypeAhead, FoundRowIsScrolledIntoView) {
+    TypingList typing;
+    std::vector<BStringItem*> more;
+    for (int i = 0; i < 300; ++i) {
+        more.push_back(new BStringItem("more " + std::to_string(i)));
+        typing.list->AddItem(more.back());
+    }
+    auto* last = new BStringItem("zebra");
+    typing.list->AddItem(last);
+    QTest::keyClicks(typing.focus, "ze");
+    const int32 zebra = typing.list->CountItems() - 1;
+    EXPECT_EQ(typing.Sent(), (std::vector<int32>{zebra}));
+    EXPECT_TRUE(platform::test::ViewportOf(typing.list)
+                    ->rect()
+                    .contains(platform::test::RowRect(typing.list, zebra)));
+}
+
+// The text of the tooltip now shown, as the user reads it; empty when none is shown.
+QString ShownTooltip() {
+    if (!QToolTip::isVisible()) return QString();
+    const QString text = QToolTip::text();
+    return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+}
+
+// Asks row `row` of `list` for its tooltip, as the toolkit does when the pointer rests on it.
+void AskForTooltip(const BListView* list, int row) {
+    QToolTip::hideText();
+    ASSERT_TRUE(platform_test::WaitFor([] { return !QToolTip::isVisible(); }));
+    QWidget* viewport = platform::test::ViewportOf(list);
+    const QPoint at = platform::test::RowRect(list, row).center();
+    QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &help);
+}
+
+// A row whose text is cut off shows it whole in a tooltip; a row shown whole shows none.
+TEST(ListTooltip, CutRowsShowTheirWholeText) {
+    auto* window = new RecordingWindow(BRect(100, 100, 219, 299));
+    auto* list =
+        new BListView(BRect(0, 0, 119, 199), "narrow", B_SINGLE_SELECTION_LIST, B_FOLLOW_ALL_SIDES);
+    const std::string longName = "A rather long name that no narrow list shows whole.rom";
+    const std::string oddBytes = "Long name with bytes \xFF\xFE that are not UTF-8.rom";
+    const std::string markup = "<b>Looks like markup</b> but is a file name.txt";
+    std::vector<std::unique_ptr<BStringItem>> rows;
+    for (const std::string& text : {std::string("short"), longName, oddBytes, markup}) {
+        rows.push_back(std::make_unique<BStringItem>(text));
+        list->AddItem(rows.back().get());
+    }
+    window->AddChild(list);
+    ASSERT_TRUE(window->ShowAndActivate());
+
+    const QString expected[] = {QString(), QString::fromStdString(longName),
+                                QString::fromUtf8(oddBytes), QString::fromStdString(markup)};
+    for (int row = 0; row < 4; ++row) {
+        SCOPED_TRACE(row);
+        AskForTooltip(list, row);
+        EXPECT_EQ(ShownTooltip(), expected[row]);
+    }
+    EXPECT_TRUE(QString::fromUtf8(oddBytes).contains(QChar::ReplacementCharacter));
+
+    // Wide enough to show every row whole: no row has a tooltip.
+    window->ResizeTo(999, 199);
+    ASSERT_TRUE(platform_test::WaitFor([&] { return list->Frame().Width() == 999; }));
+    for (int row = 0; row < 4; ++row) {
+        SCOPED_TRACE(row);
+        AskForTooltip(list, row);
+        EXPECT_EQ(ShownTooltip(), QString());
+    }
+    list->MakeEmpty();
+    window->Quit();
+}
+
+// The toolkit asks for the tooltip when the pointer rests on a row.
+TEST(ListTooltip, ShownWhenThePointerRestsOnACutRow) {
+    auto* window = new RecordingWindow(BRect(100, 100, 219, 299));
+    auto* list = new BListView(BRect(0, 0, 119, 199), "narrow");
+    BStringItem row("A rather long name that no narrow list shows whole.rom");
+    list->AddItem(&row);
+    window->AddChild(list);
+    ASSERT_TRUE(window->ShowAndActivate());
+    QToolTip::hideText();
+    ASSERT_TRUE(platform_test::WaitFor([] { return !QToolTip::isVisible(); }));
+    QWidget* viewport = platform::test::ViewportOf(list);
+    QWidget* top = platform::test::WidgetOf(window);
+    // The pointer rests with no button held: a double-click made by an earlier test leaves
+    // QTest's button down until it is released.
+    QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, {}, QPoint(1, 1));
+    QTest::mouseMove(top->windowHandle(),
+                     viewport->mapTo(top, platform::test::RowRect(list, 0).center()));
+    ASSERT_TRUE(platform_test::WaitFor([] { return QToolTip::isVisible(); }));
+    EXPECT_EQ(ShownTooltip(), QString::fromUtf8(row.Text()));
+    list->MakeEmpty();
+    window->Quit();
 }
 
 TEST(StringItem, KeepsTheExactBytesAndShowsReplacementCharacters) {

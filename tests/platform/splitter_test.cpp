@@ -6,6 +6,7 @@
 #include <QtTest/QTest>
 
 #include "form_window.h"
+#include "platform/StringItem.h"
 #include "platform/TestAccess.h"
 
 using platform_test::FormWindow;
@@ -70,6 +71,20 @@ TEST(SplitterLayout, ShareIsKeptAsTheWindowGrowsAndLeastSizesHold) {
     EXPECT_GE(SplitterOf(form.split)->sizes()[1], 300);   // the box's controls reach 300 across
     EXPECT_GE(SplitterOf(form.split2)->sizes()[0], 216);  // and 215 down
     EXPECT_GE(SplitterOf(form.split2)->sizes()[1], 50);
+
+    // No smaller than the least sizes allow: the window stops at its declared minimum,
+    // where the box still holds its controls and the lower list three rows.
+    form.window->ResizeTo(0, 0);
+    QWidget* top = platform::test::WidgetOf(form.window);
+    ASSERT_TRUE(WaitFor([&] { return top->size() == top->minimumSize(); }));
+    QCoreApplication::processEvents();
+    EXPECT_GT(top->minimumWidth(), 300);
+    EXPECT_GE(SplitterOf(form.split)->sizes()[1], 300);
+    EXPECT_GE(SplitterOf(form.split2)->sizes()[0], 216);
+    form.files->AddItem(new BStringItem("row"));
+    const int row = platform::test::RowRect(form.files, 0).height();
+    EXPECT_GE(platform::test::ViewportOf(form.files)->height(), 3 * row);
+    delete form.files->RemoveItem(int32(0));
     form.window->Quit();
 }
 

@@ -79,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Code, CodeWithoutAction,
                          });
 
 // The settings folder swapped for a regular file: the rewrite cannot make its temporary
-// file there, while the old file stays whole in the folder moved aside.
+// file there, while the old file stays whole in the folder moved aside. The user hears of
+// it in a "Sysdeck Problem" alert, as the error output does; the change stays in memory.
 class RewriteFails : public LauncherTest {
 protected:
     void block_rewrites() {
@@ -90,6 +91,18 @@ protected:
         std::filesystem::remove(workspace.at("settings"));
         std::filesystem::rename(workspace.at("settings.aside"), workspace.at("settings"));
     }
+    // The rewrite's failure was told once, on the error output and in the alert, with the
+    // same reason.
+    void expect_told_once(const std::vector<std::string>& lines) {
+        ASSERT_EQ(lines.size(), 1u);
+        ASSERT_EQ(alerts->seen().size(), 1u);
+        const SeenAlert& alert = alerts->seen()[0];
+        EXPECT_EQ(alert.title, "Sysdeck Problem");
+        EXPECT_EQ("sysdeck: " + alert.text, lines[0]);
+        EXPECT_NE(alert.text.find("settings"), std::string::npos) << alert.text;
+        EXPECT_EQ(alert.buttons, 1);
+        EXPECT_EQ(alert.first_button, "Ok");
+    }
     std::vector<std::string> aside() const {
         std::vector<std::string> names;
         for (const auto& entry :
@@ -99,7 +112,7 @@ protected:
     }
 };
 
-TEST_F(RewriteFails, SaveKeepsTheRecordAndTheFormAndTellsOnce) {
+TEST_F(RewriteFails, SaveKeepsTheRecordAndTheFormAndTellsInAnAlert) {
     ASSERT_NO_FATAL_FAILURE(open());
     w->click_row("tl", 0);
     const std::vector<std::string> arcadeFiles = w->rows("t32");
@@ -112,7 +125,7 @@ TEST_F(RewriteFails, SaveKeepsTheRecordAndTheFormAndTellsOnce) {
     {
         ErrorCapture errors;
         w->click_save();
-        EXPECT_EQ(errors.sysdeck_lines().size(), 1u);
+        expect_told_once(errors.sysdeck_lines());
     }
 
     EXPECT_EQ(w->rows("tl"), (std::vector<std::string>{"Arcade", "Texts", "Broken", "Later"}));
@@ -135,7 +148,7 @@ TEST_F(RewriteFails, SaveKeepsTheRecordAndTheFormAndTellsOnce) {
     EXPECT_EQ(workspace.settings_bytes(), settings_file_of({systems[0], systems[1], later}));
 }
 
-TEST_F(RewriteFails, RemoveKeepsTheSystemOutAndTellsOnce) {
+TEST_F(RewriteFails, RemoveKeepsTheSystemOutAndTellsInAnAlert) {
     ASSERT_NO_FATAL_FAILURE(open());
     w->click_row("tl", 1);
     const std::string bytes = workspace.settings_bytes();
@@ -144,7 +157,7 @@ TEST_F(RewriteFails, RemoveKeepsTheSystemOutAndTellsOnce) {
     {
         ErrorCapture errors;
         w->press_shortcut('r');
-        EXPECT_EQ(errors.sysdeck_lines().size(), 1u);
+        expect_told_once(errors.sysdeck_lines());
     }
 
     EXPECT_EQ(w->rows("tl"), (std::vector<std::string>{"Arcade", "Broken"}));

@@ -1,5 +1,7 @@
 // Quitting: the "Quit" item and the close box both end the application's loop, with the
-// window gone and nothing written, also when the form holds edits that were not saved.
+// window gone and nothing written, also when the form holds edits that were not saved,
+// and also when the close box is clicked while the About alert waits: then once the
+// alert has been answered.
 // Each case runs the program's start-up in a child process (QuitChild) that acts once the
 // window is shown and reports whether Run() returned.
 #include <gtest/gtest.h>
@@ -27,22 +29,38 @@ const char* const kSettings =
     "(dp0\nS'Demo'\np1\n(lp2\nS'Demo'\np3\naS'/bin/cat'\np4\naS''\np5\n"
     "aI0\naS''\np6\naS''\np7\nas.";
 
-// Waits in the loop for the shown window, types into its form, then quits it the way the
-// test's name says.
-void quit_once_shown(bool with_menu) {
+enum class Way { menu, close_box, close_box_while_about_waits };
+
+// Waits in the loop for the shown window, types into its form, then quits it the way
+// given. While the About alert waits, the close request is to wait too: the alert is
+// answered first, and the window still stands then.
+void quit_once_shown(Way way) {
     MainApp& app = shared_app();
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&poll, with_menu] {
+    QObject::connect(&poll, &QTimer::timeout, [&poll, way] {
         if (be_app->CountWindows() != 1 || be_app->WindowAt(0)->IsHidden()) return;
         poll.stop();
         BWindow* window = be_app->WindowAt(0);
         QWidget* field = pt::FocusWidgetOf(window->FindView("comparam"));
         QTest::mouseClick(field, Qt::LeftButton);
         QTest::keyClicks(field, "not saved");
-        if (with_menu) {
-            choose_menu_item(window, "Quit");
-        } else {
-            pt::WidgetOf(window)->close();
+        switch (way) {
+            case Way::menu:
+                choose_menu_item(window, "Quit");
+                break;
+            case Way::close_box:
+                pt::ClickCloseBox(window);
+                break;
+            case Way::close_box_while_about_waits:
+                pt::WhenAlertShown([window](QWidget* alert) {
+                    pt::ClickCloseBox(window);
+                    settle();
+                    std::printf("alert answered, windows %d\n",
+                                static_cast<int>(be_app->CountWindows()));
+                    QTest::mouseClick(pt::AlertButton(alert, 0), Qt::LeftButton);
+                });
+                choose_menu_item(window, "About");
+                break;
         }
     });
     poll.start(20);
@@ -67,9 +85,17 @@ TEST_P(Quit, EndsTheLoopAndWritesNothing) {
         << run.out;
     EXPECT_TRUE(lines_starting(run.err, "sysdeck: ").empty()) << run.err;
     EXPECT_EQ(workspace.settings_bytes(), kSettings);
+    if (std::string(GetParam()) == "CloseBoxWhileAboutWaits") {
+        EXPECT_EQ(lines_starting(run.out, "alert answered, windows "),
+                  std::vector<std::string>{"1"})
+            << run.out;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Way, Quit, testing::Values("Menu", "CloseBox"));
+INSTANTIATE_TEST_SUITE_P(Way, Quit, testing::Values("Menu", "CloseBox", "CloseBoxWhileAboutWaits"));
 
-TEST(QuitChild, DISABLED_Menu) { quit_once_shown(true); }
-TEST(QuitChild, DISABLED_CloseBox) { quit_once_shown(false); }
+TEST(QuitChild, DISABLED_Menu) { quit_once_shown(Way::menu); }
+TEST(QuitChild, DISABLED_CloseBox) { quit_once_shown(Way::close_box); }
+TEST(QuitChild, DISABLED_CloseBoxWhileAboutWaits) {
+    quit_once_shown(Way::close_box_while_about_waits);
+}

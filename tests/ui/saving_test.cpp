@@ -125,3 +125,17 @@ TEST_F(LauncherTest, SaveOfAShownSystemKeepsItsExactBytes) {
     EXPECT_EQ(workspace.settings_bytes(), bytes);
     EXPECT_EQ(w->rows("tl").size(), 4u);
 }
+
+// Enter on the focused "Save Settings" button saves, as a click and Space do.
+TEST_F(LauncherTest, EnterOnTheFocusedSaveButtonSaves) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    w->click_row("tl", 1);
+    w->replace_text("comparam", "-k");
+
+    w->press_key("save", Qt::Key_Return);
+
+    std::vector<SystemRecord> stored = systems;
+    stored[1].options = "-k";
+    EXPECT_EQ(workspace.settings_bytes(), settings_file_of(stored));
+    EXPECT_EQ(w->form(), form_of(stored[1]));
+}

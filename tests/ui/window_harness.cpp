@@ -154,6 +154,13 @@ void WindowUnderTest::press_key(const char* view_name, Qt::Key key,
     settle();
 }
 
+void WindowUnderTest::type_keys(const char* view_name, const char* text) {
+    QWidget* target = pt::FocusWidgetOf(view(view_name));
+    target->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(target, text);
+    settle();
+}
+
 void WindowUnderTest::replace_text(const char* control_name, const std::string& text) {
     QWidget* field = pt::FocusWidgetOf(view(control_name));
     QTest::mouseClick(field, Qt::LeftButton);

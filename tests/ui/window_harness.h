@@ -75,6 +75,8 @@ public:
     void click_below_rows(const char* list_name);
     void double_click_row(const char* list_name, int row);
     void press_key(const char* view_name, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    // Types `text` (ASCII) into the view, key after key.
+    void type_keys(const char* view_name, const char* text);
     void replace_text(const char* control_name, const std::string& text);
     void click_check_box();
     void click_save();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <ostream>
 
@@ -240,12 +241,9 @@ TEST(StartUp, TabWalksTheViewsInTreeOrder) {
     }
 }
 
-// At the window's first size every control of the form is shown whole: inside the box,
-// inside the pane and the window, with its label's text fitting its place.
-TEST(StartUp, FormControlsAreShownWholeAtTheFirstSize) {
-    Workspace workspace(std::vector<SystemRecord>{});
-    WindowUnderTest w;
-    ASSERT_NE(w.window(), nullptr);
+// Every control of the form is shown whole: inside the box, inside the pane and the
+// window, with its label's text fitting its place.
+void expect_form_shown_whole(const WindowUnderTest& w) {
     QWidget* top = pt::WidgetOf(w.window());
     for (const char* name : kFormNames) {
         SCOPED_TRACE(name);
@@ -271,20 +269,92 @@ TEST(StartUp, FormControlsAreShownWholeAtTheFirstSize) {
     }
 }
 
-// The box follows the panes when the window grows; the form's controls keep their frames.
-TEST(StartUp, FormControlsKeepTheirFramesWhenTheWindowGrows) {
+TEST(StartUp, FormControlsAreShownWholeAtTheFirstSize) {
     Workspace workspace(std::vector<SystemRecord>{});
     WindowUnderTest w;
     ASSERT_NE(w.window(), nullptr);
+    expect_form_shown_whole(w);
+}
+
+// The window declares the least size it can be made (the window system learns it as the
+// window's minimum size): there the form is whole, "Save Settings" can be pressed and the
+// file list shows three rows.
+TEST(StartUp, AtItsLeastSizeEveryControlStaysWithinReach) {
+    Workspace workspace(std::vector<SystemRecord>{});
+    std::vector<std::string> names;
+    for (int i = 0; i < 12; ++i) names.push_back("file " + std::to_string(i));
+    const std::string folder = workspace.make_folder("files", names);
+    workspace.write_settings({{"Files", "/bin/true", "", 0, folder, ""}});
+    WindowUnderTest w;
+    ASSERT_NE(w.window(), nullptr);
+    QWidget* top = pt::WidgetOf(w.window());
+    const QSize least = top->minimumSize();
+    EXPECT_EQ(top->windowHandle()->minimumSize(), least);
+    // Not larger than the first size, which stays as it is.
+    EXPECT_LE(least.width(), 401);
+    EXPECT_LE(least.height(), 421);
+    EXPECT_EQ(top->size(), QSize(401, 421));
+
+    w.click_row("tl", 0);
+    ASSERT_EQ(w.rows("t32").size(), names.size());
+    w.window()->ResizeTo(0, 0);
+    settle();
+    ASSERT_EQ(top->size(), least);
+
+    expect_form_shown_whole(w);
+    const QWidget* files = pt::ViewportOf(w.list("t32"));
+    EXPECT_TRUE(files->rect().contains(pt::RowRect(w.list("t32"), 2)));
+    const unsigned long inode = workspace.settings_inode();
+    w.click_save();
+    EXPECT_NE(workspace.settings_inode(), inode);
+}
+
+// Whether the entry field of text control `control` shows its whole text, from its start.
+bool shows_whole_text(BView* control) {
+    auto* edit = qobject_cast<QLineEdit*>(pt::FocusWidgetOf(control));
+    if (edit == nullptr) return false;
+    edit->setCursorPosition(0);
+    // The point just inside the field's right edge lies past the text's last character.
+    return edit->cursorPositionAt(QPoint(edit->width() - 6, edit->height() / 2)) ==
+           edit->text().size();
+}
+
+// When the window grows wider, the box and its five text fields grow with it; the labels
+// and dividers, the check box and the button stay as they are.
+TEST(StartUp, TextFieldsGrowWithTheWindow) {
+    Workspace workspace(std::vector<SystemRecord>{});
+    WindowUnderTest w;
+    ASSERT_NE(w.window(), nullptr);
+    const std::string folder = "/home/someone/Games/Nintendo Entertainment System/";
+    w.replace_text("foldername", folder);
+    EXPECT_FALSE(shows_whole_text(w.view("foldername")));
     std::vector<BRect> before;
-    for (const char* name : kFormNames) before.push_back(w.view(name)->Frame());
+    std::vector<QRect> labels;
+    for (const char* name : kFormNames) {
+        before.push_back(w.view(name)->Frame());
+        auto* label = pt::WidgetOf(w.view(name))->findChild<QLabel*>();
+        labels.push_back(label != nullptr ? label->geometry() : QRect());
+    }
     const BRect box = w.view("conf")->Frame();
 
     w.window()->ResizeTo(700, 600);
     settle();
 
-    EXPECT_GT(w.view("conf")->Frame().Width(), box.Width());
+    const float grown = w.view("conf")->Frame().Width() - box.Width();
+    EXPECT_GT(grown, 200);
     for (std::size_t i = 0; i < kFormNames.size(); ++i) {
-        EXPECT_EQ(w.view(kFormNames[i])->Frame(), before[i]) << kFormNames[i];
+        SCOPED_TRACE(kFormNames[i]);
+        BView* control = w.view(kFormNames[i]);
+        BRect expected = before[i];
+        auto* text = dynamic_cast<BTextControl*>(control);
+        if (text != nullptr) {
+            expected.right += grown;
+            EXPECT_EQ(text->Divider(), 90.0f);
+        }
+        EXPECT_EQ(control->Frame(), expected);
+        auto* label = pt::WidgetOf(control)->findChild<QLabel*>();
+        EXPECT_EQ(label != nullptr ? label->geometry() : QRect(), labels[i]);
     }
+    EXPECT_EQ(w.text("foldername"), folder);
+    EXPECT_TRUE(shows_whole_text(w.view("foldername")));
 }

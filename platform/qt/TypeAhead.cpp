@@ -1,0 +1,60 @@
+#include "platform/qt/TypeAhead.h"
+
+#include <cstddef>
+#include <typeinfo>
+
+#include "platform/StringItem.h"
+
+namespace platform {
+namespace {
+
+unsigned char Folded(char byte) {
+    const auto c = static_cast<unsigned char>(byte);
+    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+}
+
+bool StartsWith(const std::string& text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (text[i] != prefix[i] && Folded(text[i]) != Folded(prefix[i])) return false;
+    }
+    return true;
+}
+
+bool Matches(const BListItem* row, std::string_view prefix) {
+    // Lists hold string items, mostly: telling them by their exact type is many times
+    // quicker than a dynamic_cast, which would take most of a search's time.
+    const auto* text = typeid(*row) == typeid(BStringItem) ? static_cast<const BStringItem*>(row)
+                                                           : dynamic_cast<const BStringItem*>(row);
+    return text != nullptr && StartsWith(text->Bytes(), prefix);
+}
+
+}  // namespace
+
+int FindRowStartingWith(const std::vector<BListItem*>& rows, std::string_view prefix, int from) {
+    const int count = static_cast<int>(rows.size());
+    if (count == 0) return -1;
+    if (from < 0 || from >= count) from = 0;
+    for (int row = from; row < count; ++row) {
+        if (Matches(rows[static_cast<std::size_t>(row)], prefix)) return row;
+    }
+    for (int row = 0; row < from; ++row) {
+        if (Matches(rows[static_cast<std::size_t>(row)], prefix)) return row;
+    }
+    return -1;
+}
+
+int TypeAhead::Type(std::string_view typed, std::uint64_t when, const std::vector<BListItem*>& rows,
+                    int selected) {
+    // A clock that went back (keys from two sources) counts as a pause.
+    const bool goesOn = !fPrefix.empty() && when >= fLast && when - fLast <= kPause;
+    fLast = when;
+    if (goesOn) {
+        fPrefix += typed;
+        return FindRowStartingWith(rows, fPrefix, selected < 0 ? 0 : selected);
+    }
+    fPrefix = typed;
+    return FindRowStartingWith(rows, fPrefix, selected + 1);
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+// Finding a row of a list by typing the start of its text, as file managers do. Keys typed
+// less than a second apart make one prefix; after a pause the next key starts a new one.
+// Rows match when their text starts with the prefix, ASCII letters in either case; other
+// bytes, also those that are not UTF-8, must be equal.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class BListItem;
+
+namespace platform {
+
+class TypeAhead {
+public:
+    // A key this long (in milliseconds) or less after the one before it goes on the prefix.
+    static constexpr std::uint64_t kPause = 1000;
+
+    // Takes `typed` (UTF-8) at time `when` (milliseconds on a clock that only goes forward)
+    // and gives the row to select among `rows`, or -1 when no row starts with the prefix.
+    // A new prefix looks from the row after `selected` on, so that typing the same letter
+    // after a pause goes to the next row starting with it; a longer prefix looks from
+    // `selected` itself, which stays when it still matches. The search goes round past
+    // the last row to the first.
+    int Type(std::string_view typed, std::uint64_t when, const std::vector<BListItem*>& rows,
+             int selected);
+
+    const std::string& Prefix() const { return fPrefix; }
+
+private:
+    std::string fPrefix;
+    std::uint64_t fLast = 0;
+};
+
+// The first row from `from` on, going round past the end, whose text starts with `prefix`
+// (ASCII letters in either case), or -1. Rows that are not string items never match.
+int FindRowStartingWith(const std::vector<BListItem*>& rows, std::string_view prefix, int from);
+
+}  // namespace platform

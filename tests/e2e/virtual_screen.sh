@@ -1,0 +1,97 @@
+# What the end-to-end scripts share, sourced by them: a temporary folder, a virtual X
+# screen, the program started on it in a workspace, bounded waits, and clean-up.
+#
+#   source virtual_screen.sh PATH-TO-SYSDECK PATH-TO-CLOSE-WINDOW-HELPER
+#
+# sets `program` and `close_window` to the two paths; the sourcing script defines fail(),
+# which reports and exits. Waits are bounded polls that only guard against hanging;
+# nothing here measures time.
+
+usage="usage: $(basename "$0") PATH-TO-SYSDECK PATH-TO-CLOSE-WINDOW-HELPER"
+program=${1:?$usage}
+close_window=${2:?$usage}
+program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
+
+for tool in Xvfb xdotool import; do
+    command -v $tool >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps installs it)"; exit 1; }
+done
+
+tmp=$(mktemp -d)
+workspace=$tmp/ws
+xvfb_pid=
+sysdeck_pid=
+closing=no  # yes once the window was asked to close, when sysdeck is meant to end
+
+stop() {
+    local pid=$1
+    [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null || return 0
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+}
+cleanup() {
+    stop "$sysdeck_pid"
+    stop "$xvfb_pid"
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+show() {  # a file's content for a failure report
+    if [ -s "$2" ]; then
+        echo "--- $1:"
+        cat -v "$2"
+        echo
+        echo "---"
+    else
+        echo "--- $1: (empty)"
+    fi
+}
+# Polls `condition` (a command) up to about 20 s; the message names what never happened.
+wait_for() {
+    local what=$1
+    shift
+    for _ in $(seq 200); do
+        "$@" && return 0
+        [ -z "$sysdeck_pid" ] || [ "$closing" = yes ] || kill -0 "$sysdeck_pid" 2>/dev/null ||
+            fail "sysdeck ended while waiting for: $what"
+        sleep 0.1
+    done
+    fail "gave up waiting for: $what"
+}
+same_bytes() { cmp -s "$1" "$2"; }
+keys() { xdotool key --clearmodifiers --delay 40 "$@"; }
+
+# A virtual screen on a free display number; Xvfb writes the number once it accepts clients.
+start_virtual_screen() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+    xvfb_pid=$!
+    wait_for "Xvfb to report its display" grep -q '^[0-9][0-9]*$' "$tmp/display"
+    export DISPLAY=:$(cat "$tmp/display")
+    mkdir -p "$tmp/xdg"
+    chmod 700 "$tmp/xdg"
+    export XDG_RUNTIME_DIR=$tmp/xdg QT_QPA_PLATFORM=xcb
+}
+
+# Starts the program in $workspace, its output in $tmp/stdout and $tmp/stderr, and sets
+# `window` to its main window, which then has the keyboard focus.
+start_program() {
+    (cd "$workspace" && exec "$program") >"$tmp/stdout" 2>"$tmp/stderr" &
+    sysdeck_pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Sysdeck 0\.4\.1$' | head -n 1) ||
+        fail "no visible window titled \"Sysdeck 0.4.1\" appeared"
+    timeout 20 xdotool windowfocus --sync "$window" || fail "could not give the window the keyboard focus"
+}
+
+# Waits until the program has ended by itself and checks that its status was 0.
+expect_clean_end() {
+    ended() { ! kill -0 "$sysdeck_pid" 2>/dev/null || grep -q '^[0-9]* (.*) Z' "/proc/$sysdeck_pid/stat" 2>/dev/null; }
+    wait_for "sysdeck to end after $1" ended
+    local status=0
+    wait "$sysdeck_pid" || status=$?
+    sysdeck_pid=
+    [ "$status" -eq 0 ] || fail "sysdeck ended with status $status after $1"
+}
