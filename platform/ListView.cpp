@@ -130,18 +130,15 @@ void BListView::InvalidateItem(int32 index) {
     peer->list->update(peer->model->index(index, 0));
 }
 
-void BListView::SendSelection() {
-    BWindow* window = Window();
-    if (fSelectionMessage == nullptr || window == nullptr) return;
-    BMessage message(*fSelectionMessage);
-    message.AddInt32("index", CurrentSelection());
-    window->PostMessage(&message);
-}
+void BListView::SendSelection() { Send(fSelectionMessage); }
 
-void BListView::SendInvocation() {
+void BListView::SendInvocation() { Send(fInvocationMessage); }
+
+void BListView::Send(const BMessage* model) {
     BWindow* window = Window();
-    if (fInvocationMessage == nullptr || window == nullptr) return;
-    BMessage message(*fInvocationMessage);
-    message.AddInt32("index", CurrentSelection());
+    if (model == nullptr || window == nullptr) return;
+    BMessage message(*model);
+    // Cannot fail: the field has a name.
+    (void)message.AddInt32("index", CurrentSelection());
     window->PostMessage(&message);
 }

@@ -79,6 +79,9 @@ private:
     friend class BListItem;
     void SendSelection();
     void SendInvocation();
+    // A copy of `model` with the selected row as "index", to the window; nothing without
+    // a message or a window.
+    void Send(const BMessage* model);
 
     list_view_type fType;
     BMessage* fSelectionMessage = nullptr;

@@ -17,7 +17,7 @@ TEST(Looper, HandlesMessagesInTheOrderTheyWerePosted) {
     auto* window = new RecordingWindow();
     for (uint32 what = 1; what <= 50; ++what) {
         BMessage message(what);
-        message.AddInt32("index", static_cast<int32>(what) * 10);
+        ASSERT_EQ(message.AddInt32("index", static_cast<int32>(what) * 10), B_OK);
         window->PostMessage(&message);
     }
     ASSERT_TRUE(window->Settle());
@@ -31,7 +31,7 @@ TEST(Looper, HandlesMessagesInTheOrderTheyWerePosted) {
 TEST(Looper, PostingCopiesTheMessage) {
     auto* window = new RecordingWindow();
     BMessage message(7);
-    message.AddInt32("index", 1);
+    ASSERT_EQ(message.AddInt32("index", 1), B_OK);
     window->PostMessage(&message);
     message.what = 8;  // the caller's message is its own again at once
     ASSERT_TRUE(window->Settle());
@@ -48,7 +48,7 @@ TEST(Looper, MessagesPostedFromOtherThreadsArriveWholeAndInEachThreadsOrder) {
         threads.emplace_back([window, t] {
             for (int i = 0; i < kEach; ++i) {
                 BMessage message(static_cast<uint32>(100 + t));
-                message.AddInt32("index", i);
+                ASSERT_EQ(message.AddInt32("index", i), B_OK);
                 window->PostMessage(&message);
             }
         });

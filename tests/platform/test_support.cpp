@@ -49,7 +49,8 @@ void RecordingWindow::MessageReceived(BMessage* message) {
         return;
     }
     int32 index = -2;
-    message->FindInt32("index", &index);
+    // Deliberately ignored: a message without "index" is recorded with -2.
+    (void)message->FindInt32("index", &index);
     received.push_back({message->what, index});
     if (onMessage) onMessage(message);
 }

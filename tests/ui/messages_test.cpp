@@ -56,7 +56,7 @@ TEST_P(CodeWithoutAction, ChangesNothing) {
         w->press_key("comparam", Qt::Key_Return);
     } else {
         BMessage message(GetParam().code);
-        message.AddInt32("index", 0);
+        ASSERT_EQ(message.AddInt32("index", 0), B_OK);
         w->window()->PostMessage(&message);
         settle();
     }
