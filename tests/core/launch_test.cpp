@@ -322,7 +322,7 @@ TEST_F(Launch, LaunchThreadRunsTheLineWithoutHoldingUpItsCaller) {
                                       " && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\n" +
                                       "if " + gate_open + "; then exec ./rec \"$@\"; fi\n");
     const std::string line = apps + "/gated 'thread'";
-    Result<Done, std::string> started = Done{};
+    Result<Done, LaunchFailure> started = Done{};
     bool done = false;
     {
         CapturedOutput out(1, root / "stdout");
@@ -331,7 +331,7 @@ TEST_F(Launch, LaunchThreadRunsTheLineWithoutHoldingUpItsCaller) {
         done = wait_for_file(record + "/done");
         EXPECT_EQ(out.text(), line + "\n");
     }
-    ASSERT_TRUE(started.ok()) << started.error();
+    ASSERT_TRUE(started.ok()) << describe(started.error());
     ASSERT_TRUE(done) << "the command never passed its gate";
     EXPECT_EQ(recorded_arguments(), std::vector<std::string>{"thread"});
     EXPECT_EQ(recorded_directory(), apps);

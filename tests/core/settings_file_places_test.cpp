@@ -143,7 +143,8 @@ TEST_F(SettingsFile, LoadRefusesWhatIsNotARegularFileAndLeavesItAsItWas) {
         const std::string path = (settings / c.name).string();
         auto loaded = load_settings_file(path);
         ASSERT_FALSE(loaded.ok()) << c.name;
-        EXPECT_EQ(loaded.error(), path + ": " + c.says);
+        EXPECT_EQ(loaded.error().kind, SettingsFileFailureKind::not_a_regular_file) << c.name;
+        EXPECT_EQ(describe(loaded.error()), path + ": " + c.says);
         EXPECT_EQ(fingerprints_of(settings), before) << c.name;
         EXPECT_EQ(open_descriptor_count(), descriptors) << c.name;
     }
@@ -156,7 +157,7 @@ TEST_F(SettingsFile, DanglingLinkIsAMissingFileWhereItLeads) {
     fs::create_symlink("../dots/sysdeck.cfg", path_);
 
     auto loaded = load_settings_file(path_);
-    ASSERT_TRUE(loaded.ok()) << loaded.error();
+    ASSERT_TRUE(loaded.ok()) << describe(loaded.error());
     EXPECT_EQ(loaded.value().count(), 0u);
     EXPECT_EQ(contents(end), "(dp0\n.");
     EXPECT_TRUE(fs::is_symlink(path_));
@@ -198,7 +199,7 @@ TEST_F(SettingsFile, SaveThroughLinksReplacesWhereTheyLeadAndKeepsThem) {
         const auto dots_before = entries_of(dots);
 
         auto rewritten = rewrite_settings_file(path_, systems);
-        ASSERT_TRUE(rewritten.ok()) << c.name << ": " << rewritten.error();
+        ASSERT_TRUE(rewritten.ok()) << c.name << ": " << describe(rewritten.error());
 
         for (const auto& [link, text] : c.links) {
             EXPECT_TRUE(fs::is_symlink(link)) << c.name << ": " << link;
@@ -217,7 +218,7 @@ TEST_F(SettingsFile, SaveThroughLinksReplacesWhereTheyLeadAndKeepsThem) {
         EXPECT_EQ(entries_of(dots), dots_after) << c.name;
         EXPECT_EQ(entries_of(root_ / "settings"), std::set<std::string>{"systems.cfg"}) << c.name;
         auto loaded = load_settings_file(path_);
-        ASSERT_TRUE(loaded.ok()) << c.name << ": " << loaded.error();
+        ASSERT_TRUE(loaded.ok()) << c.name << ": " << describe(loaded.error());
         EXPECT_EQ(loaded.value(), systems) << c.name;
         EXPECT_EQ(open_descriptor_count(), descriptors) << c.name;
     }
@@ -379,7 +380,7 @@ std::string load_as_unprivileged_user(const std::string& folder, const std::stri
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(1);
         if (::chdir(folder.c_str()) != 0) ::_exit(1);
         auto loaded = load_settings_file(path);
-        const std::string text = loaded.ok() ? "loaded" : loaded.error();
+        const std::string text = loaded.ok() ? "loaded" : describe(loaded.error());
         (void)!::write(channel[1], text.data(), text.size());
         ::_exit(0);
     }

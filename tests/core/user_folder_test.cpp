@@ -68,7 +68,7 @@ TEST(MakeUserFolder, MakesTheMissingFoldersPrivateAndLeavesTheOthers) {
 
     const auto made = make_user_folder(folder);
 
-    ASSERT_TRUE(made.ok()) << made.error();
+    ASSERT_TRUE(made.ok()) << describe(made.error());
     for (const std::string& path : {temp / "home", temp / "home/.local", temp / "home/.local/share",
                                     folder, folder + "/settings"}) {
         EXPECT_TRUE(S_ISDIR(mode_of(path))) << path;
@@ -112,7 +112,7 @@ TEST(MakeUserFolder, NamesThePathThatCannotBeMade) {
     for (const Case& c : cases) {
         const auto made = make_user_folder(c.folder);
         ASSERT_FALSE(made.ok()) << c.folder;
-        EXPECT_EQ(made.error(), c.reason);
+        EXPECT_EQ(describe(made.error()), c.reason);
     }
 }
 
