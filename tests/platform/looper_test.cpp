@@ -9,9 +9,9 @@
 #include "platform/TestAccess.h"
 #include "test_support.h"
 
-using platform_test::Received;
-using platform_test::RecordingWindow;
-using platform_test::WaitFor;
+using sysdeck::test::Received;
+using sysdeck::test::RecordingWindow;
+using sysdeck::test::wait_handling_events;
 
 TEST(Looper, HandlesMessagesInTheOrderTheyWerePosted) {
     auto* window = new RecordingWindow();
@@ -88,7 +88,7 @@ TEST(Looper, MessagesArrivingWhileAnAlertWaitsAreHandledAfterTheHandlerReturns) 
         events.push_back("end " + std::to_string(message->what));
     };
     window->PostMessage(1);
-    ASSERT_TRUE(WaitFor([&] { return window->received.size() == 3; }));
+    ASSERT_TRUE(wait_handling_events([&] { return window->received.size() == 3; }));
     EXPECT_EQ(events, (std::vector<std::string>{"begin 1", "alert shown", "end 1", "begin 2",
                                                 "end 2", "begin 3", "end 3"}));
     EXPECT_EQ(answer, 1);

@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QtTest/QTest>
 
 #include "platform/TestAccess.h"
 
-namespace platform_test {
+namespace sysdeck::test {
 namespace {
 
 constexpr uint32 kMarker = 0x7E57AB1E;
@@ -28,17 +27,6 @@ const testing::Environment* const kEnvironment =
     testing::AddGlobalTestEnvironment(new ToolkitEnvironment);
 
 }  // namespace
-
-bool WaitFor(const std::function<bool()>& done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > 5000) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QCoreApplication::sendPostedEvents();
-    }
-    return true;
-}
 
 RecordingWindow::RecordingWindow(BRect frame, uint32 flags)
     : BWindow(frame, "Recording", B_TITLED_WINDOW, flags) {}
@@ -63,7 +51,7 @@ bool RecordingWindow::QuitRequested() {
 bool RecordingWindow::Settle() {
     fMarkerSeen = false;
     PostMessage(kMarker);
-    return WaitFor([this] { return fMarkerSeen; });
+    return wait_handling_events([this] { return fMarkerSeen; });
 }
 
 bool RecordingWindow::ShowAndActivate() {
@@ -71,4 +59,4 @@ bool RecordingWindow::ShowAndActivate() {
     return QTest::qWaitForWindowActive(platform::test::WidgetOf(this));
 }
 
-}  // namespace platform_test
+}  // namespace sysdeck::test

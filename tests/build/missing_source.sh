@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# A default build that misses one of its sources stops at the configure and names the
+# file, instead of leaving a target (the program, a test program) out of the build. The
+# tree's CMake files and sources are copied to a temporary folder and configured whole;
+# then one source after another is taken away and the copy configured again.
+# Usage: missing_source.sh SOURCE_DIR CMAKE GENERATOR
+set -euo pipefail
+source_dir=$1 cmake=$2 generator=$3
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+tree=$tmp/tree
+mkdir "$tree"
+for part in CMakeLists.txt cmake core platform ui data tests bench; do
+    cp -r "$source_dir/$part" "$tree/"
+done
+configure() { "$cmake" -S "$tree" -B "$tmp/build" -G "$generator" > "$tmp/log" 2>&1; }
+
+# The whole copy configures, so a failure below is the missing file's.
+configure || { cat "$tmp/log"; fail "the whole copy does not configure"; }
+
+# One source of each folder's build, the program's own entry first.
+for missing in ui/main.cpp core/file_list.cpp platform/ListView.h tests/core/launch_test.cpp \
+               tests/support/files.cpp tests/ui/workspace.cpp bench/settings.cpp; do
+    mv "$tree/$missing" "$tmp/aside"
+    if configure; then
+        fail "the configure succeeded without $missing"
+    fi
+    grep -q "Cannot find source file" "$tmp/log" && grep -qF "$(basename "$missing")" "$tmp/log" ||
+        { cat "$tmp/log"; fail "the configure without $missing does not name it"; }
+    mv "$tmp/aside" "$tree/$missing"
+done
+configure || { cat "$tmp/log"; fail "the copy no longer configures with every file back"; }
+echo "PASS: a missing source stops the configure, naming the file"
