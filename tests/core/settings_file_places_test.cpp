@@ -307,6 +307,7 @@ TEST_F(SettingsFile, CrashedRewritesLeaveAtMostOneTemporaryFile) {
     for (int crash = 1; crash <= 3; ++crash) {
         const pid_t child = ::fork();
         if (child == 0) {
+            // Never returns: the write ends the child half-way through the rewrite.
             (void)rewrite_settings_file(path_, two_systems(), {crash_after_writing, sync_fine});
             ::_exit(0);
         }
