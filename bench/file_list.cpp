@@ -190,12 +190,12 @@ void BM_LaunchFileReturns(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         std::string line = compose_command_line(record, 0, "Game Title (Europe).rom", home, cwd);
-        Result<Done, std::string> started =
+        Result<Done, LaunchFailure> started =
             start_launch_thread(&counted_launch, line, record.command);
         const auto returned = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(returned - start).count());
         if (!started) {
-            state.SkipWithError(started.error().c_str());
+            state.SkipWithError(describe(started.error()).c_str());
             break;
         }
         ++launched;

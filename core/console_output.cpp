@@ -2,24 +2,35 @@
 
 #include <pthread.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <ctime>
 #include <mutex>
-#include <system_error>
+#include <string>
 
 namespace sysdeck {
 
 namespace {
 
-// One lock for standard output and one for everything else, so that a stalled reader
-// of the echo lines does not also hold back the failure lines.
+// Whether descriptors `a` and `b` lead to the same file (the same terminal, pipe or log).
+bool same_file(int a, int b) {
+    struct stat first {};
+    struct stat second {};
+    return ::fstat(a, &first) == 0 && ::fstat(b, &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+// The lock of the echo lines, and one for output that goes elsewhere. Failure lines take
+// the echo lines' lock whenever the two outputs lead to the same file (a terminal, or
+// "2>&1"), so that they never cut into an echo written in pieces; when they go elsewhere,
+// a stalled reader of the echo lines does not also hold back the failure lines.
 std::mutex& output_lock(int fd) {
     static std::mutex standard_output;
     static std::mutex other_output;
-    return fd == STDOUT_FILENO ? standard_output : other_output;
+    if (fd == STDOUT_FILENO || same_file(fd, STDOUT_FILENO)) return standard_output;
+    return other_output;
 }
 
 // Blocks SIGPIPE on the calling thread while it lives. A write to a pipe whose reader
@@ -54,7 +65,7 @@ private:
 
 }  // namespace
 
-Result<Done, std::string> write_whole(int fd, std::string_view text) {
+Result<Done, int> write_whole(int fd, std::string_view text) {
     std::lock_guard<std::mutex> hold(output_lock(fd));
     PipeSignalBlocked no_sigpipe;
     while (!text.empty()) {
@@ -63,7 +74,7 @@ Result<Done, std::string> write_whole(int fd, std::string_view text) {
             int error = errno;
             if (error == EINTR) continue;
             if (error == EPIPE) no_sigpipe.take_back_raised_signal();
-            return std::system_category().message(error);
+            return error;
         }
         text.remove_prefix(static_cast<std::size_t>(written));
     }
@@ -74,30 +85,9 @@ void report_failure(std::string_view what) {
     std::string line = "sysdeck: ";
     line += what;
     line += '\n';
-    // Deliberately ignored: the error output itself is what failed.
+    // Deliberately ignored: the error output itself is what failed, so there is nowhere
+    // left to tell.
     (void)write_whole(STDERR_FILENO, line);
-}
-
-std::string quoted_for_message(std::string_view text) {
-    std::string quoted = "\"";
-    for (unsigned char byte : text) {
-        if (byte == '"' || byte == '\\') {
-            quoted += '\\';
-            quoted += static_cast<char>(byte);
-        } else if (byte == '\n') {
-            quoted += "\\n";
-        } else if (byte == '\t') {
-            quoted += "\\t";
-        } else if (byte < 0x20 || byte == 0x7f) {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-            quoted += escaped;
-        } else {
-            quoted += static_cast<char>(byte);
-        }
-    }
-    quoted += '"';
-    return quoted;
 }
 
 }  // namespace sysdeck

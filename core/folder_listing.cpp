@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/console_output.h"
 #include "core/file_list.h"
+#include "core/message_quoting.h"
 
 namespace sysdeck {
 

@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "core/console_output.h"
 #include "core/launching.h"
@@ -22,34 +21,36 @@ namespace sysdeck {
 
 namespace {
 
-std::string os_reason(int error) { return std::system_category().message(error); }
-
 // Why `directory` cannot be a working directory, or nothing when it can.
-std::optional<std::string> working_directory_problem(const std::string& directory) {
-    const std::string named = "the command directory " + quoted_for_message(directory);
+[[nodiscard]] std::optional<LaunchFailure> working_directory_problem(const std::string& command,
+                                                                     const std::string& directory) {
+    LaunchFailure failure{LaunchFailureKind::directory_missing, command, directory, 0};
     struct stat status {};
     if (stat(directory.c_str(), &status) != 0) {
-        int error = errno;
-        if (error == ENOENT) return named + " does not exist";
-        return named + " cannot be used (" + os_reason(error) + ")";
+        failure.error = errno;
+        if (failure.error != ENOENT) failure.kind = LaunchFailureKind::directory_unusable;
+        return failure;
     }
-    if (!S_ISDIR(status.st_mode)) return named + " is not a directory";
-    if (access(directory.c_str(), X_OK) != 0)
-        return named + " may not be entered (" + os_reason(errno) + ")";
-    return std::nullopt;
+    if (!S_ISDIR(status.st_mode)) {
+        failure.kind = LaunchFailureKind::not_a_directory;
+        return failure;
+    }
+    if (access(directory.c_str(), X_OK) == 0) return std::nullopt;
+    failure.kind = LaunchFailureKind::may_not_enter;
+    failure.error = errno;
+    return failure;
 }
 
-// Starts `/bin/sh -c -- line` in `directory`; gives the shell's process id or the
-// operating system's reason for the failed start.
-Result<pid_t, std::string> spawn_shell(const std::string& line, const std::string& directory) {
+// Starts `/bin/sh -c -- line` in `directory` and sets `shell` to its process id; gives 0,
+// or the errno of the failed start, as posix_spawn does.
+[[nodiscard]] int spawn_shell(const std::string& line, const std::string& directory, pid_t& shell) {
     posix_spawn_file_actions_t actions;
     int error = posix_spawn_file_actions_init(&actions);
-    if (error != 0) return os_reason(error);
+    if (error != 0) return error;
     error = posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
     // The child shares standard input, output and error output, and nothing else that
     // the launcher happens to hold open.
     if (error == 0) error = posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-    pid_t shell = -1;
     if (error == 0) {
         // "--" keeps a line that begins with "-" from being read as shell options.
         char* argv[] = {const_cast<char*>("sh"), const_cast<char*>("-c"), const_cast<char*>("--"),
@@ -57,50 +58,49 @@ Result<pid_t, std::string> spawn_shell(const std::string& line, const std::strin
         error = posix_spawn(&shell, "/bin/sh", &actions, nullptr, argv, environ);
     }
     posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) return os_reason(error);
-    return shell;
+    return error;
 }
 
 }  // namespace
 
 void run_launch(const std::string& command_line, const std::string& command_path) {
-    auto fail = [&command_path](const std::string& reason) {
-        report_failure("cannot launch " + quoted_for_message(command_path) + ": " + reason);
+    const auto fail = [&command_path](LaunchFailureKind kind, const std::string& directory = {},
+                                      int error = 0) {
+        report_failure(describe(LaunchFailure{kind, command_path, directory, error}));
     };
 
     // The shell takes its line as a C string; a NUL byte would silently cut it short
     // and run something other than what is echoed.
     if (command_line.find('\0') != std::string::npos ||
         command_path.find('\0') != std::string::npos) {
-        fail("the command line holds a NUL byte");
+        fail(LaunchFailureKind::nul_byte);
         return;
     }
     const std::string directory = command_directory(command_path);
     if (directory.empty()) {
-        fail("the command has no directory part");
+        fail(LaunchFailureKind::no_directory_part);
         return;
     }
-    if (std::optional<std::string> problem = working_directory_problem(directory)) {
-        fail(*problem);
+    if (std::optional<LaunchFailure> problem = working_directory_problem(command_path, directory)) {
+        report_failure(describe(*problem));
         return;
     }
 
     std::string echo = command_line;
     echo += '\n';
-    if (Result<Done, std::string> written = write_whole(STDOUT_FILENO, echo); !written) {
+    if (Result<Done, int> written = write_whole(STDOUT_FILENO, echo); !written) {
         // Said, then launched all the same: a reader of standard output that has gone (a
         // closed pipe, a full log disk) must not stop the user's programs from running.
-        fail("cannot write the command line to standard output (" + written.error() + ")");
+        fail(LaunchFailureKind::echo_not_written, directory, written.error());
     }
 
-    Result<pid_t, std::string> shell = spawn_shell(command_line, directory);
-    if (!shell) {
-        fail("cannot start /bin/sh in " + quoted_for_message(directory) + " (" + shell.error() +
-             ")");
+    pid_t shell = -1;
+    if (const int error = spawn_shell(command_line, directory, shell); error != 0) {
+        fail(LaunchFailureKind::shell_not_started, directory, error);
         return;
     }
     int status = 0;
-    while (waitpid(shell.value(), &status, 0) == -1 && errno == EINTR) {
+    while (waitpid(shell, &status, 0) == -1 && errno == EINTR) {
     }
     // The shell's status is deliberately ignored: what the command has to say about its
     // own failure it writes to the shared output itself.

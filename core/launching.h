@@ -30,6 +30,29 @@ std::string compose_command_line(const SystemRecord& record, int options_after,
                                  std::string_view entry, std::string_view default_folder,
                                  std::string_view working_directory);
 
+enum class LaunchFailureKind {
+    nul_byte,            // the command line or path holds a NUL byte
+    no_directory_part,   // the command path holds no "/"
+    directory_missing,   // nothing is at the command directory
+    directory_unusable,  // the command directory cannot be looked at (error)
+    not_a_directory,     // the command directory is something else
+    may_not_enter,       // the command directory may not be entered (error)
+    echo_not_written,    // the echo line could not be written; the line ran all the same (error)
+    shell_not_started,   // /bin/sh could not be started in the directory (error)
+    thread_not_started,  // no launch thread could be started (error)
+};
+
+struct LaunchFailure {
+    LaunchFailureKind kind;
+    std::string command;    // the command path of the launch
+    std::string directory;  // its command directory, where that was found
+    int error = 0;          // the errno of the call that failed
+};
+
+// One line for the error output after "sysdeck: ", naming the command and the reason, e.g.
+//   cannot launch "emu": the command has no directory part
+std::string describe(const LaunchFailure& failure);
+
 // The body of a launch thread: checks the command directory (not empty, exists, is a
 // directory, may be entered), echoes `command_line` and a newline to standard output in
 // one write under a process-wide lock, runs `/bin/sh -c -- command_line` with the
@@ -37,21 +60,18 @@ std::string compose_command_line(const SystemRecord& record, int options_after,
 // ignoring its status. The shell shares standard input, output and error output (and
 // no other descriptor), and keeps running if the launcher ends. A failure at any step
 // (no directory part, unusable directory, echo that cannot be written, shell that cannot
-// be started) writes one "sysdeck: " line to the error output naming the command and the
-// reason, e.g.
-//   sysdeck: cannot launch "emu": the command has no directory part
-// and whatever failed before the echo runs nothing. An echo that cannot be written is
+// be started) writes its one "sysdeck: " line to the error output (see describe), and
+// whatever failed before the echo runs nothing. An echo that cannot be written is
 // reported and the line still runs. A line or command path holding a NUL byte is refused:
 // the shell would run a line cut short. A reader of standard output that has gone never
 // ends the launcher by SIGPIPE.
 void run_launch(const std::string& command_line, const std::string& command_path);
 
 // Starts a detached thread running `body(command_line, command_path)`; the strings are
-// handed over by value. Fails with a one-line reason (without "sysdeck: ") when no
-// thread can be started.
+// handed over by value. Fails (thread_not_started) when no thread can be started.
 using LaunchBody = void (*)(std::string command_line, std::string command_path);
-Result<Done, std::string> start_launch_thread(LaunchBody body, std::string command_line,
-                                              std::string command_path);
+Result<Done, LaunchFailure> start_launch_thread(LaunchBody body, std::string command_line,
+                                                std::string command_path);
 
 // The launcher's working directory as an absolute path (for relative Folders); the
 // empty text when it cannot be read.

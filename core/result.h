@@ -13,8 +13,10 @@ struct Done {
     friend bool operator==(Done, Done) = default;
 };
 
+// [[nodiscard]]: a failure cannot be dropped by accident; one that is dropped on purpose
+// is cast to void where it is, with the reason beside it.
 template <typename T, typename E>
-class Result {
+class [[nodiscard]] Result {
 public:
     Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}
     Result(E error) : state_(std::in_place_index<1>, std::move(error)) {}

@@ -1,5 +1,5 @@
-// Loading and atomically rewriting the settings file. Every failure becomes one line
-// that starts with the file's path; the window adds its "sysdeck: " in front.
+// Loading and atomically rewriting the settings file. Every failure is returned as what
+// failed and where; core/settings_file_messages.cpp words it.
 #include "core/settings_file.h"
 
 #include <fcntl.h>
@@ -7,39 +7,21 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <optional>
 
-#include "core/console_output.h"
 #include "core/file_bytes.h"
-#include "core/final_target.h"
+#include "core/path_parts.h"
 #include "core/regular_file.h"
 #include "core/rewrite_temporaries.h"
-#include "core/settings_folder.h"
-#include "core/settings_format.h"
 
 namespace sysdeck {
 
 namespace {
 
-// The folder that holds `path`, as the user would name it.
-std::string folder_of(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-std::string name_of(const std::string& path) { return path.substr(path.rfind('/') + 1); }
-
-std::string reason(const std::string& path, const std::string& what) { return path + ": " + what; }
-
-std::string error_text(int error) { return std::strerror(error); }
-
-// Where a reason about the file's place starts: with the link's end when the path is a
-// link, since that is where the file is read and written.
-std::string through(const FinalTarget& target) {
-    return target.linked ? "it links to " + quoted_for_message(target.path) + ", and " : "";
+// A failure of `action` on `path`, which leads to `target`.
+SettingsFileFailure failure(SettingsAction action, SettingsFileFailureKind kind,
+                            const std::string& path, const FinalTarget& target, int error = 0) {
+    return SettingsFileFailure{action, kind, path, target, error};
 }
 
 // A descriptor closed when the load returns, whichever way it does.
@@ -53,7 +35,7 @@ struct OpenedFile {
     }
 };
 
-int write_all_to(int fd, std::string_view bytes) {
+[[nodiscard]] int write_all_to(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0) {
@@ -66,42 +48,34 @@ int write_all_to(int fd, std::string_view bytes) {
     return 0;
 }
 
-int sync_file(int fd) { return ::fsync(fd) == 0 ? 0 : errno; }
+[[nodiscard]] int sync_file(int fd) { return ::fsync(fd) == 0 ? 0 : errno; }
 
-// Creates the file holding the empty map at `target`; a file that could not be written
-// whole is removed again, so that the next start does not find half of one.
-Result<Done, std::string> create_empty_settings(const std::string& path,
-                                                const std::string& target) {
+// Creates the file holding the empty map at `target`; gives 0 or the errno that stopped
+// it. A file that could not be written whole is removed again, so that the next start
+// does not find half of one.
+[[nodiscard]] int create_empty_settings(const std::string& target) {
     const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return reason(path, "cannot create it: " + error_text(errno));
+    if (fd < 0) return errno;
     const std::string empty = write_settings(SystemMap{});
     int error = write_all_to(fd, empty);
     if (error == 0) error = sync_file(fd);
     if (::close(fd) != 0 && error == 0) error = errno;
-    if (error != 0) {
-        ::unlink(target.c_str());
-        return reason(path, "cannot create it: " + error_text(error));
-    }
-    return Done{};
-}
-
-// Why the file at `target` could not be opened for reading.
-std::string unreadable_reason(const std::string& path, const FinalTarget& target,
-                              const OpenFailure& failure) {
-    if (failure.error != 0) return reason(path, "cannot read it: " + error_text(failure.error));
-    const std::string what =
-        target.linked ? "it links to " + quoted_for_message(target.path) + ", which is " : "it is ";
-    return reason(path,
-                  "cannot read it: " + what + std::string(failure.kind) + ", not a regular file");
+    if (error != 0) ::unlink(target.c_str());
+    return error;
 }
 
 }  // namespace
 
 RewriteSteps disk_rewrite_steps() { return RewriteSteps{write_all_to, sync_file}; }
 
-Result<SystemMap, std::string> load_settings_file(const std::string& path) {
+Result<SystemMap, SettingsFileFailure> load_settings_file(const std::string& path) {
+    constexpr SettingsAction load = SettingsAction::load;
+    using Kind = SettingsFileFailureKind;
     auto followed = final_target(path);
-    if (!followed) return reason(path, "cannot check it: " + error_text(followed.error()));
+    if (!followed) {
+        return failure(load, Kind::links_not_followed, path, FinalTarget{path, false, false},
+                       followed.error());
+    }
     const FinalTarget& target = followed.value();
 
     // Opened first, without blocking, so that anything but a regular file is named for
@@ -109,39 +83,55 @@ Result<SystemMap, std::string> load_settings_file(const std::string& path) {
     OpenedFile file;
     if (target.exists) {
         auto opened = open_regular_file(target.path.c_str());
-        if (!opened) return unreadable_reason(path, target, opened.error());
+        if (!opened) {
+            if (opened.error().error != 0)
+                return failure(load, Kind::not_readable, path, target, opened.error().error);
+            SettingsFileFailure refused = failure(load, Kind::not_a_regular_file, path, target);
+            refused.entry = opened.error().kind;
+            return refused;
+        }
         file.fd = opened.value();
     }
-    const std::string folder = folder_of(target.path);
-    if (std::optional<std::string> problem = settings_folder_problem(folder, "start Sysdeck again"))
-        return reason(path, "cannot load it: " + through(target) + *problem);
+    if (std::optional<FolderProblem> problem = settings_folder_problem(folder_of(target.path))) {
+        SettingsFileFailure unusable = failure(load, Kind::folder_unusable, path, target);
+        unusable.folder = std::move(*problem);
+        return unusable;
+    }
 
     if (!target.exists) {
         // Nothing at the path, or a link to a file that is not there yet: either way the
         // folder where the file belongs takes new files (checked above), so the file is
         // created there holding the empty map, as on a first start. A link stays a link.
-        auto created = create_empty_settings(path, target.path);
-        if (!created) return created.error();
+        if (const int error = create_empty_settings(target.path); error != 0)
+            return failure(load, Kind::not_created, path, target, error);
         return SystemMap{};
     }
     auto bytes = read_descriptor(file.fd);
-    if (!bytes) return reason(path, "cannot read it: " + error_text(bytes.error()));
+    if (!bytes) return failure(load, Kind::not_readable, path, target, bytes.error());
     auto systems = read_settings(bytes.value());
-    if (!systems) return reason(path, describe(systems.error()));
+    if (!systems) {
+        SettingsFileFailure bad = failure(load, Kind::bad_bytes, path, target);
+        bad.read = systems.error();
+        return bad;
+    }
     return std::move(systems).value();
 }
 
-Result<Done, std::string> rewrite_settings_file(const std::string& path, const SystemMap& systems) {
+Result<Done, SettingsFileFailure> rewrite_settings_file(const std::string& path,
+                                                        const SystemMap& systems) {
     return rewrite_settings_file(path, systems, disk_rewrite_steps());
 }
 
-Result<Done, std::string> rewrite_settings_file(const std::string& path, const SystemMap& systems,
-                                                const RewriteSteps& steps) {
+Result<Done, SettingsFileFailure> rewrite_settings_file(const std::string& path,
+                                                        const SystemMap& systems,
+                                                        const RewriteSteps& steps) {
+    constexpr SettingsAction save = SettingsAction::save;
+    using Kind = SettingsFileFailureKind;
     const std::string bytes = write_settings(systems);
     auto followed = final_target(path);
     if (!followed) {
-        return reason(path, "cannot save it: " + error_text(followed.error()) +
-                                "; the old file is unchanged");
+        return failure(save, Kind::links_not_followed, path, FinalTarget{path, false, false},
+                       followed.error());
     }
     const FinalTarget& target = followed.value();
     const std::string folder_path = folder_of(target.path);
@@ -149,8 +139,11 @@ Result<Done, std::string> rewrite_settings_file(const std::string& path, const S
     // The folder is open for the whole rewrite: to sweep it, and to flush it at the end.
     const int folder = ::open(folder_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0 && (errno == ENOENT || errno == ENOTDIR)) {
-        if (std::optional<std::string> problem = settings_folder_problem(folder_path, "save again"))
-            return reason(path, "cannot save it: " + through(target) + *problem);
+        if (std::optional<FolderProblem> problem = settings_folder_problem(folder_path)) {
+            SettingsFileFailure unusable = failure(save, Kind::folder_unusable, path, target);
+            unusable.folder = std::move(*problem);
+            return unusable;
+        }
     }
     if (folder >= 0) remove_stale_temporaries(folder, name_of(target.path));
     const auto close_folder = [folder] {
@@ -162,14 +155,14 @@ Result<Done, std::string> rewrite_settings_file(const std::string& path, const S
     if (fd < 0) {
         const int error = errno;
         close_folder();
-        return reason(path, "cannot save it: no temporary file in " +
-                                quoted_for_message(folder_path) + ": " + error_text(error));
+        return failure(save, Kind::no_temporary_file, path, target, error);
     }
-    const auto give_up = [&](const std::string& what, int error) -> Result<Done, std::string> {
+    const auto give_up = [&](RewriteStep step, int error) -> Result<Done, SettingsFileFailure> {
         ::unlink(temporary.c_str());
         close_folder();
-        return reason(path, "cannot save it: " + what + ": " + error_text(error) +
-                                "; the old file is unchanged");
+        SettingsFileFailure failed = failure(save, Kind::rewrite_step_failed, path, target, error);
+        failed.step = step;
+        return failed;
     };
 
     // The file keeps the permissions it had; a new one gets the usual rw-r--r--.
@@ -179,28 +172,26 @@ Result<Done, std::string> rewrite_settings_file(const std::string& path, const S
     if (::fchmod(fd, mode) != 0) {
         const int error = errno;
         ::close(fd);
-        return give_up("setting the permissions failed", error);
+        return give_up(RewriteStep::set_permissions, error);
     }
     if (const int error = steps.write_all(fd, bytes); error != 0) {
         ::close(fd);
-        return give_up("writing failed", error);
+        return give_up(RewriteStep::write, error);
     }
     if (const int error = steps.sync(fd); error != 0) {
         ::close(fd);
-        return give_up("flushing to disk failed", error);
+        return give_up(RewriteStep::flush, error);
     }
-    if (::close(fd) != 0) return give_up("closing failed", errno);
+    if (::close(fd) != 0) return give_up(RewriteStep::close, errno);
     if (::rename(temporary.c_str(), target.path.c_str()) != 0)
-        return give_up("replacing the file failed", errno);
+        return give_up(RewriteStep::replace, errno);
 
     if (folder < 0) return Done{};
     const int error = steps.sync(folder);
     close_folder();
     // Some file systems cannot flush a folder at all; that says nothing about ours.
-    if (error != 0 && error != EINVAL) {
-        return reason(path, "saved, but flushing the folder " + quoted_for_message(folder_path) +
-                                " failed: " + error_text(error));
-    }
+    if (error != 0 && error != EINVAL)
+        return failure(save, Kind::folder_not_flushed, path, target, error);
     return Done{};
 }
 

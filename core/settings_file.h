@@ -11,31 +11,70 @@
 // end is missing), creates the file holding the empty map (the six bytes "(dp0\n."). It
 // creates no folder. Anything at the path that is not a regular file (a named pipe, a
 // socket, a device, a folder) is refused at once, without blocking, with what it is. On
-// failure it gives a one-line reason naming the file (and for bad bytes the offset and
-// what was wrong) and never touches the file.
+// failure it says what failed (below) and never touches the file.
 //
 // rewrite_settings_file replaces the file's content atomically: the new bytes go to a
 // temporary file in the same folder, are flushed, and the temporary file is renamed over
 // the old one, and the folder is flushed too. On any failure the old file stays byte for
-// byte as it was, the temporary file is removed, and the one-line reason is returned.
-// (A failure to flush the folder after the rename is reported as well, though the new
-// content is then already in place.) Temporary files that crashed rewrites left in the
-// folder are removed first (see core/rewrite_temporaries.h). Every descriptor it opens is
+// byte as it was, the temporary file is removed, and the failure is returned. (A failure
+// to flush the folder after the rename is returned as well, though the new content is
+// then already in place.) Temporary files that crashed rewrites left in the folder are
+// removed first (see core/rewrite_temporaries.h). Every descriptor it opens is
 // close-on-exec, so no launched command inherits one.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "core/final_target.h"
 #include "core/result.h"
+#include "core/settings_folder.h"
+#include "core/settings_format.h"
 #include "core/system_map.h"
 
 namespace sysdeck {
 
 inline constexpr const char* kSettingsPath = "settings/systems.cfg";
 
-Result<SystemMap, std::string> load_settings_file(const std::string& path);
-Result<Done, std::string> rewrite_settings_file(const std::string& path, const SystemMap& systems);
+enum class SettingsAction { load, save };
+
+enum class SettingsFileFailureKind {
+    links_not_followed,   // a link at the path could not be read, or they loop (error)
+    not_a_regular_file,   // a named pipe, a socket, a device or a folder stands there (entry)
+    not_readable,         // opening or reading the file failed (error)
+    folder_unusable,      // the folder cannot hold the file (folder)
+    not_created,          // the missing file could not be made (error)
+    bad_bytes,            // the bytes are not a map of systems (read)
+    no_temporary_file,    // the rewrite could not make its temporary file (error)
+    rewrite_step_failed,  // a step of the rewrite failed, the old file is whole (step, error)
+    folder_not_flushed,   // the new file is in place, but its folder was not flushed (error)
+};
+
+// The steps of a rewrite after its temporary file is made, in their order.
+enum class RewriteStep { set_permissions, write, flush, close, replace };
+
+struct SettingsFileFailure {
+    SettingsAction action;
+    SettingsFileFailureKind kind;
+    std::string path;             // the settings path as given
+    FinalTarget target;           // where the path leads; "the folder" is this path's folder
+    int error = 0;                // the errno of the call that failed
+    std::string_view entry = {};  // not_a_regular_file: e.g. "a socket"
+    FolderProblem folder = {};    // folder_unusable
+    ReadError read = {};          // bad_bytes
+    RewriteStep step = RewriteStep::write;  // rewrite_step_failed
+};
+
+// The failure as one line that starts with the settings path, for the window to write
+// after "sysdeck: ", e.g.
+//   settings/systems.cfg: at byte 17: unknown opcode 'Z'
+//   settings/systems.cfg: cannot save it: writing failed: No space left on device; the old
+//   file is unchanged
+std::string describe(const SettingsFileFailure& failure);
+
+Result<SystemMap, SettingsFileFailure> load_settings_file(const std::string& path);
+Result<Done, SettingsFileFailure> rewrite_settings_file(const std::string& path,
+                                                        const SystemMap& systems);
 
 // The disk operations of a rewrite, replaceable so that tests can make the disk fail
 // (root passes every permission check, so a read-only folder proves nothing). Each gives
@@ -48,7 +87,8 @@ struct RewriteSteps {
 // The real operations: write(2) until every byte is written, and fsync(2).
 RewriteSteps disk_rewrite_steps();
 
-Result<Done, std::string> rewrite_settings_file(const std::string& path, const SystemMap& systems,
-                                                const RewriteSteps& steps);
+Result<Done, SettingsFileFailure> rewrite_settings_file(const std::string& path,
+                                                        const SystemMap& systems,
+                                                        const RewriteSteps& steps);
 
 }  // namespace sysdeck

@@ -6,31 +6,47 @@
 #include <cerrno>
 #include <cstring>
 
-#include "core/console_output.h"
 #include "core/launching.h"
+#include "core/message_quoting.h"
 
 namespace sysdeck {
 
-std::optional<std::string> settings_folder_problem(const std::string& folder,
-                                                   std::string_view retry) {
-    std::string named = quoted_for_message(folder);
-    if (folder.rfind('/', 0) != 0) {  // a relative folder
-        const std::string working = current_working_directory();
-        if (!working.empty()) named += " in " + quoted_for_message(working);
-    }
+std::optional<FolderProblem> settings_folder_problem(const std::string& folder) {
+    FolderProblem problem{FolderProblemKind::missing, folder, {}, 0};
+    if (folder.rfind('/', 0) != 0) problem.working_folder = current_working_directory();
 
     struct stat status {};
     if (::stat(folder.c_str(), &status) != 0) {
-        const int error = errno;
-        if (error == ENOENT) {
+        problem.error = errno;
+        if (problem.error == ENOENT) return problem;
+        problem.kind = problem.error == ENOTDIR ? FolderProblemKind::not_a_folder
+                                                : FolderProblemKind::unreachable;
+        return problem;
+    }
+    if (!S_ISDIR(status.st_mode)) {
+        problem.kind = FolderProblemKind::not_a_folder;
+        return problem;
+    }
+    if (::access(folder.c_str(), W_OK | X_OK) == 0) return std::nullopt;
+    problem.kind = FolderProblemKind::not_writable;
+    problem.error = errno;
+    return problem;
+}
+
+std::string describe(const FolderProblem& problem, std::string_view retry) {
+    std::string named = quoted_for_message(problem.folder);
+    if (!problem.working_folder.empty())
+        named += " in " + quoted_for_message(problem.working_folder);
+    switch (problem.kind) {
+        case FolderProblemKind::missing:
             return "the folder " + named + " does not exist; create it and " + std::string(retry);
-        }
-        if (error != ENOTDIR)
-            return "cannot reach the folder " + named + ": " + std::strerror(error);
-    } else if (S_ISDIR(status.st_mode)) {
-        if (::access(folder.c_str(), W_OK | X_OK) == 0) return std::nullopt;
-        return "the folder " + named + " may not be written (" + std::strerror(errno) +
-               "); Sysdeck could not keep your changes";
+        case FolderProblemKind::unreachable:
+            return "cannot reach the folder " + named + ": " + std::strerror(problem.error);
+        case FolderProblemKind::not_writable:
+            return "the folder " + named + " may not be written (" + std::strerror(problem.error) +
+                   "); Sysdeck could not keep your changes";
+        case FolderProblemKind::not_a_folder:
+            break;
     }
     return named + " is not a folder; make it a folder and " + std::string(retry);
 }

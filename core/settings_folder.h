@@ -9,11 +9,26 @@
 
 namespace sysdeck {
 
-// Why `folder` cannot hold the settings file, or nothing when it can. One phrase naming
-// the folder (and the working folder when `folder` is relative) and what the user can do,
-// `retry` being the last step, e.g.
+enum class FolderProblemKind {
+    missing,       // nothing is there
+    unreachable,   // it cannot be looked at (the errno says why)
+    not_writable,  // a folder that may not be written (the errno says why)
+    not_a_folder,  // something else is there, or a part of the path is no folder
+};
+
+struct FolderProblem {
+    FolderProblemKind kind;
+    std::string folder;          // as the path names it
+    std::string working_folder;  // the working folder, when `folder` is relative; else empty
+    int error = 0;               // for unreachable and not_writable
+};
+
+// Why `folder` cannot hold the settings file, or nothing when it can.
+[[nodiscard]] std::optional<FolderProblem> settings_folder_problem(const std::string& folder);
+
+// One phrase naming the folder (and the working folder when `folder` is relative) and
+// what the user can do, `retry` being the last step, e.g.
 //   the folder "settings" in "/home/u/games" does not exist; create it and start Sysdeck again
-std::optional<std::string> settings_folder_problem(const std::string& folder,
-                                                   std::string_view retry);
+std::string describe(const FolderProblem& problem, std::string_view retry);
 
 }  // namespace sysdeck

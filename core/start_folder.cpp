@@ -7,37 +7,52 @@
 #include <cstring>
 
 #include "core/file_list.h"
-#include "core/user_folder.h"
+#include "core/message_quoting.h"
 
 namespace sysdeck {
 
 namespace {
 
-Result<Done, std::string> enter(const std::string& folder, const char* why) {
+Result<Done, StartFolderFailure> enter(StartFolder start, const std::string& folder) {
     if (::chdir(folder.c_str()) == 0) return Done{};
-    return std::string("cannot work in the folder \"") + folder + "\" (" + why +
-           "): " + std::strerror(errno);
+    return StartFolderFailure{StartFolderFailureKind::not_entered, start, folder, errno};
 }
 
 }  // namespace
 
-Result<Done, std::string> enter_start_folder(StartFolder start, const std::string& directory) {
+std::string describe(const StartFolderFailure& failure) {
+    switch (failure.kind) {
+        case StartFolderFailureKind::not_entered:
+            return "cannot work in the folder " + quoted_for_message(failure.folder) + " (" +
+                   (failure.start == StartFolder::named ? "named on the command line"
+                                                        : "the per-user folder") +
+                   "): " + std::strerror(failure.error);
+        case StartFolderFailureKind::no_home:
+            return "found no home folder for the per-user folder: HOME is not an absolute path "
+                   "and the password database names none";
+        case StartFolderFailureKind::not_made:
+            break;
+    }
+    return describe(failure.made) + " for the per-user folder";
+}
+
+Result<Done, StartFolderFailure> enter_start_folder(StartFolder start,
+                                                    const std::string& directory) {
     switch (start) {
         case StartFolder::working:
             return Done{};
         case StartFolder::named:
-            return enter(directory, "named on the command line");
+            return enter(start, directory);
         case StartFolder::per_user: {
             auto folder = user_folder_path(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"),
                                            default_folder());
-            if (!folder) {
-                return std::string(
-                    "found no home folder for the per-user folder: HOME is not an absolute "
-                    "path and the password database names none");
-            }
+            if (!folder) return StartFolderFailure{StartFolderFailureKind::no_home, start, {}};
             auto made = make_user_folder(*folder);
-            if (!made) return made.error() + " for the per-user folder";
-            return enter(*folder, "the per-user folder");
+            if (!made) {
+                return StartFolderFailure{StartFolderFailureKind::not_made, start, *folder, 0,
+                                          made.error()};
+            }
+            return enter(start, *folder);
         }
     }
     return Done{};

@@ -7,13 +7,32 @@
 
 #include "core/program_options.h"
 #include "core/result.h"
+#include "core/user_folder.h"
 
 namespace sysdeck {
+
+enum class StartFolderFailureKind {
+    not_entered,  // the folder could not be entered (error)
+    no_home,      // the per-user folder has no home folder to be in
+    not_made,     // the per-user folder, or a folder on its way, could not be made (made)
+};
+
+struct StartFolderFailure {
+    StartFolderFailureKind kind;
+    StartFolder start;
+    std::string folder;           // not_entered: the folder
+    int error = 0;                // not_entered: chdir's errno
+    MakeFolderFailure made = {};  // not_made
+};
+
+// One line naming the folder and the reason, e.g.
+//   cannot work in the folder "/x" (named on the command line): No such file or directory
+std::string describe(const StartFolderFailure& failure);
 
 // Working folder: nothing to do. Named: enters `directory`, which must exist, as `cd`
 // would; nothing is made. Per user: finds the per-user folder from XDG_DATA_HOME, HOME and
 // the password database, makes it and its "settings" folder when missing, and enters it.
-// Fails with one line naming the folder and the reason.
-Result<Done, std::string> enter_start_folder(StartFolder start, const std::string& directory);
+Result<Done, StartFolderFailure> enter_start_folder(StartFolder start,
+                                                    const std::string& directory);
 
 }  // namespace sysdeck

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/message_quoting.h"
+
 namespace sysdeck {
 
 namespace {
@@ -17,18 +19,22 @@ std::string without_trailing_slashes(std::string path) {
 }
 
 // Makes `path` unless a folder is there already.
-Result<Done, std::string> make_one_folder(const std::string& path) {
+Result<Done, MakeFolderFailure> make_one_folder(const std::string& path) {
     if (::mkdir(path.c_str(), 0700) == 0) return Done{};
     const int error = errno;
     struct stat status {};
-    if (error == EEXIST && ::stat(path.c_str(), &status) == 0) {
-        if (S_ISDIR(status.st_mode)) return Done{};
-        return "cannot make the folder \"" + path + "\": something that is not a folder is there";
-    }
-    return "cannot make the folder \"" + path + "\": " + std::strerror(error);
+    if (error == EEXIST && ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+        return Done{};
+    return MakeFolderFailure{path, error};
 }
 
 }  // namespace
+
+std::string describe(const MakeFolderFailure& failure) {
+    return "cannot make the folder " + quoted_for_message(failure.path) + ": " +
+           (failure.error == EEXIST ? "something that is not a folder is there"
+                                    : std::strerror(failure.error));
+}
 
 std::optional<std::string> user_folder_path(const char* xdg_data_home, const char* home,
                                             const std::string& account_home) {
@@ -46,7 +52,7 @@ std::optional<std::string> user_folder_path(const char* xdg_data_home, const cha
     return base + "/.local/share/sysdeck";
 }
 
-Result<Done, std::string> make_user_folder(const std::string& folder) {
+Result<Done, MakeFolderFailure> make_user_folder(const std::string& folder) {
     // Each parent in turn, from the root down, so that only missing ones are made.
     for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
          slash = folder.find('/', slash + 1)) {

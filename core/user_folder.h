@@ -20,9 +20,19 @@ namespace sysdeck {
 std::optional<std::string> user_folder_path(const char* xdg_data_home, const char* home,
                                             const std::string& account_home);
 
+// A folder that could not be made: `error` is mkdir's errno, EEXIST when something that
+// is not a folder stands in its place.
+struct MakeFolderFailure {
+    std::string path;
+    int error;
+};
+
+// One line such as `cannot make the folder "/home/u/.local": Permission denied`.
+std::string describe(const MakeFolderFailure& failure);
+
 // Makes `folder` with every missing parent, then `folder`/settings. Folders it makes are
 // the user's alone (mode 0700), as the XDG rules ask; folders already there are left as
 // they are. Fails naming the path that could not be made and why.
-Result<Done, std::string> make_user_folder(const std::string& folder);
+Result<Done, MakeFolderFailure> make_user_folder(const std::string& folder);
 
 }  // namespace sysdeck

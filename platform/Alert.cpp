@@ -101,5 +101,3 @@ int32 BAlert::Go() {
 const char* BAlert::Title() const { return fTitle.c_str(); }
 
 const char* BAlert::Text() const { return fText.c_str(); }
-
-int32 BAlert::CountButtons() const { return static_cast<int32>(fButtons.size()); }

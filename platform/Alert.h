@@ -39,7 +39,6 @@ public:
 
     const char* Title() const;
     const char* Text() const;
-    int32 CountButtons() const;
 
 private:
     std::string fTitle;

@@ -50,7 +50,7 @@ BButton::BButton(BRect frame, const char* name, const char* label, BMessage* mes
     button->setText(QString::fromUtf8(Label()));
     // `clicked` comes from the user only: a click, or Space, Enter or Return while the
     // button has the focus.
-    QObject::connect(button, &QPushButton::clicked, button, [this]() { Invoke(); });
+    QObject::connect(button, &QPushButton::clicked, button, [this]() { (void)Invoke(); });
     Peer()->FitHeight();
 }
 

@@ -32,7 +32,7 @@ BCheckBox::BCheckBox(BRect frame, const char* name, const char* label, BMessage*
     // `clicked` comes from the user only (mouse or Space), never from setChecked.
     QObject::connect(box, &QCheckBox::clicked, box, [this](bool checked) {
         StoreValue(checked ? B_CONTROL_ON : B_CONTROL_OFF);
-        Invoke();
+        (void)Invoke();
     });
     Peer()->FitHeight();
 }

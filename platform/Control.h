@@ -30,8 +30,10 @@ public:
     int32 Value() const;
     void SetEnabled(bool enabled);
     bool IsEnabled() const;
-    // Posts a copy of the message to the window, as the user's action does.
-    status_t Invoke();
+    // Posts a copy of the message to the window, as the user's action does. B_BAD_VALUE
+    // when there is no message or no window: the user's actions then send nothing, on
+    // purpose, and drop that answer.
+    [[nodiscard]] status_t Invoke();
 
 protected:
     BControl(BRect frame, const char* name, const char* label, BMessage* message,

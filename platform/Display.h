@@ -19,4 +19,4 @@ std::vector<std::string> toolkit_platforms(const std::vector<const char*>& argum
 // Why no display can be opened for any of the toolkit's platforms, in a few words naming
 // what was tried (for example: DISPLAY is not set); nothing when one can. A platform that
 // needs no X or Wayland display (offscreen, vnc, linuxfb, ...) always counts as one.
-std::optional<std::string> missing_display(const std::vector<const char*>& arguments);
+[[nodiscard]] std::optional<std::string> missing_display(const std::vector<const char*>& arguments);

@@ -8,17 +8,13 @@ class BListView;
 
 class BListItem {
 public:
-    explicit BListItem(uint32 outlineLevel = 0, bool expanded = true);
+    explicit BListItem(uint32 outlineLevel = 0);
     BListItem(const BListItem&) = delete;
     BListItem& operator=(const BListItem&) = delete;
     virtual ~BListItem();
 
     // Rows are indented by their outline level.
     uint32 OutlineLevel() const;
-    bool IsExpanded() const;
-    void SetExpanded(bool expanded);
-    // Whether the item is the selected row of the list that holds it.
-    bool IsSelected() const;
 
 protected:
     // Redraws the item's row when it is in a list.
@@ -28,6 +24,5 @@ private:
     friend class BListView;
 
     uint32 fOutlineLevel;
-    bool fExpanded;
     BListView* fOwner = nullptr;
 };

@@ -16,9 +16,9 @@ platform::ListPeer* ListOf(const BView* view) {
 
 }  // namespace
 
-BListView::BListView(BRect frame, const char* name, list_view_type type, uint32 resizingMode,
+BListView::BListView(BRect frame, const char* name, list_view_type, uint32 resizingMode,
                      uint32 flags)
-    : BView(frame, name, resizingMode, flags, new platform::ListPeer()), fType(type) {
+    : BView(frame, name, resizingMode, flags, new platform::ListPeer()) {
     ListOf(this)->list->owner = this;
 }
 
@@ -40,12 +40,6 @@ void BListView::SetInvocationMessage(BMessage* message) {
     delete fInvocationMessage;
     fInvocationMessage = message;
 }
-
-BMessage* BListView::SelectionMessage() const { return fSelectionMessage; }
-
-BMessage* BListView::InvocationMessage() const { return fInvocationMessage; }
-
-list_view_type BListView::ListType() const { return fType; }
 
 bool BListView::AddItem(BListItem* item) { return AddItem(item, CountItems()); }
 
@@ -91,8 +85,6 @@ int32 BListView::CountItems() const {
     return static_cast<int32>(ListOf(this)->model->items.size());
 }
 
-bool BListView::IsEmpty() const { return CountItems() == 0; }
-
 BListItem* BListView::ItemAt(int32 index) const {
     const auto& items = ListOf(this)->model->items;
     if (index < 0 || static_cast<size_t>(index) >= items.size()) return nullptr;
@@ -118,30 +110,21 @@ void BListView::Select(int32 index) { ListOf(this)->list->SetSelectedRow(index);
 
 void BListView::DeselectAll() { ListOf(this)->list->SetSelectedRow(-1); }
 
-void BListView::ScrollToSelection() {
-    const int32 selected = CurrentSelection();
-    platform::ListPeer* peer = ListOf(this);
-    if (selected >= 0) peer->list->scrollTo(peer->model->index(selected, 0));
-}
-
 void BListView::InvalidateItem(int32 index) {
     platform::ListPeer* peer = ListOf(this);
     if (index < 0 || index >= CountItems()) return;
     peer->list->update(peer->model->index(index, 0));
 }
 
-void BListView::SendSelection() {
-    BWindow* window = Window();
-    if (fSelectionMessage == nullptr || window == nullptr) return;
-    BMessage message(*fSelectionMessage);
-    message.AddInt32("index", CurrentSelection());
-    window->PostMessage(&message);
-}
+void BListView::SendSelection() { Send(fSelectionMessage); }
 
-void BListView::SendInvocation() {
+void BListView::SendInvocation() { Send(fInvocationMessage); }
+
+void BListView::Send(const BMessage* model) {
     BWindow* window = Window();
-    if (fInvocationMessage == nullptr || window == nullptr) return;
-    BMessage message(*fInvocationMessage);
-    message.AddInt32("index", CurrentSelection());
+    if (model == nullptr || window == nullptr) return;
+    BMessage message(*model);
+    // Cannot fail: the field has a name.
+    (void)message.AddInt32("index", CurrentSelection());
     window->PostMessage(&message);
 }

@@ -26,6 +26,7 @@ class ListWidget;
 class BListItem;
 class BMessage;
 
+// Lists select one row at most; the type is taken for the calls written with it.
 enum list_view_type {
     B_SINGLE_SELECTION_LIST,
 };
@@ -41,9 +42,6 @@ public:
     // Both take ownership of `message` (null: nothing is sent).
     void SetSelectionMessage(BMessage* message);
     void SetInvocationMessage(BMessage* message);
-    BMessage* SelectionMessage() const;
-    BMessage* InvocationMessage() const;
-    list_view_type ListType() const;
 
     // Appends `item` (or inserts it before row `index`). The list does not take ownership.
     // False for a null item, an item in a list already, or an index past the end.
@@ -56,7 +54,6 @@ public:
     // from the top.
     void MakeEmpty();
     int32 CountItems() const;
-    bool IsEmpty() const;
     // The item of row `index`, or null when there is no such row.
     BListItem* ItemAt(int32 index) const;
     int32 IndexOf(const BListItem* item) const;
@@ -68,8 +65,6 @@ public:
     // Selects row `index` (-1 or an index that names no row: nothing selected).
     void Select(int32 index);
     void DeselectAll();
-    // Scrolls so that row `index` is in view.
-    void ScrollToSelection();
     // Redraws row `index`.
     void InvalidateItem(int32 index);
 
@@ -79,8 +74,10 @@ private:
     friend class BListItem;
     void SendSelection();
     void SendInvocation();
+    // A copy of `model` with the selected row as "index", to the window; nothing without
+    // a message or a window.
+    void Send(const BMessage* model);
 
-    list_view_type fType;
     BMessage* fSelectionMessage = nullptr;
     BMessage* fInvocationMessage = nullptr;
 };

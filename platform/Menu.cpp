@@ -1,7 +1,5 @@
 #include "platform/Menu.h"
 
-#include <cstring>
-
 #include "platform/MenuBar.h"
 #include "platform/MenuItem.h"
 #include "platform/qt/MenuPeers.h"
@@ -30,21 +28,11 @@ bool BMenu::AddItem(BMenuItem* item) {
     return true;
 }
 
-bool BMenu::AddSeparatorItem() { return AddItem(new BSeparatorItem()); }
-
 int32 BMenu::CountItems() const { return static_cast<int32>(fItems.size()); }
 
 BMenuItem* BMenu::ItemAt(int32 index) const {
     if (index < 0 || static_cast<size_t>(index) >= fItems.size()) return nullptr;
     return fItems[static_cast<size_t>(index)];
-}
-
-BMenuItem* BMenu::FindItem(const char* label) const {
-    if (label == nullptr) return nullptr;
-    for (BMenuItem* item : fItems) {
-        if (std::strcmp(item->Label(), label) == 0) return item;
-    }
-    return nullptr;
 }
 
 BWindow* BMenu::Window() const { return fBar != nullptr ? fBar->Window() : nullptr; }

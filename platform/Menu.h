@@ -24,11 +24,8 @@ public:
     const char* Name() const;
     // Appends `item` and takes ownership.
     bool AddItem(BMenuItem* item);
-    bool AddSeparatorItem();
     int32 CountItems() const;
     BMenuItem* ItemAt(int32 index) const;
-    // The item labelled `label`, or null.
-    BMenuItem* FindItem(const char* label) const;
     // The window of the bar that holds the menu, or null.
     BWindow* Window() const;
 

@@ -26,12 +26,12 @@ public:
     virtual ~BMessage() = default;
 
     // Appends a value to the field `name`, making the field if it is new.
-    status_t AddInt32(const char* name, int32 value);
+    [[nodiscard]] status_t AddInt32(const char* name, int32 value);
     // The first value of `name`, or the value at `index`. B_NAME_NOT_FOUND when the message
     // has no such field, B_BAD_INDEX when the field has fewer values; *value is untouched
     // then.
-    status_t FindInt32(const char* name, int32* value) const;
-    status_t FindInt32(const char* name, int32 index, int32* value) const;
+    [[nodiscard]] status_t FindInt32(const char* name, int32* value) const;
+    [[nodiscard]] status_t FindInt32(const char* name, int32 index, int32* value) const;
     bool HasInt32(const char* name, int32 index = 0) const;
     // Removes every field; `what` stays.
     void MakeEmpty();

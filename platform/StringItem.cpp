@@ -2,11 +2,11 @@
 
 #include <utility>
 
-BStringItem::BStringItem(const char* text, uint32 outlineLevel, bool expanded)
-    : BListItem(outlineLevel, expanded), fText(text != nullptr ? text : "") {}
+BStringItem::BStringItem(const char* text, uint32 outlineLevel)
+    : BListItem(outlineLevel), fText(text != nullptr ? text : "") {}
 
-BStringItem::BStringItem(std::string text, uint32 outlineLevel, bool expanded)
-    : BListItem(outlineLevel, expanded), fText(std::move(text)) {}
+BStringItem::BStringItem(std::string text, uint32 outlineLevel)
+    : BListItem(outlineLevel), fText(std::move(text)) {}
 
 const char* BStringItem::Text() const { return fText.c_str(); }
 

@@ -8,8 +8,8 @@
 
 class BStringItem : public BListItem {
 public:
-    BStringItem(const char* text, uint32 outlineLevel = 0, bool expanded = true);
-    BStringItem(std::string text, uint32 outlineLevel = 0, bool expanded = true);
+    explicit BStringItem(const char* text, uint32 outlineLevel = 0);
+    explicit BStringItem(std::string text, uint32 outlineLevel = 0);
 
     // The bytes given, unchanged.
     const char* Text() const;

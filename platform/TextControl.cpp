@@ -64,7 +64,7 @@ BTextControl::BTextControl(BRect frame, const char* name, const char* label, con
     QObject::connect(peer->control->edit, &QLineEdit::textEdited, peer->control,
                      [this](const QString&) { fEdited = true; });
     QObject::connect(peer->control->edit, &QLineEdit::returnPressed, peer->control,
-                     [this]() { Invoke(); });
+                     [this]() { (void)Invoke(); });
     peer->FitHeight();
     peer->control->Arrange();
 }

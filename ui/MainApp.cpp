@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "ui/MainWindow.h"
-#include "ui/start_failure.h"
+#include "ui/problem_alert.h"
 
 MainApp::MainApp(const std::string& signature, BRect rect, std::string title)
     : BApplication(signature.c_str()), rect(rect), title(std::move(title)) {}
@@ -11,6 +11,6 @@ MainApp::MainApp(const std::string& signature, BRect rect, std::string title)
 void MainApp::ReadyToRun() {
     MainWindow* window = new MainWindow(rect, title);
     // Nothing has written to the settings file, and nothing may now.
-    if (window->LoadFailure()) end_start_up(*window->LoadFailure());
+    if (window->LoadFailure()) end_start_up(sysdeck::describe(*window->LoadFailure()));
     window->Show();
 }

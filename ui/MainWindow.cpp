@@ -6,7 +6,6 @@
 #include <optional>
 #include <utility>
 
-#include "core/settings_file.h"
 #include "platform/Application.h"
 #include "platform/Menu.h"
 #include "platform/MenuItem.h"

@@ -6,12 +6,14 @@
 #include <string>
 
 #include "core/result.h"
+#include "core/settings_file.h"
 #include "core/system_map.h"
 #include "platform/CheckBox.h"
 #include "platform/MenuBar.h"
 #include "platform/Message.h"
 #include "platform/Rect.h"
 #include "platform/Window.h"
+#include "ui/window_failure.h"
 
 class button;
 class listy;
@@ -27,16 +29,16 @@ public:
     bool QuitRequested() override;
     void MessageReceived(BMessage* message) override;
 
-    // Nothing when the settings were loaded; otherwise the one-line reason they were not.
-    const std::optional<std::string>& LoadFailure() const { return loadFailure; }
+    // Nothing when the settings were loaded; otherwise why they were not.
+    const std::optional<sysdeck::SettingsFileFailure>& LoadFailure() const { return loadFailure; }
 
     // Shows the system stored under `name` in the form and its files in the file list.
     // A failure it passes on (the default folder cannot be listed, no such system) comes
-    // back as its one-line reason; a Folder of the system's own that cannot be listed is
-    // told to the user in an alert instead.
-    sysdeck::Result<sysdeck::Done, std::string> update_files(const std::string& name);
+    // back; a Folder of the system's own that cannot be listed is told to the user in an
+    // alert instead.
+    sysdeck::Result<sysdeck::Done, WindowFailure> update_files(const std::string& name);
     // Starts the listed system's command on `entry`, a name from the file list.
-    sysdeck::Result<sysdeck::Done, std::string> launch_file(const std::string& entry);
+    sysdeck::Result<sysdeck::Done, WindowFailure> launch_file(const std::string& entry);
     // The body of a launch thread; it touches nothing of the window.
     static void comLaunch(std::string command, std::string path);
 
@@ -51,7 +53,7 @@ private:
     void remove_system();
     void flip_order();
     void show_about();
-    sysdeck::Result<sysdeck::Done, std::string> rewrite();
+    sysdeck::Result<sysdeck::Done, sysdeck::SettingsFileFailure> rewrite();
 
     sysdeck::SystemMap SYSTEMS;
     std::string SELECTED;
@@ -69,5 +71,5 @@ private:
     texty* folderExt = nullptr;
     button* saveButton = nullptr;
 
-    std::optional<std::string> loadFailure;
+    std::optional<sysdeck::SettingsFileFailure> loadFailure;
 };

@@ -2,7 +2,6 @@
 #include <string>
 #include <utility>
 
-#include "core/console_output.h"
 #include "core/file_list.h"
 #include "core/launching.h"
 #include "platform/Alert.h"
@@ -11,17 +10,12 @@
 #include "ui/listy.h"
 #include "ui/texty.h"
 
-namespace {
+using Failure = WindowFailure::Kind;
 
-// A name in a one-line message: quoted, with newlines and control bytes escaped.
-std::string quoted(const std::string& text) { return sysdeck::quoted_for_message(text); }
-
-}  // namespace
-
-sysdeck::Result<sysdeck::Done, std::string> MainWindow::update_files(const std::string& name) {
+sysdeck::Result<sysdeck::Done, WindowFailure> MainWindow::update_files(const std::string& name) {
     appList->MakeEmpty();
     const sysdeck::SystemRecord* stored = SYSTEMS.lookup(name);
-    if (stored == nullptr) return "cannot show system " + quoted(name) + ": it is not stored";
+    if (stored == nullptr) return WindowFailure{Failure::system_not_stored, name, {}};
     const sysdeck::SystemRecord record = *stored;
 
     sysName->SetText(record.name);
@@ -46,24 +40,22 @@ sysdeck::Result<sysdeck::Done, std::string> MainWindow::update_files(const std::
             (new BAlert("Sysdeck Problem", "Invalid Folder Path", "Ok"))->Go();
             return sysdeck::Done{};
         }
-        return "cannot show the files of system " + quoted(name) + ": " +
-               sysdeck::describe(files.names.error());
+        return WindowFailure{Failure::files_not_listed, name, {}, files.names.error()};
     }
     for (const std::string& entry : files.names.value()) appList->additem(entry);
     return sysdeck::Done{};
 }
 
-sysdeck::Result<sysdeck::Done, std::string> MainWindow::launch_file(const std::string& entry) {
+sysdeck::Result<sysdeck::Done, WindowFailure> MainWindow::launch_file(const std::string& entry) {
     const sysdeck::SystemRecord* record = SYSTEMS.lookup(SELECTED);
-    if (record == nullptr) {
-        return "cannot launch " + quoted(entry) + ": system " + quoted(SELECTED) +
-               " is no longer stored";
-    }
+    if (record == nullptr) return WindowFailure{Failure::launched_system_gone, SELECTED, entry};
     std::string line = sysdeck::compose_command_line(
         *record, optChk, entry, sysdeck::default_folder(), sysdeck::current_working_directory());
     auto started =
         sysdeck::start_launch_thread(&MainWindow::comLaunch, std::move(line), record->command);
-    if (!started) return "cannot launch " + quoted(entry) + ": " + started.error();
+    if (!started) {
+        return WindowFailure{Failure::launch_not_started, SELECTED, entry, {}, started.error()};
+    }
     return sysdeck::Done{};
 }
 

@@ -4,13 +4,13 @@
 // settings file that cannot be written is also shown in an alert.
 #include <string>
 
+#include "core/console_output.h"
 #include "core/settings_file.h"
 #include "platform/Alert.h"
 #include "platform/CheckBox.h"
 #include "platform/ListItem.h"
 #include "ui/MainWindow.h"
 #include "ui/about_text.h"
-#include "ui/error_output.h"
 #include "ui/listy.h"
 #include "ui/message_codes.h"
 #include "ui/problem_alert.h"
@@ -25,8 +25,9 @@ int32 index_of(BMessage* message) {
     return index;
 }
 
-void report(const sysdeck::Result<sysdeck::Done, std::string>& result) {
-    if (!result) write_error_line(result.error());
+// Where a failure of the window's own actions is written: its one line.
+void report(const sysdeck::Result<sysdeck::Done, WindowFailure>& result) {
+    if (!result) sysdeck::report_failure(describe(result.error()));
 }
 
 }  // namespace
@@ -71,7 +72,7 @@ void MainWindow::save_system() {
     };
     SYSTEMS.store(name, std::move(record));
     if (auto written = rewrite(); !written) {
-        tell_problem(written.error());
+        tell_problem(sysdeck::describe(written.error()));
         return;
     }
     report(update_files(name));
@@ -108,7 +109,7 @@ void MainWindow::remove_system() {
         }
         if (static_cast<std::size_t>(i) > SYSTEMS.count()) break;
     }
-    if (auto written = rewrite(); !written) tell_problem(written.error());
+    if (auto written = rewrite(); !written) tell_problem(sysdeck::describe(written.error()));
 }
 
 void MainWindow::flip_order() { optChk = optChk == 0 ? 1 : 0; }
@@ -129,6 +130,6 @@ void MainWindow::clear() {
     folderExt->SetText("");
 }
 
-sysdeck::Result<sysdeck::Done, std::string> MainWindow::rewrite() {
+sysdeck::Result<sysdeck::Done, sysdeck::SettingsFileFailure> MainWindow::rewrite() {
     return sysdeck::rewrite_settings_file(sysdeck::kSettingsPath, SYSTEMS);
 }

@@ -1,9 +1,16 @@
 #include "ui/problem_alert.h"
 
+#include <cstdlib>
+
+#include "core/console_output.h"
 #include "platform/Alert.h"
-#include "ui/error_output.h"
 
 void tell_problem(const std::string& reason) {
-    write_error_line(reason);
+    sysdeck::report_failure(reason);
     (new BAlert("Sysdeck Problem", reason.c_str(), "Ok"))->Go();
+}
+
+void end_start_up(const std::string& reason) {
+    tell_problem(reason);
+    std::exit(1);
 }

@@ -2,12 +2,11 @@
 
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "core/console_output.h"
 #include "core/program_options.h"
 #include "core/start_folder.h"
 #include "platform/Display.h"
@@ -15,8 +14,7 @@
 #include "ui/MainApp.h"
 #include "ui/constants.h"
 #include "ui/desktop_identity.h"
-#include "ui/error_output.h"
-#include "ui/start_failure.h"
+#include "ui/problem_alert.h"
 #include "ui/startup.h"
 
 namespace {
@@ -27,16 +25,15 @@ std::string no_display_line(const std::string& reason) {
 }
 
 [[noreturn]] void toolkit_failed(const std::string& reason) {
-    write_error_line(no_display_line(reason));
+    sysdeck::report_failure(no_display_line(reason));
     // The toolkit is half made: end at once, running no exit handlers.
     _exit(1);
 }
 
 int print_answer(const std::string& text) {
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
-        std::fflush(stdout) != 0) {
-        write_error_line(std::string("cannot write to the standard output: ") +
-                         std::strerror(errno));
+    if (auto written = sysdeck::write_whole(STDOUT_FILENO, text); !written) {
+        sysdeck::report_failure(std::string("cannot write to the standard output: ") +
+                                std::strerror(written.error()));
         return 1;
     }
     return 0;
@@ -55,7 +52,7 @@ int start_program(int argc, char** argv) {
             break;
     }
     if (!options.mistake.empty()) {
-        write_error_line(options.mistake + " (sysdeck --help lists the options)");
+        sysdeck::report_failure(options.mistake + " (sysdeck --help lists the options)");
         return 2;
     }
 
@@ -68,7 +65,7 @@ int start_program(int argc, char** argv) {
 
     const std::vector<const char*> arguments(toolkit_argv.begin(), toolkit_argv.end() - 1);
     if (const auto missing = missing_display(arguments)) {
-        write_error_line(no_display_line(*missing));
+        sysdeck::report_failure(no_display_line(*missing));
         return 1;
     }
     set_toolkit_arguments(toolkit_argc, toolkit_argv.data(), toolkit_failed);
@@ -77,7 +74,7 @@ int start_program(int argc, char** argv) {
     // The toolkit has read its options (a relative -stylesheet path, say) from the folder
     // the program was started in; now the program moves to where its settings are.
     const auto entered = sysdeck::enter_start_folder(options.start, options.directory);
-    if (!entered) end_start_up(entered.error());
+    if (!entered) end_start_up(sysdeck::describe(entered.error()));
     ThisApp.Run();
     return 0;
 }

@@ -8,22 +8,26 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "core/launching.h"
-#include "tests/core/temp_folder.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/waiting.h"
 
 namespace sysdeck {
 namespace {
 
-using testing::exists;
-using testing::read_file;
-using testing::TempFolder;
-using testing::working_directory_now;
-using testing::write_file;
-using testing::write_script;
+namespace fs = std::filesystem;
+using test::read_file;
+using test::TempFolder;
+using test::write_file;
+using test::write_script;
+
+std::string working_directory() { return fs::current_path().string(); }
 
 void launch_body(std::string command_line, std::string command_path) {
     run_launch(command_line, command_path);
@@ -95,7 +99,7 @@ TEST(ConcurrentLaunches, RunAtTheSameTimeWithWholeEchoLinesAndAnUnchangedWorking
                      "printf '%s %s' \"$result\" \"$(pwd -P)\" > \"$dir/part.$me\"\n"
                      "mv \"$dir/part.$me\" \"$dir/result.$me\"\n");
 
-    const std::string started_in = working_directory_now();
+    const std::string started_in = working_directory();
     ASSERT_EQ(chdir(root.path().c_str()), 0);
     std::vector<std::string> lines;
     for (int i = 0; i < kLaunches; ++i) {
@@ -119,20 +123,21 @@ TEST(ConcurrentLaunches, RunAtTheSameTimeWithWholeEchoLinesAndAnUnchangedWorking
         PipedOutput out;
         for (int i = 0; i < kLaunches; ++i)
             started[i] = start_launch_thread(&launch_body, lines[i], apps + "/meet").ok();
-        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         for (int i = 0; i < kLaunches; ++i) {
             const std::string result = meet + "/result." + std::to_string(i);
-            while (!exists(result) && std::chrono::steady_clock::now() < give_up) {
-                directories_seen.push_back(working_directory_now());
-                relative_path_kept =
-                    relative_path_kept && read_file("settings/systems.cfg") == "kept";
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            }
-            results[i] = exists(result) ? read_file(result) : "never finished";
+            // While the launches run, the launcher's own folder and relative paths hold.
+            const bool finished = test::wait_until(
+                [&] { return fs::exists(result); },
+                [&] {
+                    directories_seen.push_back(working_directory());
+                    relative_path_kept =
+                        relative_path_kept && read_file("settings/systems.cfg") == "kept";
+                });
+            results[i] = finished ? read_file(result) : "never finished";
         }
         echoed = out.finish();
     }
-    const std::string ended_in = working_directory_now();
+    const std::string ended_in = working_directory();
     const bool still_relative = read_file("settings/systems.cfg") == "kept";
     ASSERT_EQ(chdir(started_in.c_str()), 0);
 

@@ -11,13 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/core/temp_folder.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/unprivileged.h"
 
 namespace sysdeck {
 namespace {
 
-using testing::TempFolder;
-using testing::write_file;
+using test::TempFolder;
+using test::write_file;
 
 // A folder holding one entry of each kind that the filter has to tell apart.
 class FileListFolder : public ::testing::Test {
@@ -145,33 +147,16 @@ TEST(FileList, FailureSaysWhichKindOnWhichFolderWithTheSystemsReason) {
                   "\\x00/elsewhere\": not a valid path (it holds a NUL byte)");
 }
 
-// Lists `folder` in a child process that runs as an unprivileged user when the tests run
-// as the superuser (whom permissions do not bind), and gives back describe()'s text of
-// the failure, or "listed" when the listing worked.
+// Lists `folder` as an unprivileged user (the superuser passes every permission check),
+// and gives back describe()'s text of the failure, or "listed" when the listing worked.
 std::string listing_as_unprivileged_user(const std::string& folder) {
-    int channel[2];
-    if (pipe(channel) != 0) return "no pipe";
-    pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(1);
+    return test::run_as_unprivileged_user([&folder]() -> std::string {
         Result<std::vector<std::string>, ListingFailure> names = list_folder(folder);
-        std::string text = names.ok() ? "listed"
-                           : names.error().kind == ListingFailureKind::not_readable
-                               ? describe(names.error())
-                               : "wrong kind: " + describe(names.error());
-        ssize_t ignored = write(channel[1], text.data(), text.size());
-        (void)ignored;
-        _exit(0);
-    }
-    close(channel[1]);
-    std::string text;
-    char buffer[512];
-    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, got);
-    close(channel[0]);
-    waitpid(child, nullptr, 0);
-    return text;
+        if (names.ok()) return "listed";
+        if (names.error().kind != ListingFailureKind::not_readable)
+            return "wrong kind: " + describe(names.error());
+        return describe(names.error());
+    });
 }
 
 TEST(FileList, FolderThatMayNotBeReadIsNotReadable) {

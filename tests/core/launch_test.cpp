@@ -7,46 +7,35 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/launching.h"
-#include "tests/core/temp_folder.h"
+#include "tests/support/captured_output.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/unprivileged.h"
+#include "tests/support/waiting.h"
 
 namespace sysdeck {
 namespace {
 
-using testing::CapturedOutput;
-using testing::exists;
-using testing::read_file;
-using testing::TempFolder;
-using testing::working_directory_now;
-using testing::write_file;
-using testing::write_script;
-
-// A failure guard only: launches that work finish in a small fraction of it.
-constexpr auto kGuard = std::chrono::seconds(30);
+namespace fs = std::filesystem;
+using test::CapturedOutput;
+using test::names_in;
+using test::read_file;
+using test::TempFolder;
+using test::write_file;
+using test::write_script;
 
 bool wait_for_file(const std::string& path) {
-    const auto give_up = std::chrono::steady_clock::now() + kGuard;
-    while (!exists(path)) {
-        if (std::chrono::steady_clock::now() > give_up) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
+    return test::wait_until([&path] { return fs::exists(path); });
 }
 
-std::set<std::string> names_in(const std::string& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
+std::string working_directory() { return fs::current_path().string(); }
 
 struct Outcome {
     std::string out;
@@ -73,10 +62,9 @@ protected:
     }
 
     Outcome launch(const std::string& line, const std::string& command) {
-        for (const std::string& name : names_in(record))
-            std::filesystem::remove(record + "/" + name);
-        CapturedOutput out(1, root / "stdout");
-        CapturedOutput err(2, root / "stderr");
+        for (const std::string& name : names_in(record)) fs::remove(record + "/" + name);
+        CapturedOutput out(STDOUT_FILENO);
+        CapturedOutput err(STDERR_FILENO);
         run_launch(line, command);
         Outcome outcome;
         outcome.err = err.text();
@@ -84,7 +72,7 @@ protected:
         return outcome;
     }
 
-    bool recorded() const { return exists(record + "/argc"); }
+    bool recorded() const { return fs::exists(record + "/argc"); }
 
     std::vector<std::string> recorded_arguments() const {
         std::vector<std::string> arguments;
@@ -175,11 +163,11 @@ TEST_F(Launch, OptionsStandBeforeOrAfterTheFileAsShellText) {
 }
 
 TEST_F(Launch, RelativeCommandRunsInItsDirectoryUnderTheLaunchersOwn) {
-    const std::string started_in = working_directory_now();
+    const std::string started_in = working_directory();
     ASSERT_EQ(chdir(root.path().c_str()), 0);
     // The shell looks "apps/rec" up from its own working directory, "apps".
     Outcome outcome = launch("apps/rec x", "apps/rec");
-    const std::string after = working_directory_now();
+    const std::string after = working_directory();
     ASSERT_EQ(chdir(started_in.c_str()), 0);
     EXPECT_EQ(outcome.out, "apps/rec x\n");
     EXPECT_EQ(outcome.err, "");
@@ -249,7 +237,7 @@ TEST_F(Launch, EchoToAClosedPipeIsReportedAndTheLineStillRuns) {
     close(ends[1]);
     std::string err;
     {
-        CapturedOutput captured(2, root / "stderr");
+        CapturedOutput captured(STDERR_FILENO);
         run_launch(apps + "/rec 'x'", apps + "/rec");
         err = captured.text();
     }
@@ -261,28 +249,21 @@ TEST_F(Launch, EchoToAClosedPipeIsReportedAndTheLineStillRuns) {
     EXPECT_EQ(recorded_arguments(), std::vector<std::string>{"x"});
 }
 
-// Runs a launch in a child process as an unprivileged user (permissions and process limits
-// do not bind the superuser) and gives back what it wrote to the error output. Without
+// Runs a launch as an unprivileged user (permissions and process limits do not bind the
+// superuser) and gives back what it wrote to the error output. Without
 // `may_start_processes`, the user may start no process at all, so no shell can start.
 std::string error_output_of_unprivileged_launch(const std::string& line, const std::string& command,
-                                                const std::string& capture,
                                                 bool may_start_processes = true) {
-    write_file(capture, "");
-    chmod(capture.c_str(), 0666);
-    pid_t child = fork();
-    if (child == 0) {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(1);
+    return test::run_as_unprivileged_user([&]() -> std::string {
         const rlimit none{0, 0};
-        if (!may_start_processes && setrlimit(RLIMIT_NPROC, &none) != 0) _exit(1);
+        if (!may_start_processes && setrlimit(RLIMIT_NPROC, &none) != 0) return "no limit set";
         // The echo, if any, is not what is looked at here.
         const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (quiet < 0 || dup2(quiet, STDOUT_FILENO) < 0) _exit(1);
-        CapturedOutput err(2, capture);
+        if (quiet < 0 || dup2(quiet, STDOUT_FILENO) < 0) return "no /dev/null";
+        CapturedOutput err(STDERR_FILENO);
         run_launch(line, command);
-        _exit(0);
-    }
-    waitpid(child, nullptr, 0);
-    return read_file(capture);
+        return err.text();
+    });
 }
 
 TEST_F(Launch, DirectoryThatMayNotBeEnteredRunsNothing) {
@@ -292,7 +273,7 @@ TEST_F(Launch, DirectoryThatMayNotBeEnteredRunsNothing) {
     chmod(locked.c_str(), 0644);
     chmod(record.c_str(), 0777);
     const std::string message =
-        error_output_of_unprivileged_launch(locked + "/rec 'x'", locked + "/rec", root / "stderr");
+        error_output_of_unprivileged_launch(locked + "/rec 'x'", locked + "/rec");
     chmod(locked.c_str(), 0755);
     EXPECT_EQ(message, "sysdeck: cannot launch \"" + locked + "/rec\": the command directory \"" +
                            locked + "\" may not be entered (Permission denied)\n");
@@ -303,7 +284,7 @@ TEST_F(Launch, DirectoryThatMayNotBeEnteredRunsNothing) {
 TEST_F(Launch, ShellThatCannotBeStartedIsReported) {
     chmod(record.c_str(), 0777);
     const std::string message = error_output_of_unprivileged_launch(
-        apps + "/rec 'x'", apps + "/rec", root / "stderr", /*may_start_processes=*/false);
+        apps + "/rec 'x'", apps + "/rec", /*may_start_processes=*/false);
     EXPECT_EQ(message, "sysdeck: cannot launch \"" + apps + "/rec\": cannot start /bin/sh in \"" +
                            apps + "\" (Resource temporarily unavailable)\n");
     EXPECT_FALSE(recorded());
@@ -311,6 +292,23 @@ TEST_F(Launch, ShellThatCannotBeStartedIsReported) {
 
 void launch_body(std::string command_line, std::string command_path) {
     run_launch(command_line, command_path);
+}
+
+// With no thread left to give, the start fails at once, naming the command, and nothing
+// runs.
+TEST_F(Launch, LaunchThreadThatCannotBeStartedFailsNamingTheCommand) {
+    const std::string said = test::run_as_unprivileged_user([&]() -> std::string {
+        const rlimit none{0, 0};
+        if (setrlimit(RLIMIT_NPROC, &none) != 0) return "no limit set";
+        Result<Done, LaunchFailure> started =
+            start_launch_thread(&launch_body, apps + "/rec 'x'", apps + "/rec");
+        if (started.ok()) return "started";
+        if (started.error().kind != LaunchFailureKind::thread_not_started) return "another kind";
+        return describe(started.error());
+    });
+    EXPECT_EQ(said, "cannot launch \"" + apps +
+                        "/rec\": cannot start a launch thread (Resource temporarily unavailable)");
+    EXPECT_FALSE(recorded());
 }
 
 TEST_F(Launch, LaunchThreadRunsTheLineWithoutHoldingUpItsCaller) {
@@ -322,16 +320,16 @@ TEST_F(Launch, LaunchThreadRunsTheLineWithoutHoldingUpItsCaller) {
                                       " && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\n" +
                                       "if " + gate_open + "; then exec ./rec \"$@\"; fi\n");
     const std::string line = apps + "/gated 'thread'";
-    Result<Done, std::string> started = Done{};
+    Result<Done, LaunchFailure> started = Done{};
     bool done = false;
     {
-        CapturedOutput out(1, root / "stdout");
+        CapturedOutput out(STDOUT_FILENO);
         started = start_launch_thread(&launch_body, line, apps + "/gated");
         write_file(gate, "");
         done = wait_for_file(record + "/done");
         EXPECT_EQ(out.text(), line + "\n");
     }
-    ASSERT_TRUE(started.ok()) << started.error();
+    ASSERT_TRUE(started.ok()) << describe(started.error());
     ASSERT_TRUE(done) << "the command never passed its gate";
     EXPECT_EQ(recorded_arguments(), std::vector<std::string>{"thread"});
     EXPECT_EQ(recorded_directory(), apps);
@@ -347,7 +345,7 @@ TEST_F(Launch, CommandKeepsRunningWhenTheLauncherEnds) {
     pid_t launcher = fork();
     if (launcher == 0) {
         const std::string line = apps + "/outlive " + std::to_string(getpid());
-        CapturedOutput out(1, root / "stdout");
+        CapturedOutput out(STDOUT_FILENO);
         if (!start_launch_thread(&launch_body, line, apps + "/outlive").ok()) _exit(1);
         _exit(wait_for_file(record + "/started") ? 0 : 2);
     }

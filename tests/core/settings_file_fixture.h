@@ -1,49 +1,23 @@
 // The fixture of the settings-file tests: a temporary folder holding a "settings" folder,
-// the settings path inside it, and small readers of what the disk holds afterwards.
+// the settings path inside it, and the two systems the tests store. Files are made and
+// read with tests/support/files.h.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <set>
-#include <sstream>
 #include <string>
 
 #include "core/system_map.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_folder.h"
 
 namespace sysdeck {
 
 class SettingsFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "sysdeck-settings-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        std::filesystem::create_directory(root_ / "settings");
-        path_ = (root_ / "settings" / "systems.cfg").string();
-    }
-    void TearDown() override { std::filesystem::remove_all(root_); }
+    void SetUp() override { std::filesystem::create_directory(root_ / "settings"); }
 
-    static std::string contents(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
-    static void put(const std::filesystem::path& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-    static std::set<std::string> entries_of(const std::filesystem::path& folder) {
-        std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder))
-            names.insert(entry.path().filename().string());
-        return names;
-    }
     static SystemMap two_systems() {
         SystemMap map;
         map.store("Demo",
@@ -57,8 +31,9 @@ protected:
         EXPECT_EQ(reason.find('\n'), std::string::npos) << reason;
     }
 
-    std::filesystem::path root_;
-    std::string path_;
+    test::TempFolder temp_;
+    const std::filesystem::path root_{temp_.path()};
+    const std::string path_ = (root_ / "settings" / "systems.cfg").string();
 };
 
 }  // namespace sysdeck

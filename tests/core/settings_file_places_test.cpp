@@ -26,6 +26,7 @@
 #include "core/settings_file.h"
 #include "core/settings_format.h"
 #include "tests/core/settings_file_fixture.h"
+#include "tests/support/unprivileged.h"
 
 namespace sysdeck {
 namespace {
@@ -143,7 +144,8 @@ TEST_F(SettingsFile, LoadRefusesWhatIsNotARegularFileAndLeavesItAsItWas) {
         const std::string path = (settings / c.name).string();
         auto loaded = load_settings_file(path);
         ASSERT_FALSE(loaded.ok()) << c.name;
-        EXPECT_EQ(loaded.error(), path + ": " + c.says);
+        EXPECT_EQ(loaded.error().kind, SettingsFileFailureKind::not_a_regular_file) << c.name;
+        EXPECT_EQ(describe(loaded.error()), path + ": " + c.says);
         EXPECT_EQ(fingerprints_of(settings), before) << c.name;
         EXPECT_EQ(open_descriptor_count(), descriptors) << c.name;
     }
@@ -156,12 +158,12 @@ TEST_F(SettingsFile, DanglingLinkIsAMissingFileWhereItLeads) {
     fs::create_symlink("../dots/sysdeck.cfg", path_);
 
     auto loaded = load_settings_file(path_);
-    ASSERT_TRUE(loaded.ok()) << loaded.error();
+    ASSERT_TRUE(loaded.ok()) << describe(loaded.error());
     EXPECT_EQ(loaded.value().count(), 0u);
-    EXPECT_EQ(contents(end), "(dp0\n.");
+    EXPECT_EQ(test::read_file(end), "(dp0\n.");
     EXPECT_TRUE(fs::is_symlink(path_));
     EXPECT_EQ(fs::read_symlink(path_), "../dots/sysdeck.cfg");
-    EXPECT_EQ(entries_of(root_ / "settings"), std::set<std::string>{"systems.cfg"});
+    EXPECT_EQ(test::names_in(root_ / "settings"), std::set<std::string>{"systems.cfg"});
 }
 
 TEST_F(SettingsFile, SaveThroughLinksReplacesWhereTheyLeadAndKeepsThem) {
@@ -189,22 +191,22 @@ TEST_F(SettingsFile, SaveThroughLinksReplacesWhereTheyLeadAndKeepsThem) {
         for (const auto& [link, text] : c.links) fs::create_symlink(text, link);
         ino_t old_inode = 0;
         if (c.end_exists) {
-            put(end, old_bytes);
+            test::write_file(end, old_bytes);
             ASSERT_EQ(::chmod(end.c_str(), 0600), 0);
             struct stat info {};
             ASSERT_EQ(::stat(end.c_str(), &info), 0);
             old_inode = info.st_ino;
         }
-        const auto dots_before = entries_of(dots);
+        const auto dots_before = test::names_in(dots);
 
         auto rewritten = rewrite_settings_file(path_, systems);
-        ASSERT_TRUE(rewritten.ok()) << c.name << ": " << rewritten.error();
+        ASSERT_TRUE(rewritten.ok()) << c.name << ": " << describe(rewritten.error());
 
         for (const auto& [link, text] : c.links) {
             EXPECT_TRUE(fs::is_symlink(link)) << c.name << ": " << link;
             EXPECT_EQ(fs::read_symlink(link), text) << c.name;
         }
-        EXPECT_EQ(contents(end), write_settings(systems)) << c.name;
+        EXPECT_EQ(test::read_file(end), write_settings(systems)) << c.name;
         struct stat info {};
         ASSERT_EQ(::stat(end.c_str(), &info), 0);
         if (c.end_exists) {
@@ -214,10 +216,11 @@ TEST_F(SettingsFile, SaveThroughLinksReplacesWhereTheyLeadAndKeepsThem) {
         }
         std::set<std::string> dots_after = dots_before;
         dots_after.insert("sysdeck.cfg");
-        EXPECT_EQ(entries_of(dots), dots_after) << c.name;
-        EXPECT_EQ(entries_of(root_ / "settings"), std::set<std::string>{"systems.cfg"}) << c.name;
+        EXPECT_EQ(test::names_in(dots), dots_after) << c.name;
+        EXPECT_EQ(test::names_in(root_ / "settings"), std::set<std::string>{"systems.cfg"})
+            << c.name;
         auto loaded = load_settings_file(path_);
-        ASSERT_TRUE(loaded.ok()) << c.name << ": " << loaded.error();
+        ASSERT_TRUE(loaded.ok()) << c.name << ": " << describe(loaded.error());
         EXPECT_EQ(loaded.value(), systems) << c.name;
         EXPECT_EQ(open_descriptor_count(), descriptors) << c.name;
     }
@@ -265,7 +268,7 @@ TEST_F(SettingsFile, RewriteRemovesTheTemporaryFilesOfEndedProcessesOnly) {
     const std::string dead = std::to_string(ended_process());
     const std::string own = std::to_string(::getpid());
     const fs::path settings = root_ / "settings";
-    put(path_, write_settings(SystemMap{}));
+    test::write_file(path_, write_settings(SystemMap{}));
     const std::set<std::string> kept{
         "systems.cfg",
         "systems.cfg.tmp-" + live + "-aB3dE9",  // another Sysdeck saving right now
@@ -281,13 +284,13 @@ TEST_F(SettingsFile, RewriteRemovesTheTemporaryFilesOfEndedProcessesOnly) {
         "systems.cfg.tmp-" + own + "-Zx1cVb",  // this process's rewrites have all ended
     };
     for (const std::string& name : kept)
-        if (name != "systems.cfg") put(settings / name, "stray");
-    for (const std::string& name : stale) put(settings / name, "stray");
+        if (name != "systems.cfg") test::write_file(settings / name, "stray");
+    for (const std::string& name : stale) test::write_file(settings / name, "stray");
 
     ASSERT_TRUE(rewrite_settings_file(path_, two_systems()).ok());
 
-    EXPECT_EQ(entries_of(settings), kept);
-    EXPECT_EQ(contents(path_), write_settings(two_systems()));
+    EXPECT_EQ(test::names_in(settings), kept);
+    EXPECT_EQ(test::read_file(path_), write_settings(two_systems()));
 }
 
 int write_fine(int fd, std::string_view bytes) { return disk_rewrite_steps().write_all(fd, bytes); }
@@ -299,11 +302,12 @@ int sync_fine(int fd) { return disk_rewrite_steps().sync(fd); }
 
 TEST_F(SettingsFile, CrashedRewritesLeaveAtMostOneTemporaryFile) {
     const std::string old_bytes = write_settings(SystemMap{});
-    put(path_, old_bytes);
+    test::write_file(path_, old_bytes);
     const fs::path settings = root_ / "settings";
     for (int crash = 1; crash <= 3; ++crash) {
         const pid_t child = ::fork();
         if (child == 0) {
+            // Never returns: the write ends the child half-way through the rewrite.
             (void)rewrite_settings_file(path_, two_systems(), {crash_after_writing, sync_fine});
             ::_exit(0);
         }
@@ -314,11 +318,11 @@ TEST_F(SettingsFile, CrashedRewritesLeaveAtMostOneTemporaryFile) {
         EXPECT_EQ(temporaries_in(settings, "systems.cfg").size(), 1u) << "crash " << crash;
         EXPECT_EQ(temporary_owner(*temporaries_in(settings, "systems.cfg").begin(), "systems.cfg"),
                   child);
-        EXPECT_EQ(contents(path_), old_bytes) << "crash " << crash;
+        EXPECT_EQ(test::read_file(path_), old_bytes) << "crash " << crash;
     }
     ASSERT_TRUE(rewrite_settings_file(path_, two_systems()).ok());
-    EXPECT_EQ(entries_of(settings), std::set<std::string>{"systems.cfg"});
-    EXPECT_EQ(contents(path_), write_settings(two_systems()));
+    EXPECT_EQ(test::names_in(settings), std::set<std::string>{"systems.cfg"});
+    EXPECT_EQ(test::read_file(path_), write_settings(two_systems()));
 }
 
 // Whether each descriptor the rewrite handed to its steps was close-on-exec.
@@ -372,29 +376,15 @@ TEST(TemporaryOwner, KnowsOnlyTheNamesOfItsOwnTemporaryFiles) {
 // bind the superuser) in the working folder `folder`, and gives back the reason, or
 // "loaded".
 std::string load_as_unprivileged_user(const std::string& folder, const std::string& path) {
-    int channel[2];
-    if (::pipe2(channel, O_CLOEXEC) != 0) return "no pipe";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(1);
-        if (::chdir(folder.c_str()) != 0) ::_exit(1);
+    return test::run_as_unprivileged_user([&]() -> std::string {
+        if (::chdir(folder.c_str()) != 0) return "cannot enter " + folder;
         auto loaded = load_settings_file(path);
-        const std::string text = loaded.ok() ? "loaded" : loaded.error();
-        (void)!::write(channel[1], text.data(), text.size());
-        ::_exit(0);
-    }
-    ::close(channel[1]);
-    std::string text;
-    char buffer[512];
-    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<std::size_t>(got));
-    ::close(channel[0]);
-    ::waitpid(child, nullptr, 0);
-    return text;
+        return loaded.ok() ? "loaded" : describe(loaded.error());
+    });
 }
 
 TEST_F(SettingsFile, FolderThatMayNotBeWrittenFailsTheLoadNamingItAndTheWorkingFolder) {
-    put(path_, write_settings(two_systems()));
+    test::write_file(path_, write_settings(two_systems()));
     ASSERT_EQ(::chmod(root_.c_str(), 0755), 0);
     ASSERT_EQ(::chmod((root_ / "settings").c_str(), 0555), 0);
     ASSERT_EQ(::chmod(path_.c_str(), 0644), 0);
@@ -406,7 +396,7 @@ TEST_F(SettingsFile, FolderThatMayNotBeWrittenFailsTheLoadNamingItAndTheWorkingF
                           fs::canonical(root_).string() +
                           "\" may not be written (Permission denied); Sysdeck could not keep "
                           "your changes");
-    EXPECT_EQ(contents(path_), write_settings(two_systems()));
+    EXPECT_EQ(test::read_file(path_), write_settings(two_systems()));
 }
 
 }  // namespace

@@ -22,32 +22,32 @@ namespace fs = std::filesystem;
 
 TEST_F(SettingsFile, MissingFileIsCreatedHoldingTheEmptyMap) {
     auto loaded = load_settings_file(path_);
-    ASSERT_TRUE(loaded.ok()) << loaded.error();
+    ASSERT_TRUE(loaded.ok()) << describe(loaded.error());
     EXPECT_EQ(loaded.value().count(), 0u);
-    EXPECT_EQ(contents(path_), std::string("\x28\x64\x70\x30\x0A\x2E", 6));
+    EXPECT_EQ(test::read_file(path_), std::string("\x28\x64\x70\x30\x0A\x2E", 6));
 }
 
 TEST_F(SettingsFile, WrittenFileLoadsAndRewritesItselfByteForByte) {
     const SystemMap systems = two_systems();
     auto rewritten = rewrite_settings_file(path_, systems);
-    ASSERT_TRUE(rewritten.ok()) << rewritten.error();
-    const std::string first = contents(path_);
+    ASSERT_TRUE(rewritten.ok()) << describe(rewritten.error());
+    const std::string first = test::read_file(path_);
     EXPECT_EQ(first, write_settings(systems));
 
     auto loaded = load_settings_file(path_);
-    ASSERT_TRUE(loaded.ok()) << loaded.error();
+    ASSERT_TRUE(loaded.ok()) << describe(loaded.error());
     EXPECT_EQ(loaded.value(), systems);
     ASSERT_TRUE(rewrite_settings_file(path_, loaded.value()).ok());
-    EXPECT_EQ(contents(path_), first);
-    EXPECT_EQ(entries_of(root_ / "settings"), std::set<std::string>{"systems.cfg"});
+    EXPECT_EQ(test::read_file(path_), first);
+    EXPECT_EQ(test::names_in(root_ / "settings"), std::set<std::string>{"systems.cfg"});
 
     // Removing the last system leaves the empty map.
     ASSERT_TRUE(rewrite_settings_file(path_, SystemMap{}).ok());
-    EXPECT_EQ(contents(path_), "(dp0\n.");
+    EXPECT_EQ(test::read_file(path_), "(dp0\n.");
 }
 
 TEST_F(SettingsFile, RewriteKeepsThePermissions) {
-    put(path_, "(dp0\n.");
+    test::write_file(path_, "(dp0\n.");
     ASSERT_EQ(::chmod(path_.c_str(), 0640), 0);
     ASSERT_TRUE(rewrite_settings_file(path_, two_systems()).ok());
     struct stat info {};
@@ -57,23 +57,28 @@ TEST_F(SettingsFile, RewriteKeepsThePermissions) {
 
 TEST_F(SettingsFile, FailedLoadNamesFileAndPlaceAndLeavesItAlone) {
     const std::string bad = "(dp0\nS'Demo'\nZ";
-    put(path_, bad);
+    test::write_file(path_, bad);
     auto loaded = load_settings_file(path_);
     ASSERT_FALSE(loaded.ok());
-    EXPECT_EQ(loaded.error(), path_ + ": at byte 13: unknown opcode 'Z'");
-    EXPECT_EQ(contents(path_), bad);
+    EXPECT_EQ(loaded.error().kind, SettingsFileFailureKind::bad_bytes);
+    EXPECT_EQ(loaded.error().read.offset, 13u);
+    EXPECT_EQ(describe(loaded.error()), path_ + ": at byte 13: unknown opcode 'Z'");
+    EXPECT_EQ(test::read_file(path_), bad);
 
-    put(path_, "");
+    test::write_file(path_, "");
     loaded = load_settings_file(path_);
     ASSERT_FALSE(loaded.ok());
-    EXPECT_EQ(loaded.error(), path_ + ": at byte 0: early end of the data before an opcode");
-    EXPECT_EQ(contents(path_), "");
+    EXPECT_EQ(describe(loaded.error()),
+              path_ + ": at byte 0: early end of the data before an opcode");
+    EXPECT_EQ(test::read_file(path_), "");
 }
 
 TEST_F(SettingsFile, LoadFailsWithoutCreatingAnything) {
+    using Kind = SettingsFileFailureKind;
     struct Case {
         std::string name;
         std::string path;
+        Kind kind;
         std::string says;  // a part of the reason
     };
     fs::create_directory(root_ / "settings" / "folder.cfg");
@@ -81,34 +86,36 @@ TEST_F(SettingsFile, LoadFailsWithoutCreatingAnything) {
     fs::create_symlink(root_ / "gone" / "systems.cfg", root_ / "settings" / "dangling.cfg");
     fs::create_symlink("round-b.cfg", root_ / "settings" / "round-a.cfg");
     fs::create_symlink("round-a.cfg", root_ / "settings" / "round-b.cfg");
-    put(root_ / "plain", "x");
+    test::write_file(root_ / "plain", "x");
     const std::vector<Case> cases{
-        {"missing folder", (root_ / "absent" / "systems.cfg").string(),
+        {"missing folder", (root_ / "absent" / "systems.cfg").string(), Kind::folder_unusable,
          "cannot load it: the folder \"" + (root_ / "absent").string() +
              "\" does not exist; create it and start Sysdeck again"},
-        {"folder is a file", (root_ / "plain" / "systems.cfg").string(),
+        {"folder is a file", (root_ / "plain" / "systems.cfg").string(), Kind::folder_unusable,
          "\"" + (root_ / "plain").string() +
              "\" is not a folder; make it a folder and start Sysdeck again"},
-        {"path is a folder", (root_ / "settings" / "folder.cfg").string(),
+        {"path is a folder", (root_ / "settings" / "folder.cfg").string(), Kind::not_a_regular_file,
          "cannot read it: it is a folder, not a regular file"},
         {"dangling link into a missing folder", (root_ / "settings" / "dangling.cfg").string(),
+         Kind::folder_unusable,
          "cannot load it: it links to \"" + (root_ / "gone" / "systems.cfg").string() +
              "\", and the folder \"" + (root_ / "gone").string() + "\" does not exist"},
         {"links in a circle", (root_ / "settings" / "round-a.cfg").string(),
-         "cannot check it: Too many levels of symbolic links"},
+         Kind::links_not_followed, "cannot check it: Too many levels of symbolic links"},
     };
-    const auto before = entries_of(root_);
-    const auto settings_before = entries_of(root_ / "settings");
+    const auto before = test::names_in(root_);
+    const auto settings_before = test::names_in(root_ / "settings");
     for (const Case& c : cases) {
         auto loaded = load_settings_file(c.path);
         ASSERT_FALSE(loaded.ok()) << c.name;
-        expect_one_line_naming(loaded.error(), c.path);
-        EXPECT_NE(loaded.error().find(c.says), std::string::npos)
-            << c.name << ": " << loaded.error();
+        EXPECT_EQ(loaded.error().kind, c.kind) << c.name;
+        expect_one_line_naming(describe(loaded.error()), c.path);
+        EXPECT_NE(describe(loaded.error()).find(c.says), std::string::npos)
+            << c.name << ": " << describe(loaded.error());
     }
-    EXPECT_EQ(entries_of(root_), before);
-    EXPECT_EQ(entries_of(root_ / "settings"), settings_before);
-    EXPECT_EQ(contents(root_ / "plain"), "x");
+    EXPECT_EQ(test::names_in(root_), before);
+    EXPECT_EQ(test::names_in(root_ / "settings"), settings_before);
+    EXPECT_EQ(test::read_file(root_ / "plain"), "x");
 }
 
 int fail_half_way(int fd, std::string_view bytes) {
@@ -128,29 +135,37 @@ TEST_F(SettingsFile, FailedRewriteLeavesTheOldFileWhole) {
     struct Case {
         std::string name;
         RewriteSteps steps;
+        RewriteStep failed;
         std::string says;
     };
     const std::vector<Case> cases{
         {"write fails",
          {fail_half_way, sync_fine},
+         RewriteStep::write,
          "writing failed: No space left on device; the old file is unchanged"},
-        {"flush fails", {write_fine, sync_fails}, "flushing to disk failed: Input/output error"},
+        {"flush fails",
+         {write_fine, sync_fails},
+         RewriteStep::flush,
+         "flushing to disk failed: Input/output error"},
     };
     for (const Case& c : cases) {
-        put(path_, old_bytes);
+        test::write_file(path_, old_bytes);
         auto rewritten = rewrite_settings_file(path_, changed, c.steps);
         ASSERT_FALSE(rewritten.ok()) << c.name;
-        expect_one_line_naming(rewritten.error(), path_);
-        EXPECT_NE(rewritten.error().find(c.says), std::string::npos)
-            << c.name << ": " << rewritten.error();
-        EXPECT_EQ(contents(path_), old_bytes) << c.name;
-        EXPECT_EQ(entries_of(root_ / "settings"), std::set<std::string>{"systems.cfg"}) << c.name;
+        EXPECT_EQ(rewritten.error().kind, SettingsFileFailureKind::rewrite_step_failed) << c.name;
+        EXPECT_EQ(rewritten.error().step, c.failed) << c.name;
+        expect_one_line_naming(describe(rewritten.error()), path_);
+        EXPECT_NE(describe(rewritten.error()).find(c.says), std::string::npos)
+            << c.name << ": " << describe(rewritten.error());
+        EXPECT_EQ(test::read_file(path_), old_bytes) << c.name;
+        EXPECT_EQ(test::names_in(root_ / "settings"), std::set<std::string>{"systems.cfg"})
+            << c.name;
     }
 }
 
 TEST_F(SettingsFile, RewriteFailsWhereNoFileCanBeMade) {
     // Failures that hold even for root, which passes every permission check.
-    put(root_ / "plain", "not a folder");
+    test::write_file(root_ / "plain", "not a folder");
     fs::create_directories(root_ / "settings" / "taken.cfg" / "inside");
     fs::create_symlink(root_ / "gone" / "systems.cfg", root_ / "settings" / "dangling.cfg");
     fs::create_symlink("round-b.cfg", root_ / "settings" / "round-a.cfg");
@@ -177,16 +192,16 @@ TEST_F(SettingsFile, RewriteFailsWhereNoFileCanBeMade) {
     for (const Case& c : cases) {
         auto rewritten = rewrite_settings_file(c.path, two_systems());
         ASSERT_FALSE(rewritten.ok()) << c.name;
-        expect_one_line_naming(rewritten.error(), c.path);
-        EXPECT_NE(rewritten.error().find(c.says), std::string::npos)
-            << c.name << ": " << rewritten.error();
+        expect_one_line_naming(describe(rewritten.error()), c.path);
+        EXPECT_NE(describe(rewritten.error()).find(c.says), std::string::npos)
+            << c.name << ": " << describe(rewritten.error());
     }
-    EXPECT_EQ(contents(root_ / "plain"), "not a folder");
+    EXPECT_EQ(test::read_file(root_ / "plain"), "not a folder");
     EXPECT_FALSE(fs::exists(root_ / "absent"));
     EXPECT_FALSE(fs::exists(root_ / "gone"));
-    EXPECT_EQ(entries_of(root_ / "settings"),
+    EXPECT_EQ(test::names_in(root_ / "settings"),
               (std::set<std::string>{"taken.cfg", "dangling.cfg", "round-a.cfg", "round-b.cfg"}));
-    EXPECT_EQ(entries_of(root_ / "settings" / "taken.cfg"), std::set<std::string>{"inside"});
+    EXPECT_EQ(test::names_in(root_ / "settings" / "taken.cfg"), std::set<std::string>{"inside"});
 }
 
 }  // namespace

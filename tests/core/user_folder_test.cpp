@@ -7,12 +7,15 @@
 #include <ostream>
 #include <string>
 
-#include "tests/core/temp_folder.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_folder.h"
 
 namespace sysdeck {
 namespace {
 
-using testing::TempFolder;
+using test::read_file;
+using test::TempFolder;
+using test::write_file;
 
 struct PathCase {
     std::string name;
@@ -68,7 +71,7 @@ TEST(MakeUserFolder, MakesTheMissingFoldersPrivateAndLeavesTheOthers) {
 
     const auto made = make_user_folder(folder);
 
-    ASSERT_TRUE(made.ok()) << made.error();
+    ASSERT_TRUE(made.ok()) << describe(made.error());
     for (const std::string& path : {temp / "home", temp / "home/.local", temp / "home/.local/share",
                                     folder, folder + "/settings"}) {
         EXPECT_TRUE(S_ISDIR(mode_of(path))) << path;
@@ -77,19 +80,19 @@ TEST(MakeUserFolder, MakesTheMissingFoldersPrivateAndLeavesTheOthers) {
     EXPECT_EQ(mode_of(temp.path()) & 07777, 0751u);
 
     // A second start finds everything there, the user's own settings file included.
-    testing::write_file(folder + "/settings/systems.cfg", "(dp0\n.");
+    write_file(folder + "/settings/systems.cfg", "(dp0\n.");
     ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
     EXPECT_TRUE(make_user_folder(folder).ok());
     EXPECT_EQ(mode_of(folder) & 07777, 0755u);
-    EXPECT_EQ(testing::read_file(folder + "/settings/systems.cfg"), "(dp0\n.");
+    EXPECT_EQ(read_file(folder + "/settings/systems.cfg"), "(dp0\n.");
 }
 
 TEST(MakeUserFolder, NamesThePathThatCannotBeMade) {
     TempFolder temp;
-    testing::write_file(temp / "share", "a file where a folder should be");
-    testing::write_file(temp / "other", "");
+    write_file(temp / "share", "a file where a folder should be");
+    write_file(temp / "other", "");
     ASSERT_EQ(::mkdir((temp / "other-sysdeck").c_str(), 0700), 0);
-    testing::write_file(temp / "other-sysdeck/settings", "");
+    write_file(temp / "other-sysdeck/settings", "");
     ASSERT_EQ(::mkdir((temp / "locked").c_str(), 0500), 0);
 
     struct Case {
@@ -112,7 +115,7 @@ TEST(MakeUserFolder, NamesThePathThatCannotBeMade) {
     for (const Case& c : cases) {
         const auto made = make_user_folder(c.folder);
         ASSERT_FALSE(made.ok()) << c.folder;
-        EXPECT_EQ(made.error(), c.reason);
+        EXPECT_EQ(describe(made.error()), c.reason);
     }
 }
 

@@ -66,7 +66,7 @@ namespace {
 
 // After the alert the window has the keyboard again: its shortcuts and focus work at once.
 TEST(Alert, WindowThatWasActiveIsActiveAgainAfterwards) {
-    platform_test::FormWindow form;
+    sysdeck::test::FormWindow form;
     ASSERT_TRUE(form.window->ShowAndActivate());
     form.window->onMessage = [](BMessage* message) {
         if (message->what != 9) return;
@@ -74,12 +74,13 @@ TEST(Alert, WindowThatWasActiveIsActiveAgainAfterwards) {
         (new BAlert("About", "Text", "Ok"))->Go();
     };
     form.window->PostMessage(9);
-    ASSERT_TRUE(platform_test::WaitFor([&] { return form.window->received.size() == 1; }));
+    ASSERT_TRUE(
+        sysdeck::test::wait_handling_events([&] { return form.window->received.size() == 1; }));
     QWidget* top = platform::test::WidgetOf(form.window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(top));
     QTest::keyClick(top, Qt::Key_R, Qt::ControlModifier);
     ASSERT_TRUE(form.window->Settle());
-    EXPECT_EQ(form.window->received.back(), (platform_test::Received{1, -2}));
+    EXPECT_EQ(form.window->received.back(), (sysdeck::test::Received{1, -2}));
     form.window->Quit();
 }
 
@@ -89,7 +90,7 @@ namespace {
 
 // A window that keeps, in order, the messages it handles and the close requests it is
 // asked about, and refuses to close.
-class LoggingWindow : public platform_test::RecordingWindow {
+class LoggingWindow : public sysdeck::test::RecordingWindow {
 public:
     bool QuitRequested() override {
         log.push_back("close requested");
@@ -115,7 +116,7 @@ TEST(Alert, CloseBoxClickedWhileAnAlertWaitsIsHandledAfterIt) {
         window->log.push_back("alert answered");
     };
     window->PostMessage(1);
-    ASSERT_TRUE(platform_test::WaitFor([window] { return window->log.size() == 5; }));
+    ASSERT_TRUE(sysdeck::test::wait_handling_events([window] { return window->log.size() == 5; }));
     EXPECT_EQ(window->log, (std::vector<std::string>{"handle 1", "alert answered", "handle 2",
                                                      "close requested", "handle 3"}));
     window->agreeToQuit = true;
@@ -124,7 +125,7 @@ TEST(Alert, CloseBoxClickedWhileAnAlertWaitsIsHandledAfterIt) {
 
 // While an alert waits, the window behind it takes no clicks, keys or shortcuts.
 TEST(Alert, WindowBehindTakesNoInputWhileAnAlertWaits) {
-    platform_test::FormWindow form;
+    sysdeck::test::FormWindow form;
     for (int i = 0; i < 3; ++i) form.systems->AddItem(new BStringItem("row " + std::to_string(i)));
     ASSERT_TRUE(form.window->ShowAndActivate());
     QWidget* top = platform::test::WidgetOf(form.window);
@@ -144,7 +145,7 @@ TEST(Alert, WindowBehindTakesNoInputWhileAnAlertWaits) {
     };
     form.window->PostMessage(9);
     ASSERT_TRUE(form.window->Settle());
-    EXPECT_EQ(form.window->received, (std::vector<platform_test::Received>{{9, -2}}));
+    EXPECT_EQ(form.window->received, (std::vector<sysdeck::test::Received>{{9, -2}}));
     EXPECT_EQ(form.systems->CurrentSelection(), -1);
     while (form.systems->CountItems() > 0) delete form.systems->RemoveItem(int32(0));
     form.window->Quit();

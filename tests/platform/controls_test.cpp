@@ -12,8 +12,8 @@
 #include "platform/TextControl.h"
 #include "test_support.h"
 
-using platform_test::Received;
-using platform_test::RecordingWindow;
+using sysdeck::test::Received;
+using sysdeck::test::RecordingWindow;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "platform/Menu.h"
 #include "platform/MenuItem.h"
 
-namespace platform_test {
+namespace sysdeck::test {
 
 FormWindow::FormWindow() {
     window = new RecordingWindow(BRect(50, 80, 450, 500), B_QUIT_ON_WINDOW_CLOSE);
@@ -68,4 +68,4 @@ FormWindow::FormWindow() {
     box->AddChild(button);
 }
 
-}  // namespace platform_test
+}  // namespace sysdeck::test

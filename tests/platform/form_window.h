@@ -13,7 +13,7 @@
 #include "platform/TextControl.h"
 #include "test_support.h"
 
-namespace platform_test {
+namespace sysdeck::test {
 
 struct FormWindow {
     FormWindow();  // builds the window; Show is left to the test
@@ -33,4 +33,4 @@ struct FormWindow {
     float barHeight = 0;
 };
 
-}  // namespace platform_test
+}  // namespace sysdeck::test

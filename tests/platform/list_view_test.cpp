@@ -16,8 +16,8 @@
 #include "platform/TestAccess.h"
 #include "test_support.h"
 
-using platform_test::Received;
-using platform_test::RecordingWindow;
+using sysdeck::test::Received;
+using sysdeck::test::RecordingWindow;
 
 namespace {
 
@@ -316,7 +316,7 @@ QString ShownTooltip() {
 // Asks row `row` of `list` for its tooltip, as the toolkit does when the pointer rests on it.
 void AskForTooltip(const BListView* list, int row) {
     QToolTip::hideText();
-    ASSERT_TRUE(platform_test::WaitFor([] { return !QToolTip::isVisible(); }));
+    ASSERT_TRUE(sysdeck::test::wait_handling_events([] { return !QToolTip::isVisible(); }));
     QWidget* viewport = platform::test::ViewportOf(list);
     const QPoint at = platform::test::RowRect(list, row).center();
     QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
@@ -350,7 +350,7 @@ TEST(ListTooltip, CutRowsShowTheirWholeText) {
 
     // Wide enough to show every row whole: no row has a tooltip.
     window->ResizeTo(999, 199);
-    ASSERT_TRUE(platform_test::WaitFor([&] { return list->Frame().Width() == 999; }));
+    ASSERT_TRUE(sysdeck::test::wait_handling_events([&] { return list->Frame().Width() == 999; }));
     for (int row = 0; row < 4; ++row) {
         SCOPED_TRACE(row);
         AskForTooltip(list, row);
@@ -369,7 +369,7 @@ TEST(ListTooltip, ShownWhenThePointerRestsOnACutRow) {
     window->AddChild(list);
     ASSERT_TRUE(window->ShowAndActivate());
     QToolTip::hideText();
-    ASSERT_TRUE(platform_test::WaitFor([] { return !QToolTip::isVisible(); }));
+    ASSERT_TRUE(sysdeck::test::wait_handling_events([] { return !QToolTip::isVisible(); }));
     QWidget* viewport = platform::test::ViewportOf(list);
     QWidget* top = platform::test::WidgetOf(window);
     // The pointer rests with no button held: a double-click made by an earlier test leaves
@@ -377,7 +377,7 @@ TEST(ListTooltip, ShownWhenThePointerRestsOnACutRow) {
     QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, {}, QPoint(1, 1));
     QTest::mouseMove(top->windowHandle(),
                      viewport->mapTo(top, platform::test::RowRect(list, 0).center()));
-    ASSERT_TRUE(platform_test::WaitFor([] { return QToolTip::isVisible(); }));
+    ASSERT_TRUE(sysdeck::test::wait_handling_events([] { return QToolTip::isVisible(); }));
     EXPECT_EQ(ShownTooltip(), QString::fromUtf8(row.Text()));
     list->MakeEmpty();
     window->Quit();

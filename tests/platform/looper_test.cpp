@@ -9,15 +9,15 @@
 #include "platform/TestAccess.h"
 #include "test_support.h"
 
-using platform_test::Received;
-using platform_test::RecordingWindow;
-using platform_test::WaitFor;
+using sysdeck::test::Received;
+using sysdeck::test::RecordingWindow;
+using sysdeck::test::wait_handling_events;
 
 TEST(Looper, HandlesMessagesInTheOrderTheyWerePosted) {
     auto* window = new RecordingWindow();
     for (uint32 what = 1; what <= 50; ++what) {
         BMessage message(what);
-        message.AddInt32("index", static_cast<int32>(what) * 10);
+        ASSERT_EQ(message.AddInt32("index", static_cast<int32>(what) * 10), B_OK);
         window->PostMessage(&message);
     }
     ASSERT_TRUE(window->Settle());
@@ -31,7 +31,7 @@ TEST(Looper, HandlesMessagesInTheOrderTheyWerePosted) {
 TEST(Looper, PostingCopiesTheMessage) {
     auto* window = new RecordingWindow();
     BMessage message(7);
-    message.AddInt32("index", 1);
+    ASSERT_EQ(message.AddInt32("index", 1), B_OK);
     window->PostMessage(&message);
     message.what = 8;  // the caller's message is its own again at once
     ASSERT_TRUE(window->Settle());
@@ -48,7 +48,7 @@ TEST(Looper, MessagesPostedFromOtherThreadsArriveWholeAndInEachThreadsOrder) {
         threads.emplace_back([window, t] {
             for (int i = 0; i < kEach; ++i) {
                 BMessage message(static_cast<uint32>(100 + t));
-                message.AddInt32("index", i);
+                ASSERT_EQ(message.AddInt32("index", i), B_OK);
                 window->PostMessage(&message);
             }
         });
@@ -88,7 +88,7 @@ TEST(Looper, MessagesArrivingWhileAnAlertWaitsAreHandledAfterTheHandlerReturns) 
         events.push_back("end " + std::to_string(message->what));
     };
     window->PostMessage(1);
-    ASSERT_TRUE(WaitFor([&] { return window->received.size() == 3; }));
+    ASSERT_TRUE(wait_handling_events([&] { return window->received.size() == 3; }));
     EXPECT_EQ(events, (std::vector<std::string>{"begin 1", "alert shown", "end 1", "begin 2",
                                                 "end 2", "begin 3", "end 3"}));
     EXPECT_EQ(answer, 1);

@@ -7,9 +7,9 @@ namespace {
 
 TEST(Message, FindInt32AnswersByNameAndIndex) {
     BMessage message(1009);
-    message.AddInt32("index", 4);
-    message.AddInt32("index", -1);
-    message.AddInt32("other", 7);
+    ASSERT_EQ(message.AddInt32("index", 4), B_OK);
+    ASSERT_EQ(message.AddInt32("index", -1), B_OK);
+    ASSERT_EQ(message.AddInt32("other", 7), B_OK);
     struct Case {
         const char* name;
         int32 index;

@@ -9,8 +9,8 @@
 #include "platform/StringItem.h"
 #include "platform/TestAccess.h"
 
-using platform_test::FormWindow;
-using platform_test::WaitFor;
+using sysdeck::test::FormWindow;
+using sysdeck::test::wait_handling_events;
 
 namespace {
 
@@ -59,14 +59,14 @@ TEST(SplitterLayout, ShareIsKeptAsTheWindowGrowsAndLeastSizesHold) {
     FormWindow form;
     ASSERT_TRUE(form.window->ShowAndActivate());
     form.window->ResizeTo(799, 699);
-    ASSERT_TRUE(WaitFor([&] { return form.split->Frame().right == 799; }));
+    ASSERT_TRUE(wait_handling_events([&] { return form.split->Frame().right == 799; }));
     QCoreApplication::processEvents();
     EXPECT_NEAR(FirstShare(form.split), 21, 1);
     EXPECT_NEAR(FirstShare(form.split2), 58, 1);
 
     // Too small for the shares: the least sizes win.
     form.window->ResizeTo(399, 320);
-    ASSERT_TRUE(WaitFor([&] { return form.split->Frame().bottom == 320; }));
+    ASSERT_TRUE(wait_handling_events([&] { return form.split->Frame().bottom == 320; }));
     QCoreApplication::processEvents();
     EXPECT_GE(SplitterOf(form.split)->sizes()[1], 300);   // the box's controls reach 300 across
     EXPECT_GE(SplitterOf(form.split2)->sizes()[0], 216);  // and 215 down
@@ -76,7 +76,7 @@ TEST(SplitterLayout, ShareIsKeptAsTheWindowGrowsAndLeastSizesHold) {
     // where the box still holds its controls and the lower list three rows.
     form.window->ResizeTo(0, 0);
     QWidget* top = platform::test::WidgetOf(form.window);
-    ASSERT_TRUE(WaitFor([&] { return top->size() == top->minimumSize(); }));
+    ASSERT_TRUE(wait_handling_events([&] { return top->size() == top->minimumSize(); }));
     QCoreApplication::processEvents();
     EXPECT_GT(top->minimumWidth(), 300);
     EXPECT_GE(SplitterOf(form.split)->sizes()[1], 300);
@@ -89,7 +89,7 @@ TEST(SplitterLayout, ShareIsKeptAsTheWindowGrowsAndLeastSizesHold) {
 }
 
 TEST(SplitterLayout, PixelUnitGivesTheFirstPaneThatManyPixels) {
-    auto* window = new platform_test::RecordingWindow(BRect(0, 0, 299, 199));
+    auto* window = new sysdeck::test::RecordingWindow(BRect(0, 0, 299, 199));
     auto* splitter = new Splitter(window->Bounds(), "pixels", 0);
     window->AddChild(splitter);
     splitter->AddViews(new BView(BRect(0, 0, 9, 9), "a", B_FOLLOW_ALL, 0),
@@ -102,7 +102,7 @@ TEST(SplitterLayout, PixelUnitGivesTheFirstPaneThatManyPixels) {
 }
 
 TEST(ScrollView, FrameIsTheTargetsGrownByBorderAndScrollBar) {
-    auto* window = new platform_test::RecordingWindow(BRect(0, 0, 399, 399));
+    auto* window = new sysdeck::test::RecordingWindow(BRect(0, 0, 399, 399));
     auto* list = new BListView(BRect(20, 20, 225, 365), "target");
     auto* scroll =
         new BScrollView("scroll", list, B_FOLLOW_LEFT_RIGHT, 0, false, true, B_FANCY_BORDER);

@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QtTest/QTest>
 
 #include "platform/TestAccess.h"
 
-namespace platform_test {
+namespace sysdeck::test {
 namespace {
 
 constexpr uint32 kMarker = 0x7E57AB1E;
@@ -29,17 +28,6 @@ const testing::Environment* const kEnvironment =
 
 }  // namespace
 
-bool WaitFor(const std::function<bool()>& done) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > 5000) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QCoreApplication::sendPostedEvents();
-    }
-    return true;
-}
-
 RecordingWindow::RecordingWindow(BRect frame, uint32 flags)
     : BWindow(frame, "Recording", B_TITLED_WINDOW, flags) {}
 
@@ -49,7 +37,8 @@ void RecordingWindow::MessageReceived(BMessage* message) {
         return;
     }
     int32 index = -2;
-    message->FindInt32("index", &index);
+    // Deliberately ignored: a message without "index" is recorded with -2.
+    (void)message->FindInt32("index", &index);
     received.push_back({message->what, index});
     if (onMessage) onMessage(message);
 }
@@ -62,7 +51,7 @@ bool RecordingWindow::QuitRequested() {
 bool RecordingWindow::Settle() {
     fMarkerSeen = false;
     PostMessage(kMarker);
-    return WaitFor([this] { return fMarkerSeen; });
+    return wait_handling_events([this] { return fMarkerSeen; });
 }
 
 bool RecordingWindow::ShowAndActivate() {
@@ -70,4 +59,4 @@ bool RecordingWindow::ShowAndActivate() {
     return QTest::qWaitForWindowActive(platform::test::WidgetOf(this));
 }
 
-}  // namespace platform_test
+}  // namespace sysdeck::test

@@ -1,5 +1,6 @@
-// What the platform tests share: the toolkit made once for the whole program, a window
-// that records the messages it receives, and waiting on the event loop.
+// What the platform tests share: the toolkit made once for the whole program and a window
+// that records the messages it receives. Waiting on the event loop is
+// tests/support/toolkit_waiting.h.
 #pragma once
 
 #include <functional>
@@ -8,11 +9,9 @@
 
 #include "platform/Message.h"
 #include "platform/Window.h"
+#include "tests/support/toolkit_waiting.h"
 
-namespace platform_test {
-
-// Runs the event loop until `done` holds or about five seconds have passed.
-bool WaitFor(const std::function<bool()>& done);
+namespace sysdeck::test {
 
 // One message as the window received it: its code and its "index" (or -2 without one).
 struct Received {
@@ -44,4 +43,4 @@ private:
     bool fMarkerSeen = false;
 };
 
-}  // namespace platform_test
+}  // namespace sysdeck::test

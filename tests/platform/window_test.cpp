@@ -15,10 +15,10 @@
 #include "platform/Application.h"
 #include "platform/TestAccess.h"
 
-using platform_test::FormWindow;
-using platform_test::Received;
-using platform_test::RecordingWindow;
-using platform_test::WaitFor;
+using sysdeck::test::FormWindow;
+using sysdeck::test::Received;
+using sysdeck::test::RecordingWindow;
+using sysdeck::test::wait_handling_events;
 
 namespace {
 
@@ -62,7 +62,7 @@ TEST(WindowGeometry, ViewsFollowTheWindowByTheirResizingModes) {
     views[5]->AddChild(inner);
     ASSERT_TRUE(window->ShowAndActivate());
     window->ResizeTo(299, 149);
-    ASSERT_TRUE(WaitFor([&] { return window->Bounds() == BRect(0, 0, 299, 149); }));
+    ASSERT_TRUE(wait_handling_events([&] { return window->Bounds() == BRect(0, 0, 299, 149); }));
     QCoreApplication::processEvents();
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(testing::Message() << "mode " << cases[i].mode);
@@ -155,13 +155,13 @@ TEST(WindowKeyboard, AltReachesTheMenuBarAndArrowsChooseItsItems) {
     QTest::keyRelease(focus, Qt::Key_Alt);
     auto* qbar = qobject_cast<QMenuBar*>(platform::test::WidgetOf(form.bar));
     ASSERT_NE(qbar, nullptr);
-    ASSERT_TRUE(WaitFor([qbar] { return qbar->activeAction() != nullptr; }));
+    ASSERT_TRUE(wait_handling_events([qbar] { return qbar->activeAction() != nullptr; }));
     QTest::keyClick(qbar, Qt::Key_Down);
     QMenu* menu = qbar->actions().first()->menu();
-    ASSERT_TRUE(WaitFor([menu] { return menu->isVisible(); }));
+    ASSERT_TRUE(wait_handling_events([menu] { return menu->isVisible(); }));
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
-    ASSERT_TRUE(WaitFor([&] { return !form.window->received.empty(); }));
+    ASSERT_TRUE(wait_handling_events([&] { return !form.window->received.empty(); }));
     EXPECT_EQ(form.window->received, (std::vector<Received>{{9, -2}}));
     form.window->Quit();
 }
@@ -173,7 +173,7 @@ void ChooseMenuItem(BMenuBar* bar, const QString& label) {
     QAction* title = qbar->actions().first();
     QTest::mouseClick(qbar, Qt::LeftButton, {}, qbar->actionGeometry(title).center());
     QMenu* menu = title->menu();
-    ASSERT_TRUE(WaitFor([menu] { return menu->isVisible(); }));
+    ASSERT_TRUE(wait_handling_events([menu] { return menu->isVisible(); }));
     for (QAction* action : menu->actions()) {
         if (action->text() == label) {
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
@@ -187,7 +187,7 @@ TEST(WindowMenu, ChosenItemPostsItsMessageToTheWindow) {
     FormWindow form;
     ASSERT_TRUE(form.window->ShowAndActivate());
     ChooseMenuItem(form.bar, "About");
-    ASSERT_TRUE(WaitFor([&] { return !form.window->received.empty(); }));
+    ASSERT_TRUE(wait_handling_events([&] { return !form.window->received.empty(); }));
     EXPECT_EQ(form.window->received, (std::vector<Received>{{9, -2}}));
     form.window->Quit();
 }

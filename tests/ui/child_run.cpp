@@ -8,11 +8,14 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <sstream>
+#include <vector>
 
-#include "workspace.h"
+#include "tests/support/files.h"
+#include "tests/support/waiting.h"
 
 extern char** environ;
+
+namespace sysdeck::test {
 
 ChildRun run_child_here(const std::string& test, const std::string& scratch) {
     ChildRun run;
@@ -43,26 +46,15 @@ ChildRun run_child_here(const std::string& test, const std::string& scratch) {
         return run;
     }
     posix_spawn_file_actions_destroy(&files);
-    // A guard against a child that never ends (an alert nobody answers), not a timing.
-    for (int waited = 0; waited < 6000; ++waited) {
-        if (waitpid(child, &run.status, WNOHANG) == child) break;
-        usleep(10000);
-        if (waited == 5999) {
-            kill(child, SIGKILL);
-            waitpid(child, &run.status, 0);
-            ADD_FAILURE() << "the child did not end";
-        }
+    // A child that never ends (an alert nobody answers) is ended.
+    if (!wait_until([&] { return waitpid(child, &run.status, WNOHANG) == child; })) {
+        kill(child, SIGKILL);
+        waitpid(child, &run.status, 0);
+        ADD_FAILURE() << "the child did not end";
     }
-    run.out = read_whole_file(outPath);
-    run.err = read_whole_file(errPath);
+    run.out = read_file(outPath);
+    run.err = read_file(errPath);
     return run;
 }
 
-std::vector<std::string> lines_starting(const std::string& text, const std::string& prefix) {
-    std::vector<std::string> found;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind(prefix, 0) == 0) found.push_back(line.substr(prefix.size()));
-    }
-    return found;
-}
+}  // namespace sysdeck::test

@@ -3,7 +3,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
+
+namespace sysdeck::test {
 
 struct ChildRun {
     int status = -1;  // as waitpid gives it
@@ -15,5 +16,4 @@ struct ChildRun {
 // standard output and error output go through files in `scratch`.
 ChildRun run_child_here(const std::string& test, const std::string& scratch);
 
-// The lines of `text` that start with `prefix`, without it.
-std::vector<std::string> lines_starting(const std::string& text, const std::string& prefix);
+}  // namespace sysdeck::test

@@ -15,6 +15,9 @@
 #include "window_harness.h"
 #include "workspace.h"
 
+using namespace sysdeck::test;
+using sysdeck::SystemRecord;
+
 namespace pt = platform::test;
 
 TEST(DesktopIdentity, WindowCarriesTheClassTheEntryAndTheIconOfData) {
@@ -26,7 +29,7 @@ TEST(DesktopIdentity, WindowCarriesTheClassTheEntryAndTheIconOfData) {
     ASSERT_FALSE(bytes.str().empty());
     EXPECT_EQ(std::string(AppIconSvg), bytes.str());
 
-    Workspace workspace(std::vector<sysdeck::SystemRecord>{});
+    Workspace workspace(std::vector<SystemRecord>{});
     set_desktop_identity(WindowClass, DesktopEntry, AppIconSvg);
     WindowUnderTest w;
     ASSERT_NE(w.window(), nullptr);

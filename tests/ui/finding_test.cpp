@@ -5,15 +5,14 @@
 
 #include "launcher_fixture.h"
 #include "platform/TestAccess.h"
+#include "tests/support/files.h"
+#include "tests/support/form.h"
+
+using namespace sysdeck::test;
 
 namespace pt = platform::test;
-using sysdeck::SystemRecord;
 
 namespace {
-
-std::vector<std::string> form_of(const SystemRecord& r) {
-    return {r.name, r.command, r.options, r.folder, r.extensions};
-}
 
 // Whether row `row` of `list` is shown whole in its list.
 bool row_in_view(BListView* list, int row) {
@@ -28,7 +27,7 @@ TEST_F(LauncherTest, TypingInTheSystemsListShowsTheSystemFound) {
     w->type_keys("tl", "te");
     EXPECT_EQ(w->selection("tl"), 1);
     EXPECT_EQ(w->form(), form_of(systems[1]));
-    EXPECT_EQ(w->rows("t32"), Workspace::directory_order(texts));
+    EXPECT_EQ(w->rows("t32"), directory_order(texts));
 
     // "a" right away makes "tea", which no name starts with; after a pause it starts anew
     // and goes round to "Arcade".
@@ -97,7 +96,7 @@ TEST_F(LauncherTest, CutSystemNameShowsWholeInItsTooltip) {
     for (int row : {0, 3}) {
         SCOPED_TRACE(row);
         QToolTip::hideText();
-        ASSERT_TRUE(wait_until([] { return !QToolTip::isVisible(); }));
+        ASSERT_TRUE(wait_handling_events([] { return !QToolTip::isVisible(); }));
         const QPoint at = pt::RowRect(list, row).center();
         QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
         QApplication::sendEvent(viewport, &help);

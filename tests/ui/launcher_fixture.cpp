@@ -1,5 +1,9 @@
 #include "launcher_fixture.h"
 
+#include "tests/support/files.h"
+
+namespace sysdeck::test {
+
 LauncherTest::LauncherTest() {
     recorder = workspace.make_recorder("rec.sh");
     roms = workspace.make_folder(
@@ -26,14 +30,16 @@ Shown LauncherTest::shown() const {
 std::vector<std::string> LauncherTest::in_directory_order(const std::string& folder,
                                                           const std::set<std::string>& wanted) {
     std::vector<std::string> names;
-    for (const std::string& name : Workspace::directory_order(folder)) {
+    for (const std::string& name : directory_order(folder)) {
         if (wanted.count(name) != 0) names.push_back(name);
     }
     return names;
 }
 
 std::vector<std::string> LauncherTest::wait_for_launches(std::size_t count) {
-    EXPECT_TRUE(wait_until([&] { return workspace.recorded(recorder).size() >= count; }))
+    EXPECT_TRUE(wait_handling_events([&] { return workspace.recorded(recorder).size() >= count; }))
         << "expected " << count << " launches";
     return workspace.recorded(recorder);
 }
+
+}  // namespace sysdeck::test

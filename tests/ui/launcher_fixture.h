@@ -13,6 +13,8 @@
 #include "window_harness.h"
 #include "workspace.h"
 
+namespace sysdeck::test {
+
 // What the window shows, for comparing before and after an action.
 struct Shown {
     std::vector<std::string> systems;
@@ -42,10 +44,12 @@ protected:
     std::string texts;     // a folder of text files
     // Arcade (options before the file, Folder with "/", filtered), Texts (options after
     // the file, Folder without "/", no filter), Broken (its Folder does not exist).
-    std::vector<sysdeck::SystemRecord> systems;
+    std::vector<SystemRecord> systems;
     std::unique_ptr<AlertAnswerer> alerts;
     std::unique_ptr<WindowUnderTest> w;
 };
 
 // The entry of `roms` whose name holds shell characters.
 inline const std::string kAwkwardName = "b b'$;.rom";
+
+}  // namespace sysdeck::test

@@ -7,8 +7,10 @@
 #include <ostream>
 
 #include "launcher_fixture.h"
-#include "settings_bytes.h"
+#include "tests/support/files.h"
+#include "tests/support/settings_bytes.h"
 
+using namespace sysdeck::test;
 using sysdeck::SystemRecord;
 
 namespace {
@@ -97,7 +99,7 @@ TEST_F(LauncherTest, EditsNotSavedDoNotReachALaunch) {
 // the same time. Afterwards the launcher still works in the folder it started in.
 TEST_F(LauncherTest, TwoLaunchesRunAtOnceAndSaveStillWritesWhereItRead) {
     const std::string both = workspace.at("both.sh");
-    write_whole_file(
+    write_file(
         both,
         "#!/bin/sh\n"
         "echo started >> \"$0.record\"\n"
@@ -116,7 +118,7 @@ TEST_F(LauncherTest, TwoLaunchesRunAtOnceAndSaveStillWritesWhereItRead) {
     w->double_click_row("t32", 0);
     w->double_click_row("t32", 1);
 
-    EXPECT_TRUE(wait_until([&] {
+    EXPECT_TRUE(wait_handling_events([&] {
         const auto lines = workspace.recorded(both);
         return std::count(lines.begin(), lines.end(), "together") == 2;
     })) << "the two launches did not run at the same time";

@@ -15,9 +15,13 @@
 #include "child_run.h"
 #include "platform/Application.h"
 #include "platform/Window.h"
+#include "tests/support/captured_output.h"
+#include "tests/support/files.h"
 #include "ui/MainApp.h"
 #include "window_harness.h"
 #include "workspace.h"
+
+using namespace sysdeck::test;
 
 namespace {
 
@@ -29,7 +33,7 @@ struct FailureCase {
     friend void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.what; }
 };
 
-void bad_bytes(Workspace& w) { write_whole_file(w.at("settings/systems.cfg"), "(dp0\nS'Demo\n."); }
+void bad_bytes(Workspace& w) { write_file(w.at("settings/systems.cfg"), "(dp0\nS'Demo\n."); }
 void file_is_a_folder(Workspace& w) {
     std::filesystem::remove(w.at("settings/systems.cfg"));
     std::filesystem::create_directory(w.at("settings/systems.cfg"));
@@ -41,7 +45,7 @@ void file_is_a_named_pipe(Workspace& w) {
 }
 void settings_is_a_file(Workspace& w) {
     std::filesystem::remove_all(w.at("settings"));
-    write_whole_file(w.at("settings"), "not a folder");
+    write_file(w.at("settings"), "not a folder");
 }
 
 class LoadFailure : public testing::TestWithParam<FailureCase> {};
@@ -61,10 +65,10 @@ TEST_P(LoadFailure, ExitsWithStatusOneAfterTellingWhy) {
         if (std::filesystem::is_directory(settings)) {
             for (const auto& entry : std::filesystem::directory_iterator(settings)) {
                 held.push_back(entry.path().filename().string());
-                if (entry.is_regular_file()) held.push_back(read_whole_file(entry.path().string()));
+                if (entry.is_regular_file()) held.push_back(read_file(entry.path().string()));
             }
         } else if (std::filesystem::exists(settings)) {
-            held.push_back(read_whole_file(settings));
+            held.push_back(read_file(settings));
         }
         return held;
     };

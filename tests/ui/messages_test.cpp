@@ -1,12 +1,16 @@
 // The About box, the codes no action answers to, and a rewrite of the settings that fails.
+#include <unistd.h>
+
 #include <filesystem>
 #include <ostream>
 
-#include "error_capture.h"
 #include "launcher_fixture.h"
 #include "platform/Message.h"
-#include "settings_bytes.h"
+#include "tests/support/captured_output.h"
+#include "tests/support/files.h"
+#include "tests/support/settings_bytes.h"
 
+using namespace sysdeck::test;
 using sysdeck::SystemRecord;
 
 TEST_F(LauncherTest, AboutShowsTheSameTextEachTimeAndChangesNothing) {
@@ -50,13 +54,13 @@ TEST_P(CodeWithoutAction, ChangesNothing) {
     const Shown before = shown();
     const std::string bytes = workspace.settings_bytes();
     const unsigned long inode = workspace.settings_inode();
-    ErrorCapture errors;
+    CapturedOutput errors(STDERR_FILENO);
 
     if (GetParam().enter) {
         w->press_key("comparam", Qt::Key_Return);
     } else {
         BMessage message(GetParam().code);
-        message.AddInt32("index", 0);
+        ASSERT_EQ(message.AddInt32("index", 0), B_OK);
         w->window()->PostMessage(&message);
         settle();
     }
@@ -65,7 +69,7 @@ TEST_P(CodeWithoutAction, ChangesNothing) {
     EXPECT_EQ(workspace.settings_bytes(), bytes);
     EXPECT_EQ(workspace.settings_inode(), inode);
     EXPECT_TRUE(alerts->seen().empty());
-    EXPECT_TRUE(errors.sysdeck_lines().empty());
+    EXPECT_TRUE(lines_starting(errors.text(), "sysdeck: ").empty());
     EXPECT_TRUE(workspace.recorded(recorder).empty());
 }
 
@@ -85,7 +89,7 @@ class RewriteFails : public LauncherTest {
 protected:
     void block_rewrites() {
         std::filesystem::rename(workspace.at("settings"), workspace.at("settings.aside"));
-        write_whole_file(workspace.at("settings"), "in the way");
+        write_file(workspace.at("settings"), "in the way");
     }
     void allow_rewrites() {
         std::filesystem::remove(workspace.at("settings"));
@@ -98,17 +102,13 @@ protected:
         ASSERT_EQ(alerts->seen().size(), 1u);
         const SeenAlert& alert = alerts->seen()[0];
         EXPECT_EQ(alert.title, "Sysdeck Problem");
-        EXPECT_EQ("sysdeck: " + alert.text, lines[0]);
+        EXPECT_EQ(alert.text, lines[0]);
         EXPECT_NE(alert.text.find("settings"), std::string::npos) << alert.text;
         EXPECT_EQ(alert.buttons, 1);
         EXPECT_EQ(alert.first_button, "Ok");
     }
     std::vector<std::string> aside() const {
-        std::vector<std::string> names;
-        for (const auto& entry :
-             std::filesystem::directory_iterator(workspace.at("settings.aside")))
-            names.push_back(entry.path().filename().string());
-        return names;
+        return directory_order(workspace.at("settings.aside"));
     }
 };
 
@@ -123,15 +123,15 @@ TEST_F(RewriteFails, SaveKeepsTheRecordAndTheFormAndTellsInAnAlert) {
     block_rewrites();
 
     {
-        ErrorCapture errors;
+        CapturedOutput errors(STDERR_FILENO);
         w->click_save();
-        expect_told_once(errors.sysdeck_lines());
+        expect_told_once(lines_starting(errors.text(), "sysdeck: "));
     }
 
     EXPECT_EQ(w->rows("tl"), (std::vector<std::string>{"Arcade", "Texts", "Broken", "Later"}));
     EXPECT_EQ(w->rows("t32"), arcadeFiles);  // not refreshed
     EXPECT_EQ(w->text("sysname"), "Later");
-    EXPECT_EQ(read_whole_file(workspace.at("settings.aside/systems.cfg")), bytes);
+    EXPECT_EQ(read_file(workspace.at("settings.aside/systems.cfg")), bytes);
     EXPECT_EQ(aside(), std::vector<std::string>{"systems.cfg"});
 
     // The record is in the map: showing it works, and the next rewrite carries it.
@@ -142,7 +142,7 @@ TEST_F(RewriteFails, SaveKeepsTheRecordAndTheFormAndTellsInAnAlert) {
     later.folder = texts + "/";
     later.extensions = "";
     EXPECT_EQ(w->text("foldername"), later.folder);
-    EXPECT_EQ(w->rows("t32"), Workspace::directory_order(texts));
+    EXPECT_EQ(w->rows("t32"), directory_order(texts));
     w->click_row("tl", 2);
     w->press_shortcut('r');
     EXPECT_EQ(workspace.settings_bytes(), settings_file_of({systems[0], systems[1], later}));
@@ -155,13 +155,13 @@ TEST_F(RewriteFails, RemoveKeepsTheSystemOutAndTellsInAnAlert) {
     block_rewrites();
 
     {
-        ErrorCapture errors;
+        CapturedOutput errors(STDERR_FILENO);
         w->press_shortcut('r');
-        expect_told_once(errors.sysdeck_lines());
+        expect_told_once(lines_starting(errors.text(), "sysdeck: "));
     }
 
     EXPECT_EQ(w->rows("tl"), (std::vector<std::string>{"Arcade", "Broken"}));
-    EXPECT_EQ(read_whole_file(workspace.at("settings.aside/systems.cfg")), bytes);
+    EXPECT_EQ(read_file(workspace.at("settings.aside/systems.cfg")), bytes);
     allow_rewrites();
     w->press_shortcut('r');  // nothing selected: the same map is written
     EXPECT_EQ(workspace.settings_bytes(), settings_file_of({systems[0], systems[2]}));

@@ -17,9 +17,12 @@
 #include "platform/TestAccess.h"
 #include "platform/TextControl.h"
 #include "platform/Window.h"
+#include "tests/support/captured_output.h"
 #include "ui/MainApp.h"
 #include "window_harness.h"
 #include "workspace.h"
+
+using namespace sysdeck::test;
 
 namespace pt = platform::test;
 

@@ -1,10 +1,12 @@
 // "Remove System" (Command+R) takes the selected system out of the list and the settings,
 // and rewrites the file even when nothing was selected. It leaves the form alone.
-#include "error_capture.h"
-#include "launcher_fixture.h"
-#include "settings_bytes.h"
+#include <unistd.h>
 
-using sysdeck::SystemRecord;
+#include "launcher_fixture.h"
+#include "tests/support/captured_output.h"
+#include "tests/support/settings_bytes.h"
+
+using namespace sysdeck::test;
 
 class RemoveChosen : public LauncherTest, public testing::WithParamInterface<const char*> {};
 
@@ -54,9 +56,9 @@ TEST_F(LauncherTest, RemovingTheListedSystemLeavesItShownButItsFilesLaunchNothin
     EXPECT_EQ(w->rows("t32"), listed.files);
 
     {
-        ErrorCapture errors;
+        CapturedOutput errors(STDERR_FILENO);
         w->double_click_row("t32", 0);
-        EXPECT_EQ(errors.sysdeck_lines().size(), 1u);
+        EXPECT_EQ(lines_starting(errors.text(), "sysdeck: ").size(), 1u);
     }
     // Storing it again makes its files launch: the one launch recorded is this one.
     w->click_save();

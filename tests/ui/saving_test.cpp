@@ -1,17 +1,14 @@
 // "Save Settings" stores the form under its System Name, appends a row only for a new
 // name, rewrites the settings file and shows the stored system.
 #include "launcher_fixture.h"
-#include "settings_bytes.h"
+#include "tests/support/files.h"
+#include "tests/support/form.h"
+#include "tests/support/settings_bytes.h"
 
+using namespace sysdeck::test;
 using sysdeck::SystemRecord;
 
-namespace {
-
-std::vector<std::string> form_of(const SystemRecord& r) {
-    return {r.name, r.command, r.options, r.folder, r.extensions};
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST_F(LauncherTest, SaveOfANewNameAppendsItsRowAndShowsIt) {
     ASSERT_NO_FATAL_FAILURE(open());
@@ -65,7 +62,7 @@ TEST_F(LauncherTest, SaveOfTheEmptyNameTwiceKeepsOneRow) {
         EXPECT_EQ(w->rows("tl"), (std::vector<std::string>{"Arcade", "Texts", "Broken", ""}));
         EXPECT_EQ(workspace.settings_bytes(), settings_file_of(stored));
         EXPECT_EQ(w->form(), form_of(stored.back()));
-        EXPECT_EQ(w->rows("t32"), Workspace::directory_order(texts));
+        EXPECT_EQ(w->rows("t32"), directory_order(texts));
     }
 }
 

@@ -1,16 +1,12 @@
 // Selecting a system shows its record in the form and its matching files in the file list;
 // emptying the selection empties both; a Folder that cannot be listed is told in an alert.
 #include "launcher_fixture.h"
+#include "tests/support/files.h"
+#include "tests/support/form.h"
 
-using sysdeck::SystemRecord;
+using namespace sysdeck::test;
 
-namespace {
-
-std::vector<std::string> form_of(const SystemRecord& r) {
-    return {r.name, r.command, r.options, r.folder, r.extensions};
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST_F(LauncherTest, SelectingARowShowsItsRecordAndItsFiles) {
     ASSERT_NO_FATAL_FAILURE(open());
@@ -27,7 +23,7 @@ TEST_F(LauncherTest, SelectingARowShowsItsRecordAndItsFiles) {
     w->click_row("tl", 1);
     EXPECT_EQ(w->form(), form_of(systems[1]));
     EXPECT_EQ(w->check_value(), 1);
-    EXPECT_EQ(w->rows("t32"), Workspace::directory_order(texts));
+    EXPECT_EQ(w->rows("t32"), directory_order(texts));
 
     // Back to a system stored with the flag off: the box is cleared again.
     w->click_row("tl", 0);
@@ -66,7 +62,7 @@ TEST_P(UnlistableFolder, ShowsTheAlertAndLeavesTheFormFilled) {
         case Unlistable::missing:
             break;
         case Unlistable::regular_file:
-            write_whole_file(workspace.at("missing"), "a file");
+            write_file(workspace.at("missing"), "a file");
             break;
         case Unlistable::nul_byte:
             // The bytes before the NUL name the folder of texts, which is not this Folder.

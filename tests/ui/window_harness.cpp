@@ -5,10 +5,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
-#include <QThread>
 #include <QtTest/QTest>
 
 #include "platform/Application.h"
@@ -19,6 +17,8 @@
 #include "ui/MainApp.h"
 #include "ui/constants.h"
 #include "ui/startup.h"
+
+namespace sysdeck::test {
 
 namespace pt = platform::test;
 
@@ -33,18 +33,6 @@ void settle() {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
-}
-
-bool wait_until(const std::function<bool()>& condition) {
-    // A guard against hanging, not a measure of speed: conditions hold after a few rounds.
-    QElapsedTimer waited;
-    waited.start();
-    while (!condition()) {
-        if (waited.elapsed() > 20000) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
 }
 
 AlertAnswerer::AlertAnswerer(std::function<void(const SeenAlert&)> on_seen)
@@ -198,7 +186,7 @@ void choose_menu_item(BWindow* window, const QString& label) {
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file).center());
     QMenu* menu = file->menu();
     ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(wait_until([menu] { return menu->isVisible(); }));
+    ASSERT_TRUE(wait_handling_events([menu] { return menu->isVisible(); }));
     QAction* item = nullptr;
     for (QAction* action : menu->actions()) {
         if (action->text() == label) item = action;
@@ -208,4 +196,8 @@ void choose_menu_item(BWindow* window, const QString& label) {
     settle();
 }
 
-void WindowUnderTest::choose_menu_item(const QString& label) { ::choose_menu_item(window_, label); }
+void WindowUnderTest::choose_menu_item(const QString& label) {
+    test::choose_menu_item(window_, label);
+}
+
+}  // namespace sysdeck::test

@@ -12,17 +12,18 @@
 
 #include "platform/ListView.h"
 #include "platform/Window.h"
+#include "tests/support/toolkit_waiting.h"
 
 class MainApp;
+
+namespace sysdeck::test {
 
 // The process's one application object, made with the program's signature, frame and title.
 MainApp& shared_app();
 
 // Handles every message the windows have queued, and the events that lead to them.
+// Waiting for longer is tests/support/toolkit_waiting.h.
 void settle();
-
-// Lets the event loop run until `condition` holds; false if it never does.
-bool wait_until(const std::function<bool()>& condition);
 
 // Opens the "File" menu of `window`'s bar with the mouse and clicks the item `label`.
 void choose_menu_item(BWindow* window, const QString& label);
@@ -86,3 +87,5 @@ public:
 private:
     BWindow* window_ = nullptr;
 };
+
+}  // namespace sysdeck::test

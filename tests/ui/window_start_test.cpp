@@ -21,12 +21,14 @@
 #include "platform/Splitter.h"
 #include "platform/TestAccess.h"
 #include "platform/TextControl.h"
-#include "settings_bytes.h"
+#include "tests/support/settings_bytes.h"
 #include "window_harness.h"
 #include "workspace.h"
 
-namespace pt = platform::test;
+using namespace sysdeck::test;
 using sysdeck::SystemRecord;
+
+namespace pt = platform::test;
 
 namespace {
 

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "core/system_record.h"
+#include "tests/support/temp_folder.h"
+
+namespace sysdeck::test {
 
 class Workspace {
 public:
@@ -15,20 +18,18 @@ public:
     // "settings" folder is made.
     explicit Workspace(const std::string& settings, bool with_settings_folder = true);
     // The settings file holds `systems`, in this order.
-    explicit Workspace(const std::vector<sysdeck::SystemRecord>& systems);
+    explicit Workspace(const std::vector<SystemRecord>& systems);
     ~Workspace();
     Workspace(const Workspace&) = delete;
     Workspace& operator=(const Workspace&) = delete;
 
     // The absolute path of the workspace, without a trailing "/".
-    const std::string& path() const { return root_; }
+    const std::string& path() const { return root_.path(); }
     // The absolute path of `relative` inside the workspace.
-    std::string at(const std::string& relative) const { return root_ + "/" + relative; }
+    std::string at(const std::string& relative) const { return root_ / relative; }
 
     // A folder of empty files with the given names (a name ending in "/" is a subfolder).
     std::string make_folder(const std::string& relative, const std::vector<std::string>& names);
-    // The names `folder` holds, in the directory's own order, without "." and "..".
-    static std::vector<std::string> directory_order(const std::string& folder);
 
     // A /bin/sh script that appends one line per launch to its record file: its working
     // directory and each argument in brackets. Gives the script's absolute path.
@@ -37,15 +38,14 @@ public:
     std::vector<std::string> recorded(const std::string& script) const;
 
     // Writes the settings file anew, holding `systems` in this order.
-    void write_settings(const std::vector<sysdeck::SystemRecord>& systems);
+    void write_settings(const std::vector<SystemRecord>& systems);
     std::string settings_bytes() const;
     // The settings file's inode: a rewrite (a new file renamed into place) changes it.
     unsigned long settings_inode() const;
 
 private:
-    std::string root_;
+    TempFolder root_;
     std::string previous_;
 };
 
-std::string read_whole_file(const std::string& path);
-void write_whole_file(const std::string& path, const std::string& bytes);
+}  // namespace sysdeck::test

@@ -1,45 +1,38 @@
 #include "settings_bytes.h"
 
-#include <cstdio>
+namespace sysdeck::test {
 
-namespace {
-
-std::string quoted(const std::string& text) {
+std::string quoted_byte_by_byte(const std::string& text) {
     const bool single = text.find('\'') != std::string::npos;
-    const bool dbl = text.find('"') != std::string::npos;
-    const char quote = single && !dbl ? '"' : '\'';
+    const bool dual = text.find('"') != std::string::npos;
+    const char quote = single && !dual ? '"' : '\'';
+    static const char hex[] = "0123456789abcdef";
     std::string out(1, quote);
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (c == quote || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (c == '\t') {
+        if (c == quote || c == '\\')
+            out += {'\\', c};
+        else if (c == '\t')
             out += "\\t";
-        } else if (c == '\n') {
+        else if (c == '\n')
             out += "\\n";
-        } else if (c == '\r') {
+        else if (c == '\r')
             out += "\\r";
-        } else if (byte < 0x20 || byte >= 0x7f) {
-            char escape[5];
-            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
-            out += escape;
-        } else {
+        else if (byte < 0x20 || byte >= 0x7f)
+            out += {'\\', 'x', hex[byte >> 4], hex[byte & 15]};
+        else
             out += c;
-        }
     }
     return out + quote;
 }
 
-}  // namespace
-
-std::string settings_file_of(const std::vector<sysdeck::SystemRecord>& systems) {
+std::string settings_file_of(const std::vector<SystemRecord>& systems) {
     int number = 0;
     auto text = [&number](const std::string& value) {
-        return "S" + quoted(value) + "\np" + std::to_string(++number) + "\n";
+        return "S" + quoted_byte_by_byte(value) + "\np" + std::to_string(++number) + "\n";
     };
     std::string out = "(dp0\n";
-    for (const sysdeck::SystemRecord& r : systems) {
+    for (const SystemRecord& r : systems) {
         out += text(r.name);
         out += "(lp" + std::to_string(++number) + "\n";
         out += text(r.name) + "a";
@@ -52,3 +45,5 @@ std::string settings_file_of(const std::vector<sysdeck::SystemRecord>& systems) 
     }
     return out + ".";
 }
+
+}  // namespace sysdeck::test

@@ -1,0 +1,20 @@
+// The two parts of a path to a file: the folder that holds it and its own name.
+#pragma once
+
+#include <string>
+
+namespace sysdeck {
+
+// The folder that holds `path`, as the user would name it: "." for a bare name, "/" for a
+// name right under the root.
+inline std::string folder_of(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// The last part of `path`, after its last "/".
+inline std::string name_of(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+}  // namespace sysdeck

@@ -1,0 +1,25 @@
+// A failure that ends one of the window's actions, kept as what failed and on what until
+// the window writes its one "sysdeck: " line.
+#pragma once
+
+#include <string>
+
+#include "core/file_list.h"
+#include "core/launching.h"
+
+struct WindowFailure {
+    enum class Kind {
+        system_not_stored,     // no system is stored under `system` to be shown
+        files_not_listed,      // the default folder of `system` cannot be listed (listing)
+        launched_system_gone,  // `entry` was listed for `system`, which is no longer stored
+        launch_not_started,    // the launch of `entry` could not start (launch)
+    };
+    Kind kind;
+    std::string system;
+    std::string entry;
+    sysdeck::ListingFailure listing = {};
+    sysdeck::LaunchFailure launch = {};
+};
+
+// The line, e.g. `cannot show system "Demo": it is not stored`.
+std::string describe(const WindowFailure& failure);
