@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/realistic_systems.h"
 #include "core/settings_file.h"
 #include "core/settings_format.h"
 #include "core/system_map.h"
@@ -70,19 +71,10 @@ fs::path& scratch_folder() {
     return folder;
 }
 
-// Writes a settings file holding `count` systems to `path`.
+// Writes a settings file holding `count` realistic systems to `path`.
 bool write_systems(const fs::path& path, int count) {
-    sysdeck::SystemMap systems;
-    systems.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        const std::string n = std::to_string(i);
-        std::string name = "System " + n;
-        systems.store(
-            name, sysdeck::SystemRecord{name, "/usr/bin/emulator-" + n, "-f --fullscreen", i % 2,
-                                        "/srv/games/system-" + n + "/", ".rom,.zip"});
-    }
     std::ofstream out(path, std::ios::binary);
-    out << sysdeck::write_settings(systems);
+    out << sysdeck::write_settings(bench::realistic_systems(static_cast<std::size_t>(count)));
     out.close();
     return static_cast<bool>(out);
 }

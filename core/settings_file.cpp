@@ -87,11 +87,9 @@ Result<SystemMap, std::string> load_settings_file(const std::string& path) {
         if (!created) return created.error();
         return SystemMap{};
     }
-    auto bytes = FileBytes::read(path);
+    auto bytes = read_file(path);
     if (!bytes) return reason(path, "cannot read it: " + error_text(bytes.error()));
-    FileBytes& file = bytes.value();
-    auto systems =
-        read_settings(file.view(), [&file](std::size_t offset) { file.release_before(offset); });
+    auto systems = read_settings(std::move(bytes).value());
     if (!systems) return reason(path, describe(systems.error()));
     return std::move(systems).value();
 }

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <cstddef>
-#include <string_view>
 
+#include "core/byte_buffer.h"
 #include "core/result.h"
 #include "core/settings_format.h"
 #include "core/settings_values.h"
@@ -11,13 +11,14 @@
 namespace sysdeck::settings_detail {
 
 // The result must be a map from texts to sequences of five texts with an integer at
-// position 3. Equal keys: the later pair wins, in the earlier one's place. Each text is
-// decoded from `bytes` (the data read) into its system's string, within a budget of
-// decoded bytes linear in the data's size, so that a file of back-references to one big
-// value cannot make the map grow beyond the file's size times a constant. `done`, when
-// set, hears how far the bytes are used up as the records are made.
+// position 3. Equal keys: the later pair wins, in the earlier one's place. The map's
+// records point at the texts where the reader decoded them in `data`, which becomes the
+// map's arena; the map's entries and index may take `memory_left` bytes. The records
+// may take no more bytes of text, counted for every record and key made, than a fixed
+// multiple of the data's size, so that a file of back-references to one big value
+// cannot make a map whose writing outgrows the file beyond measure.
 Result<SystemMap, ReadError> systems_from_result(const Values& values, ValueId result,
-                                                 std::size_t stop_offset, std::string_view bytes,
-                                                 const BytesDone& done);
+                                                 std::size_t stop_offset, ByteBuffer data,
+                                                 std::size_t memory_left);
 
 }  // namespace sysdeck::settings_detail

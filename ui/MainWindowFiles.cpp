@@ -1,4 +1,5 @@
 // Showing one stored system with its files, and launching its command on one of them.
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -20,13 +21,13 @@ std::string quoted(const std::string& text) { return sysdeck::quoted_for_message
 
 sysdeck::Result<sysdeck::Done, std::string> MainWindow::update_files(const std::string& name) {
     appList->MakeEmpty();
-    const sysdeck::SystemRecord* stored = SYSTEMS.lookup(name);
-    if (stored == nullptr) return "cannot show system " + quoted(name) + ": it is not stored";
-    const sysdeck::SystemRecord record = *stored;
+    const std::optional<sysdeck::RecordView> stored = SYSTEMS.lookup(name);
+    if (!stored) return "cannot show system " + quoted(name) + ": it is not stored";
+    const sysdeck::RecordView record = *stored;
 
-    sysName->SetText(record.name);
-    comName->SetText(record.command);
-    comParam->SetText(record.options);
+    sysName->SetText(std::string(record.name()));
+    comName->SetText(std::string(record.command()));
+    comParam->SetText(std::string(record.options()));
     if (record.options_after()) {
         parChk->SetValue(1);
         optChk = 1;
@@ -35,9 +36,9 @@ sysdeck::Result<sysdeck::Done, std::string> MainWindow::update_files(const std::
         // this with a box that already shows the stored flag.
         optChk = 0;
     }
-    folderName->SetText(record.folder);
-    folderExt->SetText(record.extensions);
-    SELECTED = record.name;
+    folderName->SetText(std::string(record.folder()));
+    folderExt->SetText(std::string(record.extensions()));
+    SELECTED = record.name();
 
     // The folder field now holds the record's Folder, so the record decides the folder.
     sysdeck::FileList files = sysdeck::list_system_files(record, sysdeck::default_folder());
@@ -54,15 +55,15 @@ sysdeck::Result<sysdeck::Done, std::string> MainWindow::update_files(const std::
 }
 
 sysdeck::Result<sysdeck::Done, std::string> MainWindow::launch_file(const std::string& entry) {
-    const sysdeck::SystemRecord* record = SYSTEMS.lookup(SELECTED);
-    if (record == nullptr) {
+    const std::optional<sysdeck::RecordView> record = SYSTEMS.lookup(SELECTED);
+    if (!record) {
         return "cannot launch " + quoted(entry) + ": system " + quoted(SELECTED) +
                " is no longer stored";
     }
     std::string line = sysdeck::compose_command_line(
         *record, optChk, entry, sysdeck::default_folder(), sysdeck::current_working_directory());
-    auto started =
-        sysdeck::start_launch_thread(&MainWindow::comLaunch, std::move(line), record->command);
+    auto started = sysdeck::start_launch_thread(&MainWindow::comLaunch, std::move(line),
+                                                std::string(record->command()));
     if (!started) return "cannot launch " + quoted(entry) + ": " + started.error();
     return sysdeck::Done{};
 }

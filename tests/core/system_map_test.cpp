@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,9 @@ TEST(SystemMap, KeepsInsertionOrderAndReplacesInPlace) {
     map.store("a", record_named("a", "/bin/wc"));
     EXPECT_EQ(map.count(), 3u);
     EXPECT_EQ(names_of(map), (std::vector<std::string>{"b", "a", "c"}));
-    ASSERT_NE(map.lookup("a"), nullptr);
-    EXPECT_EQ(map.lookup("a")->command, "/bin/wc");
-    EXPECT_EQ(map.entries()[1].record.command, "/bin/wc");
+    ASSERT_TRUE(map.lookup("a"));
+    EXPECT_EQ(map.lookup("a")->command(), "/bin/wc");
+    EXPECT_EQ(map.entries()[1].record.command(), "/bin/wc");
 }
 
 TEST(SystemMap, KeysAreExactBytes) {
@@ -39,11 +40,11 @@ TEST(SystemMap, KeysAreExactBytes) {
     EXPECT_EQ(map.count(), keys.size());
     for (const std::string& key : keys) {
         ASSERT_TRUE(map.contains(key)) << key;
-        EXPECT_EQ(map.lookup(key)->name, key);
+        EXPECT_EQ(map.lookup(key)->name(), key);
     }
     EXPECT_FALSE(map.contains("DEMO"));
     EXPECT_FALSE(map.contains(std::string("\0", 1)));
-    EXPECT_EQ(map.lookup("x"), nullptr);
+    EXPECT_FALSE(map.lookup("x"));
 }
 
 TEST(SystemMap, RemoveTakesOneEntryAndKeepsTheOthersFindable) {
@@ -56,9 +57,9 @@ TEST(SystemMap, RemoveTakesOneEntryAndKeepsTheOthersFindable) {
     EXPECT_FALSE(map.contains("s40"));
     for (int i = 0; i < 100; ++i) {
         if (i == 40) continue;
-        const SystemRecord* found = map.lookup("s" + std::to_string(i));
-        ASSERT_NE(found, nullptr) << i;
-        EXPECT_EQ(found->name, std::to_string(i));
+        const std::optional<RecordView> found = map.lookup("s" + std::to_string(i));
+        ASSERT_TRUE(found) << i;
+        EXPECT_EQ(found->name(), std::to_string(i));
     }
     EXPECT_EQ(map.entries()[40].name, "s41");
     map.store("s40", record_named("again"));
@@ -69,7 +70,7 @@ TEST(SystemMap, EmptyMapAnswersEveryQuery) {
     SystemMap map;
     EXPECT_EQ(map.count(), 0u);
     EXPECT_FALSE(map.contains(""));
-    EXPECT_EQ(map.lookup(""), nullptr);
+    EXPECT_FALSE(map.lookup(""));
     map.remove("");
     EXPECT_TRUE(map.names().empty());
 }
@@ -87,9 +88,9 @@ TEST(SystemMap, ReplaceAllTakesTheWholeContent) {
 TEST(SystemRecord, OnlyOneCountsAsOn) {
     for (std::int64_t flag :
          {std::int64_t{0}, std::int64_t{2}, std::int64_t{-1}, std::int64_t{4294967297}}) {
-        EXPECT_FALSE((SystemRecord{"", "", "", flag, "", ""}.options_after())) << flag;
+        EXPECT_FALSE(RecordView(SystemRecord{"", "", "", flag, "", ""}).options_after()) << flag;
     }
-    EXPECT_TRUE((SystemRecord{"", "", "", 1, "", ""}.options_after()));
+    EXPECT_TRUE(RecordView(SystemRecord{"", "", "", 1, "", ""}).options_after());
 }
 
 }  // namespace
