@@ -22,6 +22,7 @@ public:
     char* data() { return data_; }
     const char* data() const { return data_; }
     std::size_t size() const { return size_; }
+    std::size_t capacity() const { return capacity_; }
     std::string_view view() const { return {data_, size_}; }
 
     // Makes the size `size`; bytes beyond the old size are undefined until written.

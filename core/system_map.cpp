@@ -200,31 +200,40 @@ std::size_t SystemMap::record_for(Span key) {
 void SystemMap::finish_loading() {
     live_bytes_ = 0;
     for (const StoredRecord& record : records_) live_bytes_ += own_bytes(record);
-    compact_when_mostly_unused();
+    // The texts of a file we wrote stand in the order of their records, with the lines
+    // around them in between: they slide together at little cost however few those are.
+    if (texts_in_order())
+        compact();
+    else
+        compact_when_mostly_unused();
 }
 
 void SystemMap::compact_when_mostly_unused() {
     if (arena_.size() > 2 * live_bytes_) compact();
 }
 
-void SystemMap::compact() {
-    // When every record's texts stand after those of the records before it, as in a file
-    // we wrote, they slide to the front of the arena where they are; otherwise (a record
-    // replaced by a later one, texts shared by back-references) they go to a new arena.
-    bool in_order = true;
+bool SystemMap::texts_in_order() const {
     std::size_t end = 0;
-    std::size_t needed = 0;
     for (StoredRecord record : records_) {
+        bool in_order = true;
         for_each_own_text(record, [&](const Span& span) {
             if (span.size == 0) return;
             if (span.offset < end) in_order = false;
             end = span.offset + std::size_t{span.size};
-            needed += span.size;
         });
+        if (!in_order) return false;
     }
+    return true;
+}
+
+void SystemMap::compact() {
+    // Texts that stand in the order of their records slide to the front of the arena
+    // where they are; otherwise (a record replaced by a later one, texts shared by
+    // back-references) they are copied to a new arena.
+    const bool in_place = texts_in_order();
     ByteBuffer fresh;
-    if (!in_order) fresh.resize(needed);
-    char* to = in_order ? arena_.data() : fresh.data();
+    if (!in_place) fresh.resize(live_bytes_);  // what the records use, kept as they change
+    char* to = in_place ? arena_.data() : fresh.data();
     std::size_t used = 0;
     for (StoredRecord& record : records_) {
         for_each_own_text(record, [&](Span& span) {
@@ -233,7 +242,7 @@ void SystemMap::compact() {
             used += span.size;
         });
     }
-    if (in_order) {
+    if (in_place) {
         arena_.resize(used);
         arena_.shrink_to_fit();
     } else {

@@ -128,6 +128,7 @@ private:
     Span append_text(std::string_view bytes);
     void set_texts(StoredRecord& stored, const SystemRecord& record);
     void compact_when_mostly_unused();
+    bool texts_in_order() const;
     void compact();
 
     NameHashKey hash_key_;
@@ -144,6 +145,12 @@ struct SystemMapTestAccess {
     static void set_hash_key(const NameHashKey& key);
     static std::uint64_t probes(const SystemMap& map) { return map.probes_; }
     static std::size_t slot_count(const SystemMap& map) { return map.slots_.size(); }
+    static std::size_t arena_bytes(const SystemMap& map) { return map.arena_.capacity(); }
+    // The memory that the map's arena, entries and index hold.
+    static std::size_t bytes_held(const SystemMap& map) {
+        return map.arena_.capacity() + map.records_.capacity() * sizeof(SystemMap::StoredRecord) +
+               map.slots_.capacity() * sizeof(std::uint64_t);
+    }
 };
 
 }  // namespace sysdeck

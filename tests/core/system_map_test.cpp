@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/settings_format.h"
+
 namespace sysdeck {
 namespace {
 
@@ -83,6 +85,47 @@ TEST(SystemMap, ReplaceAllTakesTheWholeContent) {
     map.replace_all(other);
     EXPECT_EQ(map, other);
     EXPECT_FALSE(map.contains("old"));
+}
+
+TEST(SystemMap, EditingGivesBackTheBytesOfOldRecords) {
+    // Each store replaces a record of a kilobyte: the arena's bytes are given back once
+    // more than half of them are unused, and it grows by half its size at a time, so it
+    // never holds more than three times what the records use.
+    SystemMap map;
+    map.store("kept", record_named("kept", "/bin/kept"));
+    for (int i = 0; i < 2000; ++i) {
+        const std::string name = "s" + std::to_string(i % 10);
+        map.store(name, record_named(name, std::string(1000, static_cast<char>('a' + i % 26))));
+        if (i % 7 == 0) map.remove("s" + std::to_string((i + 3) % 10));
+        std::size_t used = 0;
+        for (const SystemMap::Entry& entry : map.entries()) {
+            used +=
+                entry.name.size() + entry.record.command().size() + entry.record.folder().size();
+        }
+        ASSERT_LE(SystemMapTestAccess::arena_bytes(map), 3 * used + 2000) << i;
+    }
+    EXPECT_EQ(map.lookup("kept")->command(), "/bin/kept");
+    EXPECT_EQ(map.lookup("s9")->command(), std::string(1000, static_cast<char>('a' + 1999 % 26)));
+}
+
+TEST(SystemMap, RecordsReadFromAFileSurviveEditing) {
+    // Texts shared by back-references, and a record replaced by a later one: the loaded
+    // texts are not in the order of their records, and must move whole when the map
+    // gives bytes back.
+    const std::string bytes =
+        "(dp0\nS'a'\np1\n(lp2\ng1\naS'shared command'\np3\naS''\np4\naI1\naS'/a/'\np5\nag4\nas"
+        "S'b'\n(lS'b'\nag3\nag4\naI0\naS'/b/'\naS'.x'\nas"
+        "S'a'\n(lS'a'\naS'later'\nag4\naI0\naS'/a2/'\nag4\nas.";
+    auto read = read_settings(bytes);
+    ASSERT_TRUE(read.ok()) << describe(read.error());
+    SystemMap map = read.value();
+    for (int i = 0; i < 50; ++i) map.store("c", record_named("c", std::string(100, 'c')));
+    map.store(map.entries()[1].name, record_named("b", "again"));  // a name from the map itself
+    EXPECT_EQ(*map.lookup("a"), (SystemRecord{"a", "later", "", 0, "/a2/", ""}));
+    EXPECT_EQ(*map.lookup("b"), (SystemRecord{"b", "again", "", 0, "/tmp/", ""}));
+    EXPECT_EQ(map.lookup("c")->command(), std::string(100, 'c'));
+    EXPECT_EQ(names_of(map), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(read.value().lookup("b")->command(), "shared command");  // the copy is its own
 }
 
 TEST(SystemRecord, OnlyOneCountsAsOn) {
