@@ -1,8 +1,10 @@
 // Speed of the settings format: writing and reading maps of 1,000, 100,000 and
 // 1,000,000 realistic systems (realistic_systems.h), beside a plain memchr scan for line
 // ends over the same bytes as the reference. Compare bytes_per_second of the three at the
-// same size. And reading names made to collide in a hash without a secret key, beside
-// ordinary names of the same size.
+// same size; items_per_second is systems. And reading names made to collide in a hash
+// without a secret key, beside ordinary names of the same size.
+//
+// To compare two builds, run them in turns in fresh processes: bench/side-by-side.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -56,11 +58,15 @@ void BM_WriteSettings(benchmark::State& state) {
     report(state, f);
 }
 
-// Reads the fixture's bytes once per iteration. Reading ends with the map made; giving
-// its memory back is not part of it.
+// Reads the fixture's bytes once per iteration, from a buffer of their own as the load
+// reads the file into one (copying them there is not timed). Reading ends with the map
+// made; giving its memory back is not part of it.
 void time_reads(benchmark::State& state, const Fixture& f) {
     for (auto _ : state) {
-        auto systems = sysdeck::read_settings(f.bytes);
+        state.PauseTiming();
+        sysdeck::ByteBuffer bytes(f.bytes);
+        state.ResumeTiming();
+        auto systems = sysdeck::read_settings(std::move(bytes));
         if (!systems.ok()) state.SkipWithError("the written bytes do not read");
         benchmark::DoNotOptimize(&systems);
         state.PauseTiming();
@@ -70,22 +76,29 @@ void time_reads(benchmark::State& state, const Fixture& f) {
     report(state, f);
 }
 
-// The C library hands large blocks back to the kernel when they are freed, so every
-// reading here starts on fresh memory, as the reading of a starting program does.
 void BM_ReadSettings(benchmark::State& state) {
     time_reads(state, fixture(static_cast<std::size_t>(state.range(0))));
 }
 
-// Reading again with the C library told to keep freed memory instead of handing large
-// blocks back to the kernel, so that a read reuses the pages of the one before, as small
-// reads do anyway. The difference to BM_ReadSettings is the cost of first touching the
-// memory the reading needs. (Registered last: the setting stays for the rest of the run.)
-void BM_ReadSettingsKeptMemory(benchmark::State& state) {
+// Reading and writing again with the C library told to keep freed memory, so that each
+// reuses the pages of the one before. The difference to BM_ReadSettings and
+// BM_WriteSettings is the cost of first touching the memory they need. (Registered last:
+// the setting stays for the rest of the run.)
+void keep_freed_memory() {
     mallopt(M_MMAP_THRESHOLD, 1 << 30);
     mallopt(M_TRIM_THRESHOLD, INT_MAX);
+}
+
+void BM_ReadSettingsKeptMemory(benchmark::State& state) {
+    keep_freed_memory();
     const Fixture& f = fixture(static_cast<std::size_t>(state.range(0)));
     { [[maybe_unused]] auto warm_up = sysdeck::read_settings(f.bytes); }
     time_reads(state, f);
+}
+
+void BM_WriteSettingsKeptMemory(benchmark::State& state) {
+    keep_freed_memory();
+    BM_WriteSettings(state);
 }
 
 // The reference: find every line end of the same bytes with memchr.
@@ -167,7 +180,24 @@ BENCHMARK(BM_ReadSettingsKeptMemory)
     ->Arg(100000)
     ->Arg(1000000)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteSettingsKeptMemory)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // Every block of 128 KiB or more goes back to the kernel when it is freed, so that
+    // each reading and writing starts on fresh memory, as in a program just started.
+    // (Without this the C library keeps blocks of up to 32 MiB once one was freed, and
+    // only the largest files would meet fresh memory.)
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+    mallopt(M_TRIM_THRESHOLD, 128 << 10);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

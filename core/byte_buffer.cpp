@@ -1,9 +1,11 @@
 #include "core/byte_buffer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 #include <utility>
 
 namespace sysdeck {
@@ -58,12 +60,17 @@ void ByteBuffer::resize(std::size_t size) {
 
 void ByteBuffer::append(std::string_view bytes) {
     if (bytes.empty()) return;
-    // Growing may move the block, and with it bytes that are a part of it.
-    const bool inside = bytes.data() >= data_ && bytes.data() < data_ + size_;
-    const std::size_t from = inside ? static_cast<std::size_t>(bytes.data() - data_) : 0;
+    const auto begin = reinterpret_cast<std::uintptr_t>(data_);
+    const auto source = reinterpret_cast<std::uintptr_t>(bytes.data());
+    if (size_ + bytes.size() > capacity_ && source >= begin && source < begin + size_) {
+        // Growing moves the block, and with it these bytes.
+        const std::string copy(bytes);
+        append(copy);
+        return;
+    }
     const std::size_t at = size_;
     resize(size_ + bytes.size());
-    std::memcpy(data_ + at, inside ? data_ + from : bytes.data(), bytes.size());
+    std::memcpy(data_ + at, bytes.data(), bytes.size());
 }
 
 void ByteBuffer::shrink_to_fit() {

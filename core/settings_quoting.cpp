@@ -1,6 +1,10 @@
 // Quoting texts for the settings file: the choice of quote and the escapes.
 #include "core/settings_quoting.h"
 
+#include <cstring>
+
+#include "core/byte_scan.h"
+
 namespace sysdeck {
 
 namespace {
@@ -9,45 +13,73 @@ constexpr char kHexDigits[] = "0123456789abcdef";
 
 bool is_printable(unsigned char b) { return b >= 0x20 && b < 0x7F; }
 
+// Which of the bytes that decide the quoting `text` holds: a single quote, a double
+// quote, and any byte that is escaped whatever the quote.
+struct Classes {
+    bool single_quote = false;
+    bool double_quote = false;
+    bool escaped = false;
+};
+
+Classes classes_in(std::string_view text) {
+    using namespace byte_scan;
+    Classes seen;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        const std::uint64_t word = load_word(text.data() + i);
+        seen.single_quote |= bytes_equal(word, '\'') != 0;
+        seen.double_quote |= bytes_equal(word, '"') != 0;
+        seen.escaped |= (bytes_below(word, 0x20) | (word & kHighs) | bytes_equal(word, 0x7F) |
+                         bytes_equal(word, '\\')) != 0;
+    }
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        seen.single_quote |= c == '\'';
+        seen.double_quote |= c == '"';
+        seen.escaped |= !is_printable(static_cast<unsigned char>(c)) || c == '\\';
+    }
+    return seen;
+}
+
 }  // namespace
 
-void append_quoted_text(std::string& out, std::string_view text) {
-    bool has_single = false;
-    bool has_double = false;
-    bool plain = true;  // nothing to escape whatever the quote
-    for (const char c : text) {
-        has_single |= c == '\'';
-        has_double |= c == '"';
-        plain &= is_printable(static_cast<unsigned char>(c)) && c != '\\';
-    }
-    const char quote = has_single && !has_double ? '"' : '\'';
-    out += quote;
+char* write_quoted_text(char* out, std::string_view text) {
+    const Classes seen = classes_in(text);
+    const char quote = seen.single_quote && !seen.double_quote ? '"' : '\'';
+    *out++ = quote;
     // The quote needs escaping only when the text holds both kinds.
-    if (plain && !(has_single && has_double)) {
-        out += text;
-        out += quote;
-        return;
+    if (!seen.escaped && !(seen.single_quote && seen.double_quote)) {
+        std::memcpy(out, text.data(), text.size());
+        out += text.size();
+        *out++ = quote;
+        return out;
     }
     for (const char c : text) {
         const auto b = static_cast<unsigned char>(c);
         if (c == quote || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
+            *out++ = '\\';
+            *out++ = c;
+        } else if (c == '\t' || c == '\n' || c == '\r') {
+            *out++ = '\\';
+            *out++ = c == '\t' ? 't' : c == '\n' ? 'n' : 'r';
         } else if (!is_printable(b)) {
-            out += "\\x";
-            out += kHexDigits[b >> 4];
-            out += kHexDigits[b & 0xF];
+            *out++ = '\\';
+            *out++ = 'x';
+            *out++ = kHexDigits[b >> 4];
+            *out++ = kHexDigits[b & 0xF];
         } else {
-            out += c;
+            *out++ = c;
         }
     }
-    out += quote;
+    *out++ = quote;
+    return out;
+}
+
+void append_quoted_text(std::string& out, std::string_view text) {
+    const std::size_t used = out.size();
+    out.resize(used + longest_quoted_text(text.size()));
+    const char* end = write_quoted_text(out.data() + used, text);
+    out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 std::string quoted_text(std::string_view text) {

@@ -14,6 +14,13 @@
 
 namespace sysdeck {
 
+// The most bytes `text` can take when written: every byte as \xNN, and two quotes.
+inline std::size_t longest_quoted_text(std::size_t size) { return 4 * size + 2; }
+
+// Writes `text` quoted and escaped at `out`, which has room for longest_quoted_text of
+// its size; gives the end of what was written.
+char* write_quoted_text(char* out, std::string_view text);
+
 // Appends `text` quoted and escaped to `out`.
 void append_quoted_text(std::string& out, std::string_view text);
 

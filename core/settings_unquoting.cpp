@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/byte_scan.h"
 #include "core/settings_quoting.h"
 
 namespace sysdeck {
@@ -18,21 +19,16 @@ int hex_value(char c) {
 
 bool is_octal(char c) { return c >= '0' && c <= '7'; }
 
-constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
-inline std::uint64_t zero_bytes(std::uint64_t word) { return (word - kOnes) & ~word & kHighs; }
-inline std::uint64_t bytes_equal(std::uint64_t word, unsigned char byte) {
-    return zero_bytes(word ^ (kOnes * byte));
-}
-std::size_t skip_plain(const char* data, std::size_t i, std::size_t n, char quote) {
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, data + i, 8);
+// The index of the first byte from `i` on that is `quote`, a backslash or LF, or `size`.
+std::size_t skip_plain_bytes(const char* data, std::size_t i, std::size_t size, char quote) {
+    using namespace byte_scan;
+    for (; i + 8 <= size; i += 8) {
+        const std::uint64_t word = load_word(data + i);
         const std::uint64_t flags = bytes_equal(word, static_cast<unsigned char>(quote)) |
                                     bytes_equal(word, '\\') | bytes_equal(word, '\n');
-        if (flags != 0) return i + static_cast<unsigned>(__builtin_ctzll(flags)) / 8;
+        if (flags != 0) return i + first_flagged(flags);
     }
-    while (i < n && data[i] != quote && data[i] != '\\' && data[i] != '\n') ++i;
+    while (i < size && data[i] != quote && data[i] != '\\' && data[i] != '\n') ++i;
     return i;
 }
 
@@ -133,7 +129,7 @@ TextLine read_text_line(char* data, std::size_t size, std::size_t at) {
     std::size_t bad_escape = 0;  // 0: none seen (no argument begins at byte 0)
     bool escaped = false;
     while (true) {
-        i = skip_plain(data, i, size, quote);
+        i = skip_plain_bytes(data, i, size, quote);
         if (i >= size) return early_end();
         if (data[i] == quote) break;
         if (data[i] == '\n') return unsafe_at(i);

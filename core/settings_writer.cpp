@@ -2,8 +2,11 @@
 // then its record as a sequence of six values, each followed by "a", closed by "s";
 // "." ends the file. Memo numbers count up from 0 in the order the values are written:
 // the map, then per entry its key, its record and the record's five texts.
+//
+// Each entry is written through a pointer into room made for its longest possible form.
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 
 #include "core/settings_format.h"
 #include "core/settings_quoting.h"
@@ -12,40 +15,52 @@ namespace sysdeck {
 
 namespace {
 
-class Writer {
+// The most bytes a memo number or the flag takes in decimal.
+constexpr std::size_t kLongestNumber = 20;
+
+class EntryWriter {
 public:
-    explicit Writer(std::string& out) : out_(out) {}
+    EntryWriter(char* at, std::uint64_t& next_number) : at_(at), next_number_(next_number) {}
 
     // "p" with the next memo number, on a line of its own.
     void put() {
-        out_ += 'p';
-        number(next_number_++);
-        out_ += '\n';
+        *at_++ = 'p';
+        at_ = std::to_chars(at_, at_ + kLongestNumber, next_number_++).ptr;
+        *at_++ = '\n';
     }
     void text(std::string_view value) {
-        out_ += 'S';
-        append_quoted_text(out_, value);
-        out_ += '\n';
+        *at_++ = 'S';
+        at_ = write_quoted_text(at_, value);
+        *at_++ = '\n';
         put();
     }
     void integer(std::int64_t value) {
-        out_ += 'I';
-        number(value);
-        out_ += '\n';
+        *at_++ = 'I';
+        at_ = std::to_chars(at_, at_ + kLongestNumber + 1, value).ptr;
+        *at_++ = '\n';
     }
-    void raw(std::string_view bytes) { out_ += bytes; }
+    void raw(std::string_view bytes) {
+        std::memcpy(at_, bytes.data(), bytes.size());
+        at_ += bytes.size();
+    }
+    char* end() const { return at_; }
 
 private:
-    template <typename Integer>
-    void number(Integer value) {
-        char digits[24];
-        const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        out_.append(digits, static_cast<std::size_t>(end - digits));
-    }
-
-    std::string& out_;
-    std::uint64_t next_number_ = 0;
+    char* at_;
+    std::uint64_t& next_number_;
 };
+
+// Room for one entry: its texts at their longest, seven lines "pN", the flag's line and
+// the opcodes between them.
+std::size_t longest_entry(const SystemMap::Entry& entry) {
+    const RecordView& r = entry.record;
+    std::size_t texts = longest_quoted_text(entry.name.size());
+    for (const std::string_view text :
+         {r.name(), r.command(), r.options(), r.folder(), r.extensions()})
+        texts += longest_quoted_text(text.size());
+    constexpr std::size_t kPutLine = 1 + kLongestNumber + 1;
+    return texts + 6 * 2 + 7 * kPutLine + (1 + kLongestNumber + 1 + 1) + 2 + 6 + 2;
+}
 
 // A size that the whole file rarely exceeds: the texts, and some 110 bytes of lines
 // around them per system.
@@ -64,10 +79,16 @@ std::size_t estimated_size(const SystemMap& systems) {
 std::string write_settings(const SystemMap& systems) {
     std::string out;
     out.reserve(estimated_size(systems));
-    Writer writer(out);
-    writer.raw("(d");
-    writer.put();
+    std::uint64_t next_number = 0;
+    out.resize(2 + 2 + kLongestNumber);
+    EntryWriter opening(out.data(), next_number);
+    opening.raw("(d");
+    opening.put();
+    out.resize(static_cast<std::size_t>(opening.end() - out.data()));
     for (const SystemMap::Entry& entry : systems.entries()) {
+        const std::size_t used = out.size();
+        out.resize(used + longest_entry(entry));
+        EntryWriter writer(out.data() + used, next_number);
         const RecordView& record = entry.record;
         writer.text(entry.name);
         writer.raw("(l");
@@ -84,6 +105,7 @@ std::string write_settings(const SystemMap& systems) {
         writer.raw("a");
         writer.text(record.extensions());
         writer.raw("as");
+        out.resize(static_cast<std::size_t>(writer.end() - out.data()));
     }
     out += '.';
     return out;
