@@ -64,7 +64,7 @@ void BM_WriteSettings(benchmark::State& state) {
 void time_reads(benchmark::State& state, const Fixture& f) {
     for (auto _ : state) {
         state.PauseTiming();
-        sysdeck::ByteBuffer bytes(f.bytes);
+        std::string bytes = f.bytes;
         state.ResumeTiming();
         auto systems = sysdeck::read_settings(std::move(bytes));
         if (!systems.ok()) state.SkipWithError("the written bytes do not read");

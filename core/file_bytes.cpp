@@ -8,13 +8,13 @@
 
 namespace sysdeck {
 
-Result<ByteBuffer, int> read_all(int fd) {
+Result<std::string, int> read_all(int fd) {
     struct stat info {};
     const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     // One byte more than a regular file holds, so that the read that finds its end needs
     // no room of its own; a file that grows meanwhile is read on to its new end.
     const std::size_t expected = regular ? static_cast<std::size_t>(info.st_size) : 0;
-    ByteBuffer bytes;
+    std::string bytes;
     bytes.resize(expected + 1);
     std::size_t filled = 0;
     while (true) {
@@ -31,7 +31,7 @@ Result<ByteBuffer, int> read_all(int fd) {
     return bytes;
 }
 
-Result<ByteBuffer, int> read_file(const std::string& path) {
+Result<std::string, int> read_file(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return errno;
     auto bytes = read_all(fd);

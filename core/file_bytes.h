@@ -3,16 +3,15 @@
 
 #include <string>
 
-#include "core/byte_buffer.h"
 #include "core/result.h"
 
 namespace sysdeck {
 
 // Every byte that the open descriptor `fd` gives from where it stands to its end, or the
 // errno that stopped the reading.
-Result<ByteBuffer, int> read_all(int fd);
+Result<std::string, int> read_all(int fd);
 
 // The whole content of the file at `path`, or the errno that stopped opening or reading it.
-Result<ByteBuffer, int> read_file(const std::string& path);
+Result<std::string, int> read_file(const std::string& path);
 
 }  // namespace sysdeck

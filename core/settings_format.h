@@ -21,7 +21,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/byte_buffer.h"
 #include "core/result.h"
 #include "core/system_map.h"
 
@@ -63,10 +62,7 @@ std::string describe(const ReadError& error);
 std::string write_settings(const SystemMap& systems);
 
 // The map that `bytes` hold, or the failure that stopped the reading. The texts are
-// decoded where they stand in `bytes`, and the map keeps them there.
-Result<SystemMap, ReadError> read_settings(ByteBuffer bytes);
-
-// The same for bytes held elsewhere: they are copied first.
-Result<SystemMap, ReadError> read_settings(std::string_view bytes);
+// decoded where they stand in `bytes`, which the map lets go once it has copied them.
+Result<SystemMap, ReadError> read_settings(std::string bytes);
 
 }  // namespace sysdeck

@@ -67,12 +67,12 @@ constexpr std::size_t kBytesPerArgument = 96;
 
 class Reader {
 public:
-    explicit Reader(ByteBuffer data)
+    explicit Reader(std::string data)
         : data_(std::move(data)),
           bytes_(data_.data()),
           size_(data_.size()),
           limit_(memory_limit_for(size_)) {
-        values_.values.push_back(Value(ValueKind::mark, 0, 0));  // kMark
+        values_.values.push_back(make_value(ValueKind::mark, 0, 0));  // kMark
     }
 
     Result<SystemMap, ReadError> run();
@@ -97,7 +97,7 @@ private:
     }
 
     ValueId add_value(ValueKind kind, std::size_t offset, std::size_t ref) {
-        values_.values.push_back(Value(kind, offset, ref));
+        values_.values.push_back(make_value(kind, offset, ref));
         return static_cast<ValueId>(values_.values.size() - 1);
     }
     void push(ValueId id) {
@@ -111,33 +111,38 @@ private:
         return id;
     }
     void append_item(Value& sequence, ValueId item) {
-        values_.items.push_back(SequenceItem{item, sequence.ref()});
-        sequence.set_ref(static_cast<std::uint32_t>(values_.items.size() - 1));
+        values_.items.push_back(SequenceItem{item, sequence.ref});
+        sequence.ref = static_cast<std::uint32_t>(values_.items.size() - 1);
     }
     void add_pair(Value& map, ValueId key, ValueId value) {
-        values_.pairs.push_back(MapPair{key, value, map.ref()});
-        map.set_ref(static_cast<std::uint32_t>(values_.pairs.size() - 1));
+        values_.pairs.push_back(MapPair{key, value, map.ref});
+        map.ref = static_cast<std::uint32_t>(values_.pairs.size() - 1);
     }
 
-    // The memory the reading holds besides the data.
+    // Whether the reading may take `more` bytes of memory beyond what it holds besides
+    // the data.
+    bool room_for(std::size_t more) const { return memory_used() + more <= limit_; }
     std::size_t memory_used() const {
-        return values_.bytes() + (stack_.size() + marks_.size()) * sizeof(std::uint32_t) +
-               memo_by_number_.size() * sizeof(ValueId) + memo_by_bytes_.size() * kBytesPerArgument;
+        return values_.bytes() + stack_.bytes() + marks_.bytes() + memo_by_number_.bytes() +
+               memo_by_bytes_.size() * kBytesPerArgument;
     }
 
-    void remember(std::string_view argument, ValueId id) {
+    // False when the memo's table would pass the memory limit.
+    bool remember(std::string_view argument, ValueId id) {
         std::uint32_t number = 0;
         if (plain_number(argument, largest_numbered_memo(size_), number)) {
             if (number >= memo_by_number_.size()) {
+                const std::size_t more = number + std::size_t{1} - memo_by_number_.size();
+                if (!room_for(more * sizeof(ValueId))) return false;
                 memo_by_number_.resize(number + std::size_t{1}, kNoValue);
-                grew_ = true;
             }
             memo_by_number_[number] = id;
-            return;
+            return true;
         }
         // A plain number never comes here, so both tables together match arguments byte
         // for byte. The argument's bytes are never written over: only texts are decoded.
         memo_by_bytes_[argument] = id;
+        return true;
     }
     ValueId recall(std::string_view argument) const {
         std::uint32_t number = 0;
@@ -147,12 +152,11 @@ private:
         return it == memo_by_bytes_.end() ? kNoValue : it->second;
     }
 
-    ByteBuffer data_;
+    std::string data_;
     char* bytes_;
     std::size_t size_;
     std::size_t pos_ = 0;
     std::size_t limit_;
-    bool grew_ = false;  // by more than a few bytes, since the last look at the memory
     Values values_;
     BlockList<ValueId> stack_;
     BlockList<std::uint32_t> marks_;  // stack positions of the marks, lowest first
@@ -183,6 +187,7 @@ Result<SystemMap, ReadError> Reader::run() {
                 if (opcode == 'd' && count % 2 != 0)
                     return fail(ReadErrorKind::odd_map, at,
                                 "(" + std::to_string(count) + " values)");
+                if (!room_for(count * sizeof(MapPair))) return too_large(at);
                 const ValueId made =
                     add_value(opcode == 'l' ? ValueKind::sequence : ValueKind::map, at, kNoLink);
                 Value& container = values_[made];
@@ -193,7 +198,6 @@ Result<SystemMap, ReadError> Reader::run() {
                     for (std::size_t i = first; i < stack_.size(); i += 2)
                         add_pair(container, stack_[i], stack_[i + 1]);
                 }
-                grew_ = count > 16;
                 marks_.pop_back();
                 stack_.resize(mark);
                 push(made);
@@ -203,7 +207,7 @@ Result<SystemMap, ReadError> Reader::run() {
                 if (!read_argument(argument))
                     return fail(ReadErrorKind::early_end, n, "in the argument of 'p'");
                 if (stack_.empty()) return fail(ReadErrorKind::stack_empty, at, "at 'p'");
-                remember(argument, stack_.back());
+                if (!remember(argument, stack_.back())) return too_large(at);
                 break;
             }
             case 'g': {
@@ -289,18 +293,14 @@ Result<SystemMap, ReadError> Reader::run() {
             default:
                 return fail(ReadErrorKind::unknown_opcode, at, describe_byte(opcode));
         }
-        // Most opcodes add a few bytes at most, so a look now and then is enough; a bigger
-        // step (the memo's table, "d" and "l" over many values) is looked at at once.
-        if (opcodes % 256 == 0 || grew_) {
-            grew_ = false;
-            if (memory_used() > limit_) return too_large(at);
-        }
+        // Every other opcode adds a few bytes at most, so a look now and then is enough.
+        if (opcodes % 256 == 0 && !room_for(0)) return too_large(at);
     }
 }
 
 }  // namespace
 
-Result<SystemMap, ReadError> read_settings(ByteBuffer bytes) {
+Result<SystemMap, ReadError> read_settings(std::string bytes) {
     // A settings file is nowhere near the size where offsets and links would not fit.
     if (bytes.size() >= kLargestData)
         return ReadError{ReadErrorKind::too_large, 0, "(the data is 512 MiB or more)"};
@@ -308,10 +308,6 @@ Result<SystemMap, ReadError> read_settings(ByteBuffer bytes) {
     // Once the reader's values are gone: the arena gives back what no record uses.
     if (read.ok()) read.value().finish_loading();
     return read;
-}
-
-Result<SystemMap, ReadError> read_settings(std::string_view bytes) {
-    return read_settings(ByteBuffer(bytes));
 }
 
 }  // namespace sysdeck

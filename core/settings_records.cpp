@@ -43,82 +43,62 @@ ValueKind wanted_kind(std::size_t position) {
     return position == kFlagPosition ? ValueKind::integer : ValueKind::text;
 }
 
-// The items of the sequence `id`, up to seven, in their order: `count` of them, which is
-// seven for any longer sequence.
-struct FirstItems {
-    std::size_t count = 0;
-    ValueId items[kRecordSize + 1];
-};
-
-FirstItems first_items(const Values& values, ValueId id) {
-    // The chain runs from the last item back; only a sequence of at most seven is walked
-    // to its start, so that a long one shared by many keys costs little each time.
-    FirstItems first;
+// The length of the sequence `id`, counted up to `most`, and its items in order when it
+// has six. Its chain runs from the last item back: a long sequence that many keys share
+// is walked no further than needed.
+std::size_t items_of(const Values& values, ValueId id, ValueId (&items)[kRecordSize],
+                     std::size_t most) {
+    ValueId from_last[kRecordSize];
     std::size_t length = 0;
-    ValueId last_seen[kRecordSize + 1];
-    for (std::uint32_t link = values[id].ref(); link != kNoLink;
+    for (std::uint32_t link = values[id].ref; link != kNoLink && length < most;
          link = values.items[link].previous) {
-        if (length == kRecordSize + 1) {
-            first.count = kRecordSize + 1;
-            return first;
-        }
-        last_seen[length++] = values.items[link].item;
-    }
-    first.count = length;
-    for (std::size_t i = 0; i < length; ++i) first.items[i] = last_seen[length - 1 - i];
-    return first;
-}
-
-std::size_t length_of(const Values& values, ValueId id) {
-    std::size_t length = 0;
-    for (std::uint32_t link = values[id].ref(); link != kNoLink; link = values.items[link].previous)
+        if (length < kRecordSize) from_last[length] = values.items[link].item;
         ++length;
+    }
+    if (length == kRecordSize) {
+        for (std::size_t i = 0; i < kRecordSize; ++i) items[i] = from_last[kRecordSize - 1 - i];
+    }
     return length;
 }
 
 // Whether `id` is a good record, a sequence of five texts with an integer at position 3,
 // whose items are then in `items`.
-bool is_record(const Values& values, ValueId id, FirstItems& items) {
+bool is_record(const Values& values, ValueId id, ValueId (&items)[kRecordSize]) {
     if (values[id].kind() != ValueKind::sequence) return false;
-    items = first_items(values, id);
-    if (items.count != kRecordSize) return false;
+    if (items_of(values, id, items, kRecordSize + 1) != kRecordSize) return false;
     for (std::size_t i = 0; i < kRecordSize; ++i) {
-        if (values[items.items[i]].kind() != wanted_kind(i)) return false;
+        if (values[items[i]].kind() != wanted_kind(i)) return false;
     }
     return true;
 }
 
-// What is wrong with `id`, which is no good record: its kind and its words.
+// What is wrong with `id`, which is no good record: the failure's kind and its words.
 std::pair<ReadErrorKind, std::string> problem_with(const Values& values, ValueId id) {
-    const Value& value = values[id];
-    if (value.kind() != ValueKind::sequence) {
+    const ValueKind kind = values[id].kind();
+    if (kind != ValueKind::sequence)
         return {ReadErrorKind::not_map_of_sequences,
-                joined({"is ", kind_name(value.kind()), ", not a sequence"})};
-    }
-    const FirstItems first = first_items(values, id);
-    if (first.count != kRecordSize) {
+                joined({"is ", kind_name(kind), ", not a sequence"})};
+    ValueId items[kRecordSize];
+    const std::size_t length = items_of(values, id, items, SIZE_MAX);
+    if (length != kRecordSize) {
         return {ReadErrorKind::malformed_record,
-                joined({"has ", std::to_string(length_of(values, id)), " values, not 6"})};
+                joined({"has ", std::to_string(length), " values, not 6"})};
     }
-    for (std::size_t i = 0; i < kRecordSize; ++i) {
-        const ValueKind got = values[first.items[i]].kind();
-        if (got != wanted_kind(i)) {
-            return {ReadErrorKind::malformed_record,
-                    joined({"has ", kind_name(got), " at position ", std::to_string(i), ", not ",
-                            kind_name(wanted_kind(i))})};
-        }
-    }
-    return {ReadErrorKind::malformed_record, {}};
+    std::size_t i = 0;
+    while (values[items[i]].kind() == wanted_kind(i)) ++i;
+    return {ReadErrorKind::malformed_record,
+            joined({"has ", kind_name(values[items[i]].kind()), " at position ", std::to_string(i),
+                    ", not ", kind_name(wanted_kind(i))})};
 }
 
 SystemMap::Span span_of(const Value& text) {
-    return SystemMap::Span{static_cast<std::uint32_t>(text.offset()), text.ref()};
+    return SystemMap::Span{static_cast<std::uint32_t>(text.offset), text.ref};
 }
 
 }  // namespace
 
 Result<SystemMap, ReadError> systems_from_result(const Values& values, ValueId result,
-                                                 std::size_t stop_offset, ByteBuffer data,
+                                                 std::size_t stop_offset, std::string data,
                                                  std::size_t memory_left) {
     const Value& top = values[result];
     if (top.kind() != ValueKind::map) {
@@ -127,22 +107,21 @@ Result<SystemMap, ReadError> systems_from_result(const Values& values, ValueId r
     }
     // The pairs in the order they were stored; their chain runs from the last back.
     std::size_t count = 0;
-    for (std::uint32_t p = top.ref(); p != kNoLink; p = values.pairs[p].previous) ++count;
+    for (std::uint32_t p = top.ref; p != kNoLink; p = values.pairs[p].previous) ++count;
     // Room for the entries, the pairs' order and a note per entry of a bad record.
     const ReadError too_much_memory{ReadErrorKind::too_large, stop_offset, kTooMuchMemory};
     if (SystemMap::bytes_for_entries(count) + 2 * count * sizeof(std::uint32_t) > memory_left)
         return too_much_memory;
     std::vector<std::uint32_t> in_order(count);
     std::size_t at = count;
-    for (std::uint32_t p = top.ref(); p != kNoLink; p = values.pairs[p].previous)
-        in_order[--at] = p;
+    for (std::uint32_t p = top.ref; p != kNoLink; p = values.pairs[p].previous) in_order[--at] = p;
 
     const ReadError too_large{ReadErrorKind::too_large, stop_offset,
                               "(back-references would copy far more bytes than the data holds)"};
     std::size_t budget = 4 * data.size() + 65536;  // bytes of text the records may still take
     const auto take = [&budget](const Value& text) {
-        if (text.ref() > budget) return false;
-        budget -= text.ref();
+        if (text.ref > budget) return false;
+        budget -= text.ref;
         return true;
     };
 
@@ -156,13 +135,7 @@ Result<SystemMap, ReadError> systems_from_result(const Values& values, ValueId r
     // the earliest one still standing is reported.
     std::vector<std::uint32_t> bad_pair_of;  // by entry, once there is a bad record
     std::size_t bad_records = 0;
-    constexpr std::size_t kAhead = 8;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count) {
-            const Value& ahead = values[values.pairs[in_order[i + kAhead]].key];
-            if (ahead.kind() == ValueKind::text) systems.prefetch(text_at(span_of(ahead)));
-        }
-        const std::uint32_t p = in_order[i];
+    for (const std::uint32_t p : in_order) {
         const MapPair& pair = values.pairs[p];
         const Value& key = values[pair.key];
         if (key.kind() != ValueKind::text) {
@@ -172,7 +145,7 @@ Result<SystemMap, ReadError> systems_from_result(const Values& values, ValueId r
         if (!take(key)) return too_large;
         const std::size_t entry = systems.record_for(span_of(key));
         const bool noted_bad = !bad_pair_of.empty() && bad_pair_of[entry] != kNoLink;
-        FirstItems items;
+        ValueId items[kRecordSize];
         if (!is_record(values, pair.value, items)) {
             if (bad_pair_of.empty()) bad_pair_of.assign(count, kNoLink);
             if (!noted_bad) ++bad_records;
@@ -187,9 +160,9 @@ Result<SystemMap, ReadError> systems_from_result(const Values& values, ValueId r
         SystemMap::Span* texts[] = {&record.name, &record.command, &record.options,
                                     nullptr,      &record.folder,  &record.extensions};
         for (std::size_t i = 0; i < kRecordSize; ++i) {
-            const Value& item = values[items.items[i]];
+            const Value& item = values[items[i]];
             if (i == kFlagPosition) {
-                record.options_after_file = values.integers[item.ref()];
+                record.options_after_file = values.integers[item.ref];
                 continue;
             }
             if (!take(item)) return too_large;

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
-#include "core/byte_buffer.h"
 #include "core/result.h"
 #include "core/settings_format.h"
 #include "core/settings_values.h"
@@ -18,7 +18,7 @@ namespace sysdeck::settings_detail {
 // multiple of the data's size, so that a file of back-references to one big value
 // cannot make a map whose writing outgrows the file beyond measure.
 Result<SystemMap, ReadError> systems_from_result(const Values& values, ValueId result,
-                                                 std::size_t stop_offset, ByteBuffer data,
+                                                 std::size_t stop_offset, std::string data,
                                                  std::size_t memory_left);
 
 }  // namespace sysdeck::settings_detail

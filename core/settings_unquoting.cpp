@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/byte_scan.h"
 #include "core/settings_quoting.h"
 
 namespace sysdeck {
@@ -19,44 +18,13 @@ int hex_value(char c) {
 
 bool is_octal(char c) { return c >= '0' && c <= '7'; }
 
-// The index of the first byte from `i` on that is `quote`, a backslash or LF, or `size`.
-std::size_t skip_plain_bytes(const char* data, std::size_t i, std::size_t size, char quote) {
-    using namespace byte_scan;
-    for (; i + 8 <= size; i += 8) {
-        const std::uint64_t word = load_word(data + i);
-        const std::uint64_t flags = bytes_equal(word, static_cast<unsigned char>(quote)) |
-                                    bytes_equal(word, '\\') | bytes_equal(word, '\n');
-        if (flags != 0) return i + first_flagged(flags);
-    }
-    while (i < size && data[i] != quote && data[i] != '\\' && data[i] != '\n') ++i;
-    return i;
-}
-
 // The byte that the escape of a backslash and `c` stands for, or -1 when it is no
 // one-letter escape.
 int one_letter_escape(char c) {
-    switch (c) {
-        case '\\':
-        case '\'':
-        case '"':
-            return c;
-        case 't':
-            return '\t';
-        case 'n':
-            return '\n';
-        case 'r':
-            return '\r';
-        case 'a':
-            return 0x07;
-        case 'b':
-            return 0x08;
-        case 'f':
-            return 0x0C;
-        case 'v':
-            return 0x0B;
-        default:
-            return -1;
-    }
+    static constexpr std::string_view kLetters = "\\'\"tnrabfv";
+    static constexpr std::string_view kBytes = "\\'\"\t\n\r\a\b\f\v";
+    const std::size_t at = kLetters.find(c);
+    return at == std::string_view::npos ? -1 : static_cast<unsigned char>(kBytes[at]);
 }
 
 // Decodes the checked text `body` of `size` bytes over itself; gives the decoded size.
@@ -129,7 +97,7 @@ TextLine read_text_line(char* data, std::size_t size, std::size_t at) {
     std::size_t bad_escape = 0;  // 0: none seen (no argument begins at byte 0)
     bool escaped = false;
     while (true) {
-        i = skip_plain_bytes(data, i, size, quote);
+        while (i < size && data[i] != quote && data[i] != '\\' && data[i] != '\n') ++i;
         if (i >= size) return early_end();
         if (data[i] == quote) break;
         if (data[i] == '\n') return unsafe_at(i);

@@ -32,11 +32,14 @@ public:
         if (size_ == blocks_.size() << kShift) blocks_.emplace_back(new T[kBlock]);
         (*this)[size_++] = item;
     }
-    void pop_back() { --size_; }
-    // Fewer items keep their blocks, for the list to grow into again.
+    void pop_back() { resize(size_ - 1); }
+    // A list that shrinks lets go of its blocks but one beyond the last it uses, so that
+    // the stack, which grows and shrinks all the time, does not make and free blocks.
     void resize(std::size_t size, const T& fill = T{}) {
         while (size_ < size) push_back(fill);
         size_ = size;
+        const std::size_t kept = (size_ >> kShift) + 2;
+        while (blocks_.size() > kept) blocks_.pop_back();
     }
     // Empties the list and lets its blocks go.
     void release() {
@@ -65,35 +68,24 @@ inline constexpr ValueId kMark = 0;
 // No item or pair: the end of a container's chain.
 inline constexpr std::uint32_t kNoLink = (std::uint32_t{1} << 29) - 1;
 
-// Eight bytes: the kind takes the top three bits of the second word.
-//
-// A text is decoded where it stands in the data as soon as its "S" is read: its bytes
-// begin right after the opening quote, and decoding never makes them longer.
-// A container names its last item (a sequence) or pair (a map), and each of those
-// names the one before it, so that appending is one step and an empty container
-// costs nothing more than its value.
-class Value {
-public:
-    Value() = default;
-    Value(ValueKind kind, std::size_t offset, std::size_t ref)
-        : offset_(static_cast<std::uint32_t>(offset)),
-          ref_and_kind_(static_cast<std::uint32_t>(ref) | static_cast<std::uint32_t>(kind)
-                                                              << kRefBits) {}
+// Eight bytes. A text is decoded where it stands in the data as soon as its "S" is read:
+// its bytes begin right after the opening quote, and decoding never makes them longer.
+// A container names its last item (a sequence) or pair (a map), and each of those names
+// the one before it, so that appending is one step and an empty container costs nothing
+// beyond its value.
+struct Value {
+    std::uint32_t offset;    // text: where its decoded bytes begin; others: their opcode's offset
+    std::uint32_t ref : 29;  // text: its size; integer: its index in the integers;
+                             // container: its last item or pair, or kNoLink
+    std::uint32_t kind_bits : 3;
 
-    ValueKind kind() const { return static_cast<ValueKind>(ref_and_kind_ >> kRefBits); }
-    // text: where its decoded bytes begin; others: the offset of their opcode
-    std::size_t offset() const { return offset_; }
-    // text: the number of its bytes; integer: its index in the integers; container: its
-    // last link, or kNoLink
-    std::uint32_t ref() const { return ref_and_kind_ & kNoLink; }
-    void set_ref(std::uint32_t ref) { ref_and_kind_ = (ref_and_kind_ & ~kNoLink) | ref; }
-
-    static constexpr int kRefBits = 29;
-
-private:
-    std::uint32_t offset_;
-    std::uint32_t ref_and_kind_;
+    ValueKind kind() const { return static_cast<ValueKind>(kind_bits); }
 };
+
+inline Value make_value(ValueKind kind, std::size_t offset, std::size_t ref) {
+    return Value{static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(ref),
+                 static_cast<std::uint32_t>(kind)};
+}
 
 struct SequenceItem {
     ValueId item;
@@ -130,7 +122,7 @@ const char* kind_name(ValueKind kind);
 
 // The offset to report for a value: for a text, that of its "S".
 inline std::size_t reported_offset(const Value& value) {
-    return value.kind() == ValueKind::text ? value.offset() - 2 : value.offset();
+    return value.kind() == ValueKind::text ? value.offset - 2 : value.offset;
 }
 
 }  // namespace sysdeck::settings_detail

@@ -3,7 +3,9 @@
 // "." ends the file. Memo numbers count up from 0 in the order the values are written:
 // the map, then per entry its key, its record and the record's five texts.
 //
-// Each entry is written through a pointer into room made for its longest possible form.
+// Each entry is written through a pointer into room made for its longest possible form:
+// at 100,000 systems this writes 17 % faster than appending each piece to the string
+// (bench/settings, two builds in turns; 9 % in a first run).
 #include <charconv>
 #include <cstdint>
 #include <cstring>

@@ -1,23 +1,19 @@
 #include "core/system_map.h"
 
+#include <algorithm>
 #include <bit>
-#include <cstring>
 #include <stdexcept>
 
 namespace sysdeck {
 
 namespace {
 
+constexpr std::uint64_t kFreeSlot = UINT64_MAX;
+
 std::uint64_t hash_tag(std::uint64_t hash) { return hash >> 32 << 32; }
-
-std::uint64_t make_slot(std::uint64_t hash, std::size_t index) {
-    return hash_tag(hash) | static_cast<std::uint32_t>(index);
-}
-
-std::size_t slot_index(std::uint64_t slot) { return static_cast<std::uint32_t>(slot); }
-
+std::size_t entry_of(std::uint64_t slot) { return static_cast<std::uint32_t>(slot); }
 std::size_t index_size(std::size_t capacity) {
-    return std::bit_ceil(capacity < 8 ? std::size_t{8} : capacity);
+    return std::bit_ceil(std::max<std::size_t>(8, capacity));
 }
 
 // Calls `visit` for each text of `record` that has bytes of its own, in the order they
@@ -30,10 +26,9 @@ void for_each_own_text(SystemMap::StoredRecord& record, Visit visit) {
         record.name = record.key;
     else
         visit(record.name);
-    visit(record.command);
-    visit(record.options);
-    visit(record.folder);
-    visit(record.extensions);
+    for (SystemMap::Span* span :
+         {&record.command, &record.options, &record.folder, &record.extensions})
+        visit(*span);
 }
 
 std::size_t own_bytes(SystemMap::StoredRecord record) {
@@ -48,7 +43,7 @@ void SystemMapTestAccess::set_hash_key(const NameHashKey& key) { process_name_ha
 
 SystemMap::SystemMap() : hash_key_(process_name_hash_key()) {}
 
-SystemMap::SystemMap(ByteBuffer arena, std::size_t count)
+SystemMap::SystemMap(std::string arena, std::size_t count)
     : hash_key_(process_name_hash_key()), arena_(std::move(arena)) {
     records_.reserve(count);
     rebuild_index(2 * count);
@@ -58,64 +53,42 @@ std::size_t SystemMap::bytes_for_entries(std::size_t count) {
     return count * sizeof(StoredRecord) + index_size(2 * count) * sizeof(std::uint64_t);
 }
 
-RecordView SystemMap::view_of(const StoredRecord& record) const {
-    return RecordView(text(record.name), text(record.command), text(record.options),
-                      record.options_after_file, text(record.folder), text(record.extensions));
-}
-
-SystemMap::Entry SystemMap::entry_at(std::size_t index) const {
-    const StoredRecord& record = records_[index];
-    return Entry{text(record.key), view_of(record)};
+SystemMap::Entry SystemMap::entry_at(std::size_t entry) const {
+    const StoredRecord& r = records_[entry];
+    return Entry{text(r.key), RecordView(text(r.name), text(r.command), text(r.options),
+                                         r.options_after_file, text(r.folder), text(r.extensions))};
 }
 
 std::size_t SystemMap::find_slot(std::string_view name, std::uint64_t hash) const {
     const std::size_t mask = slots_.size() - 1;
-    const std::uint64_t tag = hash_tag(hash);
-    std::size_t slot = hash & mask;
-    while (true) {
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         ++probes_;
         const std::uint64_t held = slots_[slot];
-        if (held == kEmptySlot) return slot;
-        if (hash_tag(held) == tag && text(records_[slot_index(held)].key) == name) return slot;
-        slot = (slot + 1) & mask;
+        if (held == kFreeSlot) return slot;
+        if (hash_tag(held) == hash_tag(hash) && text(records_[entry_of(held)].key) == name)
+            return slot;
     }
 }
 
 void SystemMap::rebuild_index(std::size_t capacity) {
-    slots_.assign(index_size(capacity), kEmptySlot);
-    const std::size_t mask = slots_.size() - 1;
+    slots_.assign(index_size(capacity), kFreeSlot);
     for (std::size_t i = 0; i < records_.size(); ++i) {
         // Names are unique, so each goes to the first free slot of its probe sequence.
         const std::uint64_t hash = hash_name(text(records_[i].key), hash_key_);
-        std::size_t slot = hash & mask;
-        while (slots_[slot] != kEmptySlot) slot = (slot + 1) & mask;
-        slots_[slot] = make_slot(hash, i);
+        std::size_t slot = hash & (slots_.size() - 1);
+        while (slots_[slot] != kFreeSlot) slot = (slot + 1) & (slots_.size() - 1);
+        slots_[slot] = hash_tag(hash) | i;
     }
-}
-
-void SystemMap::make_room_for_one_more() {
-    // At most half the slots are taken, which keeps the probe sequences short.
-    if ((records_.size() + 1) * 2 > slots_.size()) rebuild_index((records_.size() + 1) * 2);
-}
-
-void SystemMap::prefetch(std::string_view name) const {
-    // An index of up to 2 MB stays in the cache anyway.
-    constexpr std::size_t kLargeIndex = std::size_t{1} << 18;
-    if (slots_.size() < kLargeIndex) return;
-    __builtin_prefetch(&slots_[hash_name(name, hash_key_) & (slots_.size() - 1)]);
 }
 
 std::optional<RecordView> SystemMap::lookup(std::string_view name) const {
     if (records_.empty()) return std::nullopt;
     const std::uint64_t slot = slots_[find_slot(name, hash_name(name, hash_key_))];
-    if (slot == kEmptySlot) return std::nullopt;
-    return view_of(records_[slot_index(slot)]);
+    if (slot == kFreeSlot) return std::nullopt;
+    return entry_at(entry_of(slot)).record;
 }
 
-bool SystemMap::contains(std::string_view name) const { return lookup(name).has_value(); }
-
 SystemMap::Span SystemMap::append_text(std::string_view bytes) {
-    if (bytes.empty()) return Span{};
     // Spans are 32-bit; the texts of a launcher's systems are nowhere near 4 GiB.
     if (arena_.size() + bytes.size() > UINT32_MAX)
         throw std::length_error("the texts of the systems pass 4 GiB");
@@ -126,9 +99,8 @@ SystemMap::Span SystemMap::append_text(std::string_view bytes) {
 }
 
 void SystemMap::set_texts(StoredRecord& stored, const SystemRecord& record) {
-    // The name shares the key's bytes when they are equal, as they are in every record Save makes.
-    const bool name_is_key = record.name == text(stored.key);
-    stored.name = name_is_key ? stored.key : append_text(record.name);
+    // The name shares the key's bytes when they are equal, as in every record Save makes.
+    stored.name = record.name == text(stored.key) ? stored.key : append_text(record.name);
     stored.command = append_text(record.command);
     stored.options = append_text(record.options);
     stored.options_after_file = record.options_after_file;
@@ -138,40 +110,39 @@ void SystemMap::set_texts(StoredRecord& stored, const SystemRecord& record) {
 }
 
 void SystemMap::store(std::string_view name, const SystemRecord& record) {
-    make_room_for_one_more();
+    // At most half the slots are taken, which keeps the probe sequences short.
+    if ((records_.size() + 1) * 2 > slots_.size()) rebuild_index((records_.size() + 1) * 2);
     const std::uint64_t hash = hash_name(name, hash_key_);
     const std::size_t slot = find_slot(name, hash);
-    if (slots_[slot] != kEmptySlot) {
-        StoredRecord& stored = records_[slot_index(slots_[slot])];
+    if (slots_[slot] != kFreeSlot) {
+        StoredRecord& stored = records_[entry_of(slots_[slot])];
         live_bytes_ -= own_bytes(stored) - stored.key.size;
         set_texts(stored, record);
     } else {
-        slots_[slot] = make_slot(hash, records_.size());
+        slots_[slot] = hash_tag(hash) | records_.size();
         StoredRecord stored;
         stored.key = append_text(name);  // `name` may be a view of the arena, which this moves
         live_bytes_ += stored.key.size;
         set_texts(stored, record);
         records_.push_back(stored);
     }
-    compact_when_mostly_unused();
+    compact(false);
 }
 
 void SystemMap::remove(std::string_view name) {
     if (records_.empty()) return;
     const std::uint64_t slot = slots_[find_slot(name, hash_name(name, hash_key_))];
-    if (slot == kEmptySlot) return;
-    const std::size_t index = slot_index(slot);
-    live_bytes_ -= own_bytes(records_[index]);
-    records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(index));
+    if (slot == kFreeSlot) return;
+    live_bytes_ -= own_bytes(records_[entry_of(slot)]);
+    records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(entry_of(slot)));
     // Removing is a user action on one system at a time; rebuilding keeps the probe
     // sequences intact without tombstones.
     rebuild_index(slots_.size());
-    compact_when_mostly_unused();
+    compact(false);
 }
 
 std::vector<std::string_view> SystemMap::names() const {
     std::vector<std::string_view> result;
-    result.reserve(records_.size());
     for (const StoredRecord& record : records_) result.push_back(text(record.key));
     return result;
 }
@@ -187,12 +158,11 @@ bool operator==(const SystemMap& a, const SystemMap& b) {
 }
 
 std::size_t SystemMap::record_for(Span key) {
-    make_room_for_one_more();
     const std::string_view name = text(key);
     const std::uint64_t hash = hash_name(name, hash_key_);
     const std::size_t slot = find_slot(name, hash);
-    if (slots_[slot] != kEmptySlot) return slot_index(slots_[slot]);
-    slots_[slot] = make_slot(hash, records_.size());
+    if (slots_[slot] != kFreeSlot) return entry_of(slots_[slot]);
+    slots_[slot] = hash_tag(hash) | records_.size();
     records_.emplace_back().key = key;
     return records_.size() - 1;
 }
@@ -200,54 +170,26 @@ std::size_t SystemMap::record_for(Span key) {
 void SystemMap::finish_loading() {
     live_bytes_ = 0;
     for (const StoredRecord& record : records_) live_bytes_ += own_bytes(record);
-    // The texts of a file we wrote stand in the order of their records, with the lines
-    // around them in between: they slide together at little cost however few those are.
-    if (texts_in_order())
-        compact();
-    else
-        compact_when_mostly_unused();
+    compact(true);
 }
 
-void SystemMap::compact_when_mostly_unused() {
-    if (arena_.size() > 2 * live_bytes_) compact();
-}
-
-bool SystemMap::texts_in_order() const {
-    std::size_t end = 0;
-    for (StoredRecord record : records_) {
-        bool in_order = true;
-        for_each_own_text(record, [&](const Span& span) {
-            if (span.size == 0) return;
-            if (span.offset < end) in_order = false;
-            end = span.offset + std::size_t{span.size};
-        });
-        if (!in_order) return false;
-    }
-    return true;
-}
-
-void SystemMap::compact() {
-    // Texts that stand in the order of their records slide to the front of the arena
-    // where they are; otherwise (a record replaced by a later one, texts shared by
-    // back-references) they are copied to a new arena.
-    const bool in_place = texts_in_order();
-    ByteBuffer fresh;
-    if (!in_place) fresh.resize(live_bytes_);  // what the records use, kept as they change
-    char* to = in_place ? arena_.data() : fresh.data();
-    std::size_t used = 0;
+void SystemMap::compact(bool whenever_it_saves) {
+    // The texts that records use go to a new arena in the order of the records, and the
+    // old one goes; while editing, that waits until more than half the arena is unused.
+    // (Texts that back-references share are copied for each record, and then the records
+    // may use more bytes than the arena holds: such an arena is kept.)
+    const std::size_t saved = arena_.size() > live_bytes_ ? arena_.size() - live_bytes_ : 0;
+    if (saved == 0 || (!whenever_it_saves && saved <= live_bytes_)) return;
+    std::string fresh;
+    fresh.reserve(live_bytes_);
     for (StoredRecord& record : records_) {
         for_each_own_text(record, [&](Span& span) {
-            if (span.size != 0) std::memmove(to + used, arena_.data() + span.offset, span.size);
-            span.offset = static_cast<std::uint32_t>(used);
-            used += span.size;
+            const std::string_view bytes = text(span);
+            span.offset = static_cast<std::uint32_t>(fresh.size());
+            fresh += bytes;
         });
     }
-    if (in_place) {
-        arena_.resize(used);
-        arena_.shrink_to_fit();
-    } else {
-        arena_ = std::move(fresh);
-    }
+    arena_ = std::move(fresh);
 }
 
 }  // namespace sysdeck

@@ -13,7 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace sysdeck;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    auto first = read_settings(bytes);
+    auto first = read_settings(std::string(bytes));
     if (!first.ok()) {
         // Every failure must name a place inside the data (or its end).
         if (first.error().offset > size) {

@@ -37,7 +37,7 @@ TEST(FileBytes, GivesTheWholeFile) {
         write_file(path, c.bytes);
         auto file = read_file(path);
         ASSERT_TRUE(file.ok());
-        EXPECT_EQ(file.value().view(), c.bytes);
+        EXPECT_EQ(file.value(), c.bytes);
     }
 }
 
@@ -59,7 +59,7 @@ TEST(FileBytes, ReadsADescriptorOfUnknownSizeToItsEnd) {
     writer.join();
     ::close(ends[0]);
     ASSERT_TRUE(bytes.ok());
-    EXPECT_EQ(bytes.value().view(), content);
+    EXPECT_EQ(bytes.value(), content);
 }
 
 TEST(FileBytes, MissingFileGivesItsErrno) {

@@ -89,8 +89,8 @@ TEST(SystemMap, ReplaceAllTakesTheWholeContent) {
 
 TEST(SystemMap, EditingGivesBackTheBytesOfOldRecords) {
     // Each store replaces a record of a kilobyte: the arena's bytes are given back once
-    // more than half of them are unused, and it grows by half its size at a time, so it
-    // never holds more than three times what the records use.
+    // more than half of them are unused, and it at most doubles when it grows, so it
+    // never holds more than four times what the records use.
     SystemMap map;
     map.store("kept", record_named("kept", "/bin/kept"));
     for (int i = 0; i < 2000; ++i) {
@@ -102,7 +102,7 @@ TEST(SystemMap, EditingGivesBackTheBytesOfOldRecords) {
             used +=
                 entry.name.size() + entry.record.command().size() + entry.record.folder().size();
         }
-        ASSERT_LE(SystemMapTestAccess::arena_bytes(map), 3 * used + 2000) << i;
+        ASSERT_LE(SystemMapTestAccess::arena_bytes(map), 4 * used + 2000) << i;
     }
     EXPECT_EQ(map.lookup("kept")->command(), "/bin/kept");
     EXPECT_EQ(map.lookup("s9")->command(), std::string(1000, static_cast<char>('a' + 1999 % 26)));
