@@ -13,7 +13,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,11 +43,9 @@ public:
     std::size_t count() const { return records_.size(); }
     // Names: every key once, in insertion order.
     std::vector<std::string_view> names() const;
-    // Entries: every key with its record, in insertion order (a range of Entry).
-    auto entries() const {
-        return std::views::iota(std::size_t{0}, count()) |
-               std::views::transform([this](std::size_t i) { return entry_at(i); });
-    }
+    // Entries: every key with its record, in insertion order.
+    class Entries;
+    Entries entries() const;
     // Replace all: the whole content becomes `other`'s.
     void replace_all(SystemMap other) { *this = std::move(other); }
 
@@ -99,6 +96,29 @@ private:
     std::vector<std::uint64_t> slots_;
     mutable std::uint64_t probes_ = 0;  // slots looked at
 };
+
+// The entries of a map as a range of Entry, by position.
+class SystemMap::Entries {
+public:
+    struct Iterator {
+        const SystemMap* map;
+        std::size_t at;
+        Entry operator*() const { return map->entry_at(at); }
+        Iterator& operator++() { return ++at, *this; }
+        friend bool operator==(const Iterator&, const Iterator&) = default;
+    };
+    explicit Entries(const SystemMap& map) : map_(&map) {}
+    Iterator begin() const { return {map_, 0}; }
+    Iterator end() const { return {map_, map_->count()}; }
+    std::size_t size() const { return map_->count(); }
+    Entry operator[](std::size_t at) const { return map_->entry_at(at); }
+    Entry back() const { return map_->entry_at(map_->count() - 1); }
+
+private:
+    const SystemMap* map_;
+};
+
+inline SystemMap::Entries SystemMap::entries() const { return Entries(*this); }
 
 // For tests only: the hash key that maps made from now on take, and what a map holds.
 struct SystemMapTestAccess {
