@@ -1,6 +1,7 @@
 // Start-up of the whole program, seen from outside: the wall time from starting a process
 // to its window shown with the loop idle, and then quit; and that process's peak memory.
-// Once with an empty settings file and once with 100,000 stored systems, offscreen.
+// Once with an empty settings file and once with 100,000 realistic systems
+// (realistic_systems.h), offscreen.
 //
 // The measured process is this program run again with --start-up-child. It makes the
 // application as the real program does, but its ReadyToRun posts a quit request right
@@ -8,8 +9,8 @@
 // window queued, so the process ends as soon as the window is up and the loop idle.
 //
 // BM_StartUpRatio runs both starts in each iteration and reports the aims directly:
-// time_ratio (full over empty start, aim <= 2.5) and rss_growth_per_settings_byte (extra
-// peak memory of the full start over the settings file's size, aim <= 3).
+// time_ratio (full over empty start, aim <= 2.0) and rss_growth_per_settings_byte (extra
+// peak memory of the full start over the settings file's size, aim <= 1.5).
 #include "ui/startup.h"
 
 #include <benchmark/benchmark.h>

@@ -2,17 +2,17 @@
 // an argument line. Values live in one arena (settings_values.h) and the stack and the
 // memo hold their indexes, so every opcode does constant work besides reading its
 // argument, and "d"/"l" work proportional to the values they take off the stack.
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "core/name_hash.h"
 #include "core/settings_format.h"
-#include "core/settings_integers.h"
 #include "core/settings_quoting.h"
-#include "core/settings_records.h"
 #include "core/settings_values.h"
 
 namespace sysdeck {
@@ -53,6 +53,31 @@ bool plain_number(std::string_view argument, std::size_t largest, std::uint32_t&
     if (value > largest) return false;
     number = static_cast<std::uint32_t>(value);
     return true;
+}
+
+// The argument of "I": optional white space (space, TAB, VT, FF, CR), an optional sign,
+// one or more decimal digits, optional white space; for "L", also an optional "L" right
+// after the digits. Gives the failure's kind, or none with the value in `value`.
+std::optional<ReadErrorKind> parse_integer(std::string_view text, bool long_suffix,
+                                           std::int64_t& value) {
+    const auto blank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
+    };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    if (long_suffix && !text.empty() && text.back() == 'L') text.remove_suffix(1);
+    // from_chars takes a "-" but no "+"; either sign must be followed by a digit.
+    std::size_t digits = 0;
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    else if (!text.empty() && text.front() == '-')
+        digits = 1;
+    if (text.size() <= digits || text[digits] < '0' || text[digits] > '9')
+        return ReadErrorKind::bad_integer;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (end != text.data() + text.size()) return ReadErrorKind::bad_integer;
+    if (error == std::errc::result_out_of_range) return ReadErrorKind::integer_out_of_range;
+    return std::nullopt;
 }
 
 // Memo arguments that are no plain number, as views of the data. They are chosen by
@@ -243,18 +268,15 @@ Result<SystemMap, ReadError> Reader::run() {
                         ReadErrorKind::early_end, n,
                         opcode == 'I' ? "in the argument of 'I'" : "in the argument of 'L'");
                 }
-                const ParsedInteger parsed =
-                    opcode == 'I' ? parse_int_argument(argument) : parse_long_argument(argument);
-                if (parsed.problem == IntegerProblem::bad_integer) {
-                    return fail(ReadErrorKind::bad_integer, at + 1,
-                                quoted_excerpt(argument) + " (expected a decimal integer)");
-                }
-                if (parsed.problem == IntegerProblem::out_of_range) {
-                    return fail(ReadErrorKind::integer_out_of_range, at + 1,
-                                quoted_excerpt(argument));
+                std::int64_t value = 0;
+                if (const auto problem = parse_integer(argument, opcode == 'L', value)) {
+                    return fail(*problem, at + 1,
+                                *problem == ReadErrorKind::bad_integer
+                                    ? quoted_excerpt(argument) + " (expected a decimal integer)"
+                                    : quoted_excerpt(argument));
                 }
                 push(add_value(ValueKind::integer, at, values_.integers.size()));
-                values_.integers.push_back(parsed.value);
+                values_.integers.push_back(value);
                 break;
             }
             case 'a': {

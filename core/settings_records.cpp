@@ -1,5 +1,4 @@
-#include "core/settings_records.h"
-
+// Turning the reader's result into the map of systems: the second half of the reader.
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -7,6 +6,7 @@
 #include <vector>
 
 #include "core/settings_quoting.h"
+#include "core/settings_values.h"
 
 namespace sysdeck::settings_detail {
 

@@ -6,13 +6,18 @@
 // The lists grow by blocks and never hold two copies of themselves, so the reading's
 // memory is what they hold, which the reader keeps within a limit.
 //
-// Internal to the settings reader (settings_reader.cpp, settings_records.cpp).
+// Internal to the settings reader: settings_reader.cpp runs the stack machine, and
+// settings_records.cpp turns its result into the map of systems.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "core/result.h"
+#include "core/settings_format.h"
 
 namespace sysdeck::settings_detail {
 
@@ -124,5 +129,16 @@ const char* kind_name(ValueKind kind);
 inline std::size_t reported_offset(const Value& value) {
     return value.kind() == ValueKind::text ? value.offset - 2 : value.offset;
 }
+
+// The result must be a map from texts to sequences of five texts with an integer at
+// position 3. Equal keys: the later pair wins, in the earlier one's place. The map's
+// records point at the texts where the reader decoded them in `data`, which becomes the
+// map's arena; its entries and index may take `memory_left` bytes. The records may take
+// no more bytes of text, counted for every record and key made, than a fixed multiple of
+// the data's size, so that a file of back-references to one big value cannot make a map
+// whose writing outgrows the file beyond measure.
+Result<SystemMap, ReadError> systems_from_result(const Values& values, ValueId result,
+                                                 std::size_t stop_offset, std::string data,
+                                                 std::size_t memory_left);
 
 }  // namespace sysdeck::settings_detail

@@ -50,6 +50,8 @@ TEST(SettingsReader, BadInputsFailWithTheirKindAndOffset) {
         {"empty integer", "(dp0\nI\n.", K::bad_integer, 6},
         {"integer with letters", "(dp0\nI0x10\n.", K::bad_integer, 6},
         {"integer sign alone", "(dp0\nI-\n.", K::bad_integer, 6},
+        {"integer with two signs", "(dp0\nI+-1\n.", K::bad_integer, 6},
+        {"long with a blank after the sign", "(dp0\nL- 1L\n.", K::bad_integer, 6},
         {"integer two numbers", "(dp0\nI1 2\n.", K::bad_integer, 6},
         {"integer with long suffix", "(dp0\nI1L\n.", K::bad_integer, 6},
         {"integer with LF blank", "(dp0\nI1\n\n.", K::unknown_opcode, 8},
