@@ -1,15 +1,21 @@
 // Speed of the settings format: writing and reading maps of 1,000, 100,000 and
-// 1,000,000 systems, beside a plain memchr scan for line ends over the same bytes as
-// the reference. Compare bytes_per_second of the three at the same size.
+// 1,000,000 realistic systems (realistic_systems.h), beside a plain memchr scan for line
+// ends over the same bytes as the reference. Compare bytes_per_second of the three at the
+// same size; items_per_second is systems. And reading names made to collide in a hash
+// without a secret key, beside ordinary names of the same size.
+//
+// To compare two builds, run them in turns in fresh processes: bench/side-by-side.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstring>
 #include <map>
 #include <string>
 
+#include "bench/realistic_systems.h"
 #include "core/settings_format.h"
 
 namespace {
@@ -17,31 +23,8 @@ namespace {
 using sysdeck::SystemMap;
 using sysdeck::SystemRecord;
 
-// About one text in twenty holds quotes, a backslash, a TAB and UTF-8 bytes.
-std::string field(const std::string& plain, std::uint64_t& seed) {
-    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
-    if ((seed >> 33) % 20 != 0) return plain;
-    return plain + " it's \"x\"\t\\ caf\xC3\xA9 \xE2\x9C\x93";
-}
-
-SystemMap make_systems(std::size_t count) {
-    SystemMap systems;
-    systems.reserve(count);
-    std::uint64_t seed = 42;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::string n = std::to_string(i);
-        const std::string name = field("System " + n, seed);
-        systems.store(name, SystemRecord{name, field("/boot/home/emulators/sys" + n + "/run", seed),
-                                         field("-f -x " + std::to_string(i % 7), seed),
-                                         static_cast<std::int64_t>(i % 2),
-                                         field("/boot/home/roms/sys" + n + "/", seed),
-                                         field(".dsk,.img,.zip", seed)});
-    }
-    return systems;
-}
-
 struct Fixture {
-    SystemMap systems;
+    std::size_t systems = 0;
     std::string bytes;
 };
 
@@ -49,33 +32,41 @@ const Fixture& fixture(std::size_t count) {
     static std::map<std::size_t, Fixture> made;
     auto it = made.find(count);
     if (it == made.end()) {
-        Fixture f{make_systems(count), {}};
-        f.bytes = sysdeck::write_settings(f.systems);
-        it = made.emplace(count, std::move(f)).first;
+        const SystemMap systems = bench::realistic_systems(count);
+        it = made.emplace(count, Fixture{count, sysdeck::write_settings(systems)}).first;
     }
     return it->second;
 }
 
 void report(benchmark::State& state, const Fixture& f) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes.size()));
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * f.systems.count()));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * f.systems));
     state.counters["file_MB"] = static_cast<double>(f.bytes.size()) / 1e6;
 }
 
 void BM_WriteSettings(benchmark::State& state) {
     const Fixture& f = fixture(static_cast<std::size_t>(state.range(0)));
+    const auto read = sysdeck::read_settings(f.bytes);
+    if (!read.ok()) {
+        state.SkipWithError("the written bytes do not read");
+        return;
+    }
     for (auto _ : state) {
-        std::string bytes = sysdeck::write_settings(f.systems);
+        std::string bytes = sysdeck::write_settings(read.value());
         benchmark::DoNotOptimize(bytes.data());
     }
     report(state, f);
 }
 
-// Reads the fixture's bytes once per iteration. Reading ends with the map made; giving
-// its memory back is not part of it.
+// Reads the fixture's bytes once per iteration, from a buffer of their own as the load
+// reads the file into one (copying them there is not timed). Reading ends with the map
+// made; giving its memory back is not part of it.
 void time_reads(benchmark::State& state, const Fixture& f) {
     for (auto _ : state) {
-        auto systems = sysdeck::read_settings(f.bytes);
+        state.PauseTiming();
+        std::string bytes = f.bytes;
+        state.ResumeTiming();
+        auto systems = sysdeck::read_settings(std::move(bytes));
         if (!systems.ok()) state.SkipWithError("the written bytes do not read");
         benchmark::DoNotOptimize(&systems);
         state.PauseTiming();
@@ -89,17 +80,25 @@ void BM_ReadSettings(benchmark::State& state) {
     time_reads(state, fixture(static_cast<std::size_t>(state.range(0))));
 }
 
-// Reading again with the C library told to keep freed memory instead of handing large
-// blocks back to the kernel, so that a read reuses the pages of the one before, as small
-// reads do anyway. The difference to BM_ReadSettings at 1,000,000 systems is the cost of
-// first touching the half gigabyte the reading needs. (Registered last: the setting
-// stays for the rest of the run.)
-void BM_ReadSettingsKeptMemory(benchmark::State& state) {
+// Reading and writing again with the C library told to keep freed memory, so that each
+// reuses the pages of the one before. The difference to BM_ReadSettings and
+// BM_WriteSettings is the cost of first touching the memory they need. (Registered last:
+// the setting stays for the rest of the run.)
+void keep_freed_memory() {
     mallopt(M_MMAP_THRESHOLD, 1 << 30);
     mallopt(M_TRIM_THRESHOLD, INT_MAX);
+}
+
+void BM_ReadSettingsKeptMemory(benchmark::State& state) {
+    keep_freed_memory();
     const Fixture& f = fixture(static_cast<std::size_t>(state.range(0)));
     { [[maybe_unused]] auto warm_up = sysdeck::read_settings(f.bytes); }
     time_reads(state, f);
+}
+
+void BM_WriteSettingsKeptMemory(benchmark::State& state) {
+    keep_freed_memory();
+    BM_WriteSettings(state);
 }
 
 // The reference: find every line end of the same bytes with memchr.
@@ -118,10 +117,70 @@ void BM_MemchrLineEnds(benchmark::State& state) {
     report(state, f);
 }
 
+// Sixteen-byte names that all had one hash in the map's former hash, which had no
+// secret key: the first eight bytes are any, the second eight undo what the first did to
+// the hash. Beside them, names of sixteen random bytes.
+std::uint64_t fold(std::uint64_t a, std::uint64_t b) {
+    const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+}
+
+std::string names_file(std::size_t count, bool colliding) {
+    constexpr std::uint64_t kFormerSeed = 0x9E3779B97F4A7C15ULL;
+    constexpr std::uint64_t kFormerMix = 0xD6E8FEB86659FD93ULL;
+    std::uint64_t seed = colliding ? 7 : 8;
+    const auto next = [&seed] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return seed ^ seed >> 29;
+    };
+    SystemMap systems;
+    while (systems.count() < count) {
+        const std::uint64_t first = next();
+        const std::uint64_t second =
+            colliding ? fold((kFormerSeed ^ 16) ^ first, kFormerMix) ^ 0x1234 : next();
+        std::string name(16, '\0');
+        std::memcpy(name.data(), &first, 8);
+        std::memcpy(name.data() + 8, &second, 8);
+        systems.store(name, SystemRecord{name, "/bin/true", "", 0, "/data/", ".rom"});
+    }
+    return sysdeck::write_settings(systems);
+}
+
+// Both files read in turns within each iteration; the ratio is the colliding names'
+// total time over the ordinary names'.
+void BM_CollidingNamesAgainstOrdinary(benchmark::State& state) {
+    const std::size_t count = static_cast<std::size_t>(state.range(0));
+    const std::string colliding = names_file(count, true);
+    const std::string ordinary = names_file(count, false);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration colliding_time{};
+    Clock::duration ordinary_time{};
+    for (auto _ : state) {
+        for (const bool collide : {true, false}) {
+            const auto start = Clock::now();
+            auto read = sysdeck::read_settings(collide ? colliding : ordinary);
+            benchmark::DoNotOptimize(&read);
+            (collide ? colliding_time : ordinary_time) += Clock::now() - start;
+            if (!read.ok()) state.SkipWithError("the names file does not read");
+        }
+    }
+    state.counters["colliding_over_ordinary"] =
+        std::chrono::duration<double>(colliding_time).count() /
+        std::chrono::duration<double>(ordinary_time).count();
+    state.counters["colliding_MB"] = static_cast<double>(colliding.size()) / 1e6;
+    state.counters["ordinary_MB"] = static_cast<double>(ordinary.size()) / 1e6;
+}
+
 BENCHMARK(BM_MemchrLineEnds)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteSettings)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadSettings)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CollidingNamesAgainstOrdinary)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSettingsKeptMemory)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteSettingsKeptMemory)
     ->Arg(1000)
     ->Arg(100000)
     ->Arg(1000000)
@@ -129,4 +188,16 @@ BENCHMARK(BM_ReadSettingsKeptMemory)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // Every block of 128 KiB or more goes back to the kernel when it is freed, so that
+    // each reading and writing starts on fresh memory, as in a program just started.
+    // (Without this the C library keeps blocks of up to 32 MiB once one was freed, and
+    // only the largest files would meet fresh memory.)
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+    mallopt(M_TRIM_THRESHOLD, 128 << 10);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,6 +1,7 @@
 // Start-up of the whole program, seen from outside: the wall time from starting a process
 // to its window shown with the loop idle, and then quit; and that process's peak memory.
-// Once with an empty settings file and once with 100,000 stored systems, offscreen.
+// Once with an empty settings file and once with 100,000 realistic systems
+// (realistic_systems.h), offscreen.
 //
 // The measured process is this program run again with --start-up-child. It makes the
 // application as the real program does, but its ReadyToRun posts a quit request right
@@ -8,8 +9,8 @@
 // window queued, so the process ends as soon as the window is up and the loop idle.
 //
 // BM_StartUpRatio runs both starts in each iteration and reports the aims directly:
-// time_ratio (full over empty start, aim <= 2.5) and rss_growth_per_settings_byte (extra
-// peak memory of the full start over the settings file's size, aim <= 3).
+// time_ratio (full over empty start, aim <= 2.0) and rss_growth_per_settings_byte (extra
+// peak memory of the full start over the settings file's size, aim <= 1.5).
 #include "ui/startup.h"
 
 #include <benchmark/benchmark.h>
@@ -28,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/realistic_systems.h"
 #include "core/settings_file.h"
 #include "core/settings_format.h"
 #include "core/system_map.h"
@@ -70,19 +72,10 @@ fs::path& scratch_folder() {
     return folder;
 }
 
-// Writes a settings file holding `count` systems to `path`.
+// Writes a settings file holding `count` realistic systems to `path`.
 bool write_systems(const fs::path& path, int count) {
-    sysdeck::SystemMap systems;
-    systems.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        const std::string n = std::to_string(i);
-        std::string name = "System " + n;
-        systems.store(
-            name, sysdeck::SystemRecord{name, "/usr/bin/emulator-" + n, "-f --fullscreen", i % 2,
-                                        "/srv/games/system-" + n + "/", ".rom,.zip"});
-    }
     std::ofstream out(path, std::ios::binary);
-    out << sysdeck::write_settings(systems);
+    out << sysdeck::write_settings(bench::realistic_systems(static_cast<std::size_t>(count)));
     out.close();
     return static_cast<bool>(out);
 }

@@ -29,21 +29,21 @@ std::string launch_file_path(std::string_view folder, std::string_view entry,
     return joined(folder, entry);
 }
 
-std::string compose_command_line(const SystemRecord& record, int options_after,
-                                 std::string_view entry, std::string_view default_folder,
+std::string compose_command_line(RecordView record, int options_after, std::string_view entry,
+                                 std::string_view default_folder,
                                  std::string_view working_directory) {
-    const std::string file =
-        quote_shell_word(launch_file_path(record.folder, entry, default_folder, working_directory));
+    const std::string file = quote_shell_word(
+        launch_file_path(record.folder(), entry, default_folder, working_directory));
     std::string line;
-    line.reserve(record.command.size() + record.options.size() + file.size() + 2);
-    line += record.command;
+    line.reserve(record.command().size() + record.options().size() + file.size() + 2);
+    line += record.command();
     line += ' ';
     if (options_after != 0) {
         line += file;
         line += ' ';
-        line += record.options;
+        line += record.options();
     } else {
-        line += record.options;
+        line += record.options();
         line += ' ';
         line += file;
     }

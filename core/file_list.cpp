@@ -13,9 +13,9 @@ FolderChoice choose_folder(std::string_view record_folder, std::string_view defa
     return FolderChoice{std::string(record_folder), true};
 }
 
-FileList list_system_files(const SystemRecord& record, std::string_view default_folder) {
-    FolderChoice choice = choose_folder(record.folder, default_folder);
-    auto names = list_matching_entries(choice.folder, record.extensions);
+FileList list_system_files(RecordView record, std::string_view default_folder) {
+    FolderChoice choice = choose_folder(record.folder(), default_folder);
+    auto names = list_matching_entries(choice.folder, record.extensions());
     return FileList{std::move(choice), std::move(names)};
 }
 

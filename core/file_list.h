@@ -65,6 +65,6 @@ struct FileList {
     FolderChoice choice;
     Result<std::vector<std::string>, ListingFailure> names;
 };
-FileList list_system_files(const SystemRecord& record, std::string_view default_folder);
+FileList list_system_files(RecordView record, std::string_view default_folder);
 
 }  // namespace sysdeck

@@ -26,8 +26,8 @@ std::string launch_file_path(std::string_view folder, std::string_view entry,
 
 // The command line: Command, CLI Options and the quoted file path joined by single
 // blanks; the options follow the file when `options_after` is non-zero.
-std::string compose_command_line(const SystemRecord& record, int options_after,
-                                 std::string_view entry, std::string_view default_folder,
+std::string compose_command_line(RecordView record, int options_after, std::string_view entry,
+                                 std::string_view default_folder,
                                  std::string_view working_directory);
 
 enum class LaunchFailureKind {

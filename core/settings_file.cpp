@@ -106,9 +106,9 @@ Result<SystemMap, SettingsFileFailure> load_settings_file(const std::string& pat
             return failure(load, Kind::not_created, path, target, error);
         return SystemMap{};
     }
-    auto bytes = read_descriptor(file.fd);
+    auto bytes = read_all(file.fd);
     if (!bytes) return failure(load, Kind::not_readable, path, target, bytes.error());
-    auto systems = read_settings(bytes.value());
+    auto systems = read_settings(std::move(bytes).value());
     if (!systems) {
         SettingsFileFailure bad = failure(load, Kind::bad_bytes, path, target);
         bad.read = systems.error();

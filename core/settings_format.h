@@ -5,9 +5,11 @@
 // the kind of failure and the byte offset (from the start of the data) where it was
 // found. There is never a partial result. Time and memory are linear in the input's size,
 // also for hostile data: back-references share values instead of copying them, nesting
-// uses no recursion, and a sequence that contains itself is never walked. Only where
-// every system must own its strings are shared texts copied, and data whose copies would
-// run far beyond its own size (many systems sharing one big value) fails as too_large.
+// uses no recursion, and a sequence that contains itself is never walked. Besides the data
+// itself, the reading holds at most three times the data's size and 12 MiB: data that
+// would need more fails as too_large at the offset where it ran out of room, and so does
+// data whose systems would share a few big texts so often that their writing would run
+// far beyond the data's size. Data of 512 MiB or more fails as too_large at once.
 //
 // Beyond the stack machine itself, the reader demands what a map of systems needs: the
 // result is a map from texts to sequences, each sequence five texts with an integer at
@@ -17,7 +19,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -40,8 +41,9 @@ enum class ReadErrorKind {
     not_map_of_sequences,  // the result is not a map from texts to sequences
     malformed_record,      // a sequence that is not five texts with an integer at position 3
     integer_out_of_range,  // an integer outside the signed 64-bit range
-    too_large,             // 4 GiB of data or more, or back-references that would copy far
-                           // more bytes than the data holds (a map that outgrows its file)
+    too_large,             // 512 MiB of data or more, data whose reading would pass the
+                           // memory limit, or back-references that would copy far more bytes
+                           // than the data holds (a map that outgrows its file)
 };
 
 struct ReadError {
@@ -60,15 +62,8 @@ std::string describe(const ReadError& error);
 // The bytes of a settings file holding `systems`, in entries() order.
 std::string write_settings(const SystemMap& systems);
 
-// The map that `bytes` hold, or the failure that stopped the reading.
-Result<SystemMap, ReadError> read_settings(std::string_view bytes);
-
-// Told now and then while the map is made that no byte before `offset` of the data will
-// be read again, so that a caller holding the data in mapped memory can let those pages
-// go before the map has grown to its full size.
-using BytesDone = std::function<void(std::size_t offset)>;
-
-// As above, telling `done` how far the bytes are used up.
-Result<SystemMap, ReadError> read_settings(std::string_view bytes, const BytesDone& done);
+// The map that `bytes` hold, or the failure that stopped the reading. The texts are
+// decoded where they stand in `bytes`, which the map lets go once it has copied them.
+Result<SystemMap, ReadError> read_settings(std::string bytes);
 
 }  // namespace sysdeck

@@ -36,38 +36,21 @@ enum class QuotedTextProblem : std::uint8_t {
     bad_escape,  // a backslash-x without two hexadecimal digits
 };
 
-struct QuotedTextCheck {
-    QuotedTextProblem problem = QuotedTextProblem::none;
-    std::size_t at = 0;         // offset in the argument of the byte where the problem was found
-    std::size_t body_size = 0;  // the bytes between the quotes, which start at offset 1
-    bool escaped = false;       // whether those bytes hold a backslash
-};
-
-// Checks the argument of an "S" (the bytes between the opcode and the LF): it opens with
-// a quote, and the closing quote is the first later quote byte preceded by an even
-// number of backslashes; bytes after it must be 0x20 or lower and are ignored. Every
-// backslash-x in between must have two hexadecimal digits.
-QuotedTextCheck check_quoted_text(std::string_view argument);
-
-// The same check on an "S" argument still in the data: `rest` runs from the argument's
-// first byte to the end of the data, and the argument ends at the first LF. Finding its
-// end, its closing quote and its escapes takes one pass.
-// Kept within 16 bytes so that it comes back in registers: this runs once per text.
+// An "S" argument read from the data.
 struct TextLine {
-    std::uint32_t line_size = 0;  // the argument's size: its LF is at rest[line_size]
-    std::uint32_t at = 0;  // where the problem was found, or the number of bytes between the quotes
+    std::size_t end = 0;   // where the argument's LF is
+    std::size_t at = 0;    // where the problem was found, or where the decoded text begins
+    std::size_t size = 0;  // the number of decoded bytes
     QuotedTextProblem problem = QuotedTextProblem::none;
-    bool escaped = false;    // whether the bytes between the quotes hold a backslash
     bool early_end = false;  // the data ended before the argument's LF
 };
-// `rest` must be below 4 GiB, as the reader's data is.
-TextLine scan_text_line(std::string_view rest);
 
-// Decodes the bytes between the quotes of a checked argument into `out` (which it
-// replaces). An unknown escape keeps the backslash and the byte.
-void decode_text_body(std::string_view body, bool escaped, std::string& out);
-
-// Both steps at once; `out` is set only when the argument is good.
-QuotedTextCheck decode_quoted_text(std::string_view argument, std::string& out);
+// Checks the argument of an "S" that begins at data[at] and ends at the next LF: it opens
+// with a quote, and the closing quote is the first later quote byte preceded by an even
+// number of backslashes; bytes after it must be 0x20 or lower and are ignored. Every
+// backslash-x in between must have two hexadecimal digits. A good argument's text is
+// decoded in place, from the byte after the opening quote on: the decoded bytes are never
+// more than the quoted ones. An unknown escape keeps the backslash and the byte.
+TextLine read_text_line(char* data, std::size_t size, std::size_t at);
 
 }  // namespace sysdeck

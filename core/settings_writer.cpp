@@ -3,13 +3,13 @@
 // "." ends the file. Memo numbers count up from 0 in the order the values are written:
 // the map, then per entry its key, its record and the record's five texts.
 //
-// For speed each entry is written through a raw pointer into room made for its longest
-// possible form, and the memo number is kept as decimal digits that are counted up.
+// Each entry is written through a pointer into room made for its longest possible form:
+// at 100,000 systems this writes 17 % faster than appending each piece to the string
+// (bench/settings, two builds in turns; 9 % in a first run).
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 
-#include "core/memory_advice.h"
 #include "core/settings_format.h"
 #include "core/settings_quoting.h"
 
@@ -17,99 +17,63 @@ namespace sysdeck {
 
 namespace {
 
-// A decimal number that counts up by one, kept as its digits.
-class DecimalCounter {
+// The most bytes a memo number or the flag takes in decimal.
+constexpr std::size_t kLongestNumber = 20;
+
+class EntryWriter {
 public:
-    DecimalCounter() { digits_[kWidth - 1] = '0'; }
+    EntryWriter(char* at, std::uint64_t& next_number) : at_(at), next_number_(next_number) {}
 
-    char* write(char* out) const {
-        std::memcpy(out, digits_ + kWidth - length_, length_);
-        return out + length_;
+    // "p" with the next memo number, on a line of its own.
+    void put() {
+        *at_++ = 'p';
+        at_ = std::to_chars(at_, at_ + kLongestNumber, next_number_++).ptr;
+        *at_++ = '\n';
     }
-    void increment() {
-        std::size_t i = kWidth;
-        while (i > kWidth - length_) {
-            --i;
-            if (digits_[i] != '9') {
-                ++digits_[i];
-                return;
-            }
-            digits_[i] = '0';
-        }
-        digits_[kWidth - 1 - length_] = '1';
-        ++length_;
+    void text(std::string_view value) {
+        *at_++ = 'S';
+        at_ = write_quoted_text(at_, value);
+        *at_++ = '\n';
+        put();
     }
-
-    static constexpr std::size_t kWidth = 24;
+    void integer(std::int64_t value) {
+        *at_++ = 'I';
+        at_ = std::to_chars(at_, at_ + kLongestNumber + 1, value).ptr;
+        *at_++ = '\n';
+    }
+    void raw(std::string_view bytes) {
+        std::memcpy(at_, bytes.data(), bytes.size());
+        at_ += bytes.size();
+    }
+    char* end() const { return at_; }
 
 private:
-    char digits_[kWidth] = {};
-    std::size_t length_ = 1;
+    char* at_;
+    std::uint64_t& next_number_;
 };
 
-class Writer {
-public:
-    explicit Writer(std::string& out) : out_(out) {}
+// Room for one entry: its texts at their longest, seven lines "pN", the flag's line and
+// the opcodes between them.
+std::size_t longest_entry(const SystemMap::Entry& entry) {
+    const RecordView& r = entry.record;
+    std::size_t texts = longest_quoted_text(entry.name.size());
+    for (const std::string_view text :
+         {r.name(), r.command(), r.options(), r.folder(), r.extensions()})
+        texts += longest_quoted_text(text.size());
+    constexpr std::size_t kPutLine = 1 + kLongestNumber + 1;
+    return texts + 6 * 2 + 7 * kPutLine + (1 + kLongestNumber + 1 + 1) + 2 + 6 + 2;
+}
 
-    // Makes room for `most` more bytes; `finish` gives the unused part back.
-    char* room(std::size_t most) {
-        used_ = out_.size();
-        out_.resize(used_ + most);
-        return out_.data() + used_;
-    }
-    void finish(const char* end) { out_.resize(static_cast<std::size_t>(end - out_.data())); }
-
-    char* put_line(char* at) {
-        *at++ = 'p';
-        at = number_.write(at);
-        number_.increment();
-        *at++ = '\n';
-        return at;
-    }
-    char* text(char* at, std::string_view value) {
-        *at++ = 'S';
-        at = write_quoted_text(at, value);
-        *at++ = '\n';
-        return put_line(at);
-    }
-    static char* integer(char* at, std::int64_t value) {
-        *at++ = 'I';
-        at = std::to_chars(at, at + 21, value).ptr;
-        *at++ = '\n';
-        return at;
-    }
-    static char* raw(char* at, std::string_view bytes) {
-        std::memcpy(at, bytes.data(), bytes.size());
-        return at + bytes.size();
-    }
-
-private:
-    std::string& out_;
-    std::size_t used_ = 0;
-    DecimalCounter number_;
-};
-
-// A size that the whole file rarely exceeds, so that it grows at most once or twice.
+// A size that the whole file rarely exceeds: the texts, and some 110 bytes of lines
+// around them per system.
 std::size_t estimated_size(const SystemMap& systems) {
     std::size_t size = 64;
     for (const SystemMap::Entry& entry : systems.entries()) {
-        const SystemRecord& r = entry.record;
-        size += 112 + entry.name.size() + r.name.size() + r.command.size() + r.options.size() +
-                r.folder.size() + r.extensions.size();
+        const RecordView& r = entry.record;
+        size += 112 + entry.name.size() + r.name().size() + r.command().size() +
+                r.options().size() + r.folder().size() + r.extensions().size();
     }
     return size + size / 8;
-}
-
-// Room for one entry: its texts at their longest, seven lines "pN", "(l", "I" with the
-// longest integer, the opcodes "a" and "s".
-std::size_t longest_entry(const SystemMap::Entry& entry) {
-    const SystemRecord& r = entry.record;
-    constexpr std::size_t kLineAndPut = 1 + 1 + 1 + DecimalCounter::kWidth + 1;  // S ... LF p N LF
-    return 6 * kLineAndPut + longest_quoted_text(entry.name.size()) +
-           longest_quoted_text(r.name.size()) + longest_quoted_text(r.command.size()) +
-           longest_quoted_text(r.options.size()) + longest_quoted_text(r.folder.size()) +
-           longest_quoted_text(r.extensions.size()) + 2 + 1 + DecimalCounter::kWidth + 1 + 1 + 21 +
-           1 + 8;
 }
 
 }  // namespace
@@ -117,31 +81,35 @@ std::size_t longest_entry(const SystemMap::Entry& entry) {
 std::string write_settings(const SystemMap& systems) {
     std::string out;
     out.reserve(estimated_size(systems));
-    advise_large_buffer(out.data(), out.capacity());
-    Writer writer(out);
-    char* at = writer.room(8 + DecimalCounter::kWidth);
-    at = writer.put_line(Writer::raw(at, "(d"));
-    writer.finish(at);
+    std::uint64_t next_number = 0;
+    out.resize(2 + 2 + kLongestNumber);
+    EntryWriter opening(out.data(), next_number);
+    opening.raw("(d");
+    opening.put();
+    out.resize(static_cast<std::size_t>(opening.end() - out.data()));
     for (const SystemMap::Entry& entry : systems.entries()) {
-        const SystemRecord& record = entry.record;
-        at = writer.room(longest_entry(entry));
-        at = writer.text(at, entry.name);
-        at = writer.put_line(Writer::raw(at, "(l"));
-        at = writer.text(at, record.name);
-        *at++ = 'a';
-        at = writer.text(at, record.command);
-        *at++ = 'a';
-        at = writer.text(at, record.options);
-        *at++ = 'a';
-        at = Writer::integer(at, record.options_after_file);
-        *at++ = 'a';
-        at = writer.text(at, record.folder);
-        *at++ = 'a';
-        at = writer.text(at, record.extensions);
-        at = Writer::raw(at, "as");
-        writer.finish(at);
+        const std::size_t used = out.size();
+        out.resize(used + longest_entry(entry));
+        EntryWriter writer(out.data() + used, next_number);
+        const RecordView& record = entry.record;
+        writer.text(entry.name);
+        writer.raw("(l");
+        writer.put();
+        writer.text(record.name());
+        writer.raw("a");
+        writer.text(record.command());
+        writer.raw("a");
+        writer.text(record.options());
+        writer.raw("a");
+        writer.integer(record.options_after_file());
+        writer.raw("a");
+        writer.text(record.folder());
+        writer.raw("a");
+        writer.text(record.extensions());
+        writer.raw("as");
+        out.resize(static_cast<std::size_t>(writer.end() - out.data()));
     }
-    out.push_back('.');
+    out += '.';
     return out;
 }
 

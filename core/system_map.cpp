@@ -1,145 +1,195 @@
 #include "core/system_map.h"
 
+#include <algorithm>
 #include <bit>
-#include <cstring>
-
-#include "core/memory_advice.h"
+#include <stdexcept>
 
 namespace sysdeck {
 
 namespace {
 
-// A quick hash of a name, eight bytes at a time with a multiply-and-fold mix: names are
-// short, and std::hash's per-byte work showed as a large part of reading a big file.
-std::uint64_t fold(std::uint64_t a, std::uint64_t b) {
-    const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
-    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+constexpr std::uint64_t kFreeSlot = UINT64_MAX;
+
+std::uint64_t hash_tag(std::uint64_t hash) { return hash >> 32 << 32; }
+std::size_t entry_of(std::uint64_t slot) { return static_cast<std::uint32_t>(slot); }
+std::size_t index_size(std::size_t capacity) {
+    return std::bit_ceil(std::max<std::size_t>(8, capacity));
 }
 
-std::size_t hash_name(std::string_view name) {
-    constexpr std::uint64_t kSeed = 0x9E3779B97F4A7C15ULL;
-    constexpr std::uint64_t kMix = 0xD6E8FEB86659FD93ULL;
-    std::uint64_t hash = kSeed ^ name.size();
-    std::size_t i = 0;
-    for (; i + 8 <= name.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, name.data() + i, 8);
-        hash = fold(hash ^ word, kMix);
-    }
-    if (i < name.size()) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, name.data() + i, name.size() - i);
-        hash = fold(hash ^ word, kMix);
-    }
-    return static_cast<std::size_t>(fold(hash, kSeed));
+// Calls `visit` for each text of `record` that has bytes of its own, in the order they
+// stand in a file we wrote: the key, the name unless it shares the key's bytes, the rest.
+template <typename Visit>
+void for_each_own_text(SystemMap::StoredRecord& record, Visit visit) {
+    const bool name_is_key = record.name == record.key;
+    visit(record.key);
+    if (name_is_key)
+        record.name = record.key;
+    else
+        visit(record.name);
+    for (SystemMap::Span* span :
+         {&record.command, &record.options, &record.folder, &record.extensions})
+        visit(*span);
 }
 
-std::uint64_t hash_tag(std::size_t hash) { return static_cast<std::uint64_t>(hash) >> 32 << 32; }
-
-std::uint64_t make_slot(std::size_t hash, std::size_t index) {
-    return hash_tag(hash) | static_cast<std::uint32_t>(index);
+std::size_t own_bytes(SystemMap::StoredRecord record) {
+    std::size_t bytes = 0;
+    for_each_own_text(record, [&bytes](const SystemMap::Span& span) { bytes += span.size; });
+    return bytes;
 }
-
-std::size_t slot_index(std::uint64_t slot) { return static_cast<std::uint32_t>(slot); }
 
 }  // namespace
 
-std::size_t SystemMap::find_slot(std::string_view name, std::size_t hash) const {
+void SystemMapTestAccess::set_hash_key(const NameHashKey& key) { process_name_hash_key() = key; }
+
+SystemMap::SystemMap() : hash_key_(process_name_hash_key()) {}
+
+SystemMap::SystemMap(std::string arena, std::size_t count)
+    : hash_key_(process_name_hash_key()), arena_(std::move(arena)) {
+    records_.reserve(count);
+    rebuild_index(2 * count);
+}
+
+std::size_t SystemMap::bytes_for_entries(std::size_t count) {
+    return count * sizeof(StoredRecord) + index_size(2 * count) * sizeof(std::uint64_t);
+}
+
+SystemMap::Entry SystemMap::entry_at(std::size_t entry) const {
+    const StoredRecord& r = records_[entry];
+    return Entry{text(r.key), RecordView(text(r.name), text(r.command), text(r.options),
+                                         r.options_after_file, text(r.folder), text(r.extensions))};
+}
+
+std::size_t SystemMap::find_slot(std::string_view name, std::uint64_t hash) const {
     const std::size_t mask = slots_.size() - 1;
-    const std::uint64_t tag = hash_tag(hash);
-    std::size_t slot = hash & mask;
-    while (slots_[slot] != kEmptySlot) {
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        ++probes_;
         const std::uint64_t held = slots_[slot];
-        if ((held & ~std::uint64_t{UINT32_MAX}) == tag && entries_[slot_index(held)].name == name)
-            break;
-        slot = (slot + 1) & mask;
+        if (held == kFreeSlot) return slot;
+        if (hash_tag(held) == hash_tag(hash) && text(records_[entry_of(held)].key) == name)
+            return slot;
     }
-    return slot;
 }
 
 void SystemMap::rebuild_index(std::size_t capacity) {
-    const std::size_t size = std::bit_ceil(capacity < 8 ? std::size_t{8} : capacity);
-    std::vector<std::uint64_t> slots;
-    slots.reserve(size);
-    advise_large_buffer(slots.data(), size * sizeof(std::uint64_t));
-    slots.assign(size, kEmptySlot);
-    slots_ = std::move(slots);
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
+    slots_.assign(index_size(capacity), kFreeSlot);
+    for (std::size_t i = 0; i < records_.size(); ++i) {
         // Names are unique, so each goes to the first free slot of its probe sequence.
-        const std::size_t hash = hash_name(entries_[i].name);
-        std::size_t slot = hash & mask;
-        while (slots_[slot] != kEmptySlot) slot = (slot + 1) & mask;
-        slots_[slot] = make_slot(hash, i);
+        const std::uint64_t hash = hash_name(text(records_[i].key), hash_key_);
+        std::size_t slot = hash & (slots_.size() - 1);
+        while (slots_[slot] != kFreeSlot) slot = (slot + 1) & (slots_.size() - 1);
+        slots_[slot] = hash_tag(hash) | i;
     }
 }
 
-void SystemMap::reserve(std::size_t n) {
-    if (n > entries_.capacity()) {
-        entries_.reserve(n);
-        advise_large_buffer(entries_.data(), entries_.capacity() * sizeof(Entry));
-    }
-    if (n * 2 > slots_.size()) rebuild_index(n * 2);
+std::optional<RecordView> SystemMap::lookup(std::string_view name) const {
+    if (records_.empty()) return std::nullopt;
+    const std::uint64_t slot = slots_[find_slot(name, hash_name(name, hash_key_))];
+    if (slot == kFreeSlot) return std::nullopt;
+    return entry_at(entry_of(slot)).record;
 }
 
-void SystemMap::prefetch(std::string_view name) const {
-    // An index of up to 2 MB stays in the cache anyway.
-    constexpr std::size_t kLargeIndex = std::size_t{1} << 18;
-    if (slots_.size() < kLargeIndex) return;
-    __builtin_prefetch(&slots_[hash_name(name) & (slots_.size() - 1)]);
+SystemMap::Span SystemMap::append_text(std::string_view bytes) {
+    // Spans are 32-bit; the texts of a launcher's systems are nowhere near 4 GiB.
+    if (arena_.size() + bytes.size() > UINT32_MAX)
+        throw std::length_error("the texts of the systems pass 4 GiB");
+    const Span span{static_cast<std::uint32_t>(arena_.size()),
+                    static_cast<std::uint32_t>(bytes.size())};
+    arena_.append(bytes);
+    return span;
 }
 
-const SystemRecord* SystemMap::lookup(std::string_view name) const {
-    if (entries_.empty()) return nullptr;
-    const std::uint64_t slot = slots_[find_slot(name, hash_name(name))];
-    return slot == kEmptySlot ? nullptr : &entries_[slot_index(slot)].record;
+void SystemMap::set_texts(StoredRecord& stored, const SystemRecord& record) {
+    // The name shares the key's bytes when they are equal, as in every record Save makes.
+    stored.name = record.name == text(stored.key) ? stored.key : append_text(record.name);
+    stored.command = append_text(record.command);
+    stored.options = append_text(record.options);
+    stored.options_after_file = record.options_after_file;
+    stored.folder = append_text(record.folder);
+    stored.extensions = append_text(record.extensions);
+    live_bytes_ += own_bytes(stored) - stored.key.size;
 }
 
-bool SystemMap::contains(std::string_view name) const { return lookup(name) != nullptr; }
-
-void SystemMap::store(std::string name, SystemRecord record) {
-    if ((entries_.size() + 1) * 2 > slots_.size()) rebuild_index((entries_.size() + 1) * 2);
-    const std::size_t hash = hash_name(name);
+void SystemMap::store(std::string_view name, const SystemRecord& record) {
+    // At most half the slots are taken, which keeps the probe sequences short.
+    if ((records_.size() + 1) * 2 > slots_.size()) rebuild_index((records_.size() + 1) * 2);
+    const std::uint64_t hash = hash_name(name, hash_key_);
     const std::size_t slot = find_slot(name, hash);
-    if (slots_[slot] != kEmptySlot) {
-        entries_[slot_index(slots_[slot])].record = std::move(record);
-        return;
+    if (slots_[slot] != kFreeSlot) {
+        StoredRecord& stored = records_[entry_of(slots_[slot])];
+        live_bytes_ -= own_bytes(stored) - stored.key.size;
+        set_texts(stored, record);
+    } else {
+        slots_[slot] = hash_tag(hash) | records_.size();
+        StoredRecord stored;
+        stored.key = append_text(name);  // `name` may be a view of the arena, which this moves
+        live_bytes_ += stored.key.size;
+        set_texts(stored, record);
+        records_.push_back(stored);
     }
-    slots_[slot] = make_slot(hash, entries_.size());
-    entries_.push_back(Entry{std::move(name), std::move(record)});
-}
-
-SystemRecord& SystemMap::store_empty(std::string name) {
-    if ((entries_.size() + 1) * 2 > slots_.size()) rebuild_index((entries_.size() + 1) * 2);
-    const std::size_t hash = hash_name(name);
-    const std::size_t slot = find_slot(name, hash);
-    if (slots_[slot] != kEmptySlot) {
-        SystemRecord& record = entries_[slot_index(slots_[slot])].record;
-        record = SystemRecord{};
-        return record;
-    }
-    slots_[slot] = make_slot(hash, entries_.size());
-    // Made in place: an entry is some 200 bytes, and a temporary one would be moved.
-    Entry& entry = entries_.emplace_back();
-    entry.name = std::move(name);
-    return entry.record;
+    compact(false);
 }
 
 void SystemMap::remove(std::string_view name) {
-    if (entries_.empty()) return;
-    const std::uint64_t slot = slots_[find_slot(name, hash_name(name))];
-    if (slot == kEmptySlot) return;
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(slot_index(slot)));
+    if (records_.empty()) return;
+    const std::uint64_t slot = slots_[find_slot(name, hash_name(name, hash_key_))];
+    if (slot == kFreeSlot) return;
+    live_bytes_ -= own_bytes(records_[entry_of(slot)]);
+    records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(entry_of(slot)));
     // Removing is a user action on one system at a time; rebuilding keeps the probe
     // sequences intact without tombstones.
     rebuild_index(slots_.size());
+    compact(false);
 }
 
 std::vector<std::string_view> SystemMap::names() const {
     std::vector<std::string_view> result;
-    result.reserve(entries_.size());
-    for (const Entry& entry : entries_) result.push_back(entry.name);
+    for (const StoredRecord& record : records_) result.push_back(text(record.key));
     return result;
+}
+
+bool operator==(const SystemMap& a, const SystemMap& b) {
+    if (a.count() != b.count()) return false;
+    for (std::size_t i = 0; i < a.count(); ++i) {
+        const SystemMap::Entry x = a.entry_at(i);
+        const SystemMap::Entry y = b.entry_at(i);
+        if (x.name != y.name || !(x.record == y.record)) return false;
+    }
+    return true;
+}
+
+std::size_t SystemMap::record_for(Span key) {
+    const std::string_view name = text(key);
+    const std::uint64_t hash = hash_name(name, hash_key_);
+    const std::size_t slot = find_slot(name, hash);
+    if (slots_[slot] != kFreeSlot) return entry_of(slots_[slot]);
+    slots_[slot] = hash_tag(hash) | records_.size();
+    records_.emplace_back().key = key;
+    return records_.size() - 1;
+}
+
+void SystemMap::finish_loading() {
+    live_bytes_ = 0;
+    for (const StoredRecord& record : records_) live_bytes_ += own_bytes(record);
+    compact(true);
+}
+
+void SystemMap::compact(bool whenever_it_saves) {
+    // The texts that records use go to a new arena in the order of the records, and the
+    // old one goes; while editing, that waits until more than half the arena is unused.
+    // (Texts that back-references share are copied for each record, and then the records
+    // may use more bytes than the arena holds: such an arena is kept.)
+    const std::size_t saved = arena_.size() > live_bytes_ ? arena_.size() - live_bytes_ : 0;
+    if (saved == 0 || (!whenever_it_saves && saved <= live_bytes_)) return;
+    std::string fresh;
+    fresh.reserve(live_bytes_);
+    for (StoredRecord& record : records_) {
+        for_each_own_text(record, [&](Span& span) {
+            const std::string_view bytes = text(span);
+            span.offset = static_cast<std::uint32_t>(fresh.size());
+            fresh += bytes;
+        });
+    }
+    arena_ = std::move(fresh);
 }
 
 }  // namespace sysdeck

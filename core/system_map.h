@@ -1,16 +1,23 @@
-// The map of systems: name to SystemRecord. Names are byte strings compared byte for
-// byte; the empty name is a name. Names() and entries() give insertion order: the order
-// of the settings file, then new names in order of first storing. Storing an existing
-// name replaces its record in place.
+// The map of systems: name to record. Names are byte strings compared byte for byte; the
+// empty name is a name. names() and entries() give insertion order: the order of the
+// settings file, then new names in order of first storing. Storing an existing name
+// replaces its record in place.
+//
+// Every text lives in one byte arena; an entry is six spans of it (the key and five
+// texts) and the flag. Lookups and entries() give views of the arena, which live until
+// the next change of the map. The bytes of replaced and removed records are given back
+// once they outnumber the bytes in use. The index hashes names with a key drawn at random
+// in each process (name_hash.h).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
+#include "core/name_hash.h"
 #include "core/system_record.h"
 
 namespace sysdeck {
@@ -18,51 +25,112 @@ namespace sysdeck {
 class SystemMap {
 public:
     struct Entry {
-        std::string name;
-        SystemRecord record;
-        friend bool operator==(const Entry&, const Entry&) = default;
+        std::string_view name;
+        RecordView record;
     };
 
-    // Look up: the record stored under exactly `name`, or nullptr.
-    const SystemRecord* lookup(std::string_view name) const;
+    SystemMap();
+
+    // Look up: the record stored under exactly `name`, or none.
+    std::optional<RecordView> lookup(std::string_view name) const;
     // Contains: whether `name` is a key.
-    bool contains(std::string_view name) const;
+    bool contains(std::string_view name) const { return lookup(name).has_value(); }
     // Store: `name` maps to `record` afterwards; an existing entry keeps its place.
-    void store(std::string name, SystemRecord record);
-    // Store of an empty record for the caller to fill in place, as the reader does:
-    // otherwise like store(). The reference lives until the next change of the map.
-    SystemRecord& store_empty(std::string name);
+    void store(std::string_view name, const SystemRecord& record);
     // Delete: `name` and its record are gone afterwards; an unknown name changes nothing.
     void remove(std::string_view name);
     // Count: the number of entries.
-    std::size_t count() const { return entries_.size(); }
-    // Names: every key once, in insertion order. The views live until the next change.
+    std::size_t count() const { return records_.size(); }
+    // Names: every key once, in insertion order.
     std::vector<std::string_view> names() const;
     // Entries: every key with its record, in insertion order.
-    const std::vector<Entry>& entries() const { return entries_; }
+    class Entries;
+    Entries entries() const;
     // Replace all: the whole content becomes `other`'s.
     void replace_all(SystemMap other) { *this = std::move(other); }
 
-    void reserve(std::size_t n);
-    // A hint for loops that store many names: starts bringing the index slot where
-    // `name` would go into the cache, so that its store waits less.
-    void prefetch(std::string_view name) const;
+    friend bool operator==(const SystemMap& a, const SystemMap& b);
 
-    friend bool operator==(const SystemMap& a, const SystemMap& b) {
-        return a.entries_ == b.entries_;
-    }
+    // For the settings reader, which decodes each text where it stands in the data and
+    // then makes the map over that same buffer.
+    struct Span {
+        std::uint32_t offset = 0;
+        std::uint32_t size = 0;
+        friend bool operator==(const Span&, const Span&) = default;
+    };
+    struct StoredRecord {
+        Span key, name, command, options, folder, extensions;
+        std::int64_t options_after_file = 0;
+    };
+    // A map whose texts are in `arena`, with room for `count` entries.
+    SystemMap(std::string arena, std::size_t count);
+    // The memory that room for `count` entries takes, besides the texts.
+    static std::size_t bytes_for_entries(std::size_t count);
+    // The entry under the key that `key` spans, added with empty texts when it is new.
+    std::size_t record_for(Span key);
+    StoredRecord& record_at(std::size_t entry) { return records_[entry]; }
+    // Once every record is in: gives back the arena's bytes that no record uses.
+    void finish_loading();
 
 private:
-    // A slot holds an entry's index in its low half and the high half of its name's
-    // hash in its high half, so that probing compares names only when the hashes agree.
-    static constexpr std::uint64_t kEmptySlot = UINT64_MAX;
+    friend struct SystemMapTestAccess;
 
-    std::size_t find_slot(std::string_view name, std::size_t hash) const;
+    std::string_view text(Span span) const { return {arena_.data() + span.offset, span.size}; }
+    Entry entry_at(std::size_t entry) const;
+    std::size_t find_slot(std::string_view name, std::uint64_t hash) const;
     void rebuild_index(std::size_t capacity);
+    Span append_text(std::string_view bytes);
+    void set_texts(StoredRecord& stored, const SystemRecord& record);
+    void compact(bool whenever_it_saves);
 
-    std::vector<Entry> entries_;
-    // Open-addressed hash index into entries_; kEmptySlot marks a free slot.
+    NameHashKey hash_key_;
+    std::string arena_;
+    std::size_t live_bytes_ = 0;  // the arena's bytes that records use
+    std::vector<StoredRecord> records_;
+    // The index, open-addressed: a slot holds an entry's index in its low half and the
+    // high half of its name's hash in its high half (UINT64_MAX when free), so that
+    // probing compares names only when the hashes agree. It reads no faster than a
+    // std::unordered_map of views of the arena (bench/settings, 100,000 systems: 5 %
+    // slower to 4 % faster in two runs), but takes 16 to 32 bytes an entry instead of
+    // some 60, stays valid when the arena's bytes move, and lets tests count its probes.
     std::vector<std::uint64_t> slots_;
+    mutable std::uint64_t probes_ = 0;  // slots looked at
+};
+
+// The entries of a map as a range of Entry, by position.
+class SystemMap::Entries {
+public:
+    struct Iterator {
+        const SystemMap* map;
+        std::size_t at;
+        Entry operator*() const { return map->entry_at(at); }
+        Iterator& operator++() { return ++at, *this; }
+        friend bool operator==(const Iterator&, const Iterator&) = default;
+    };
+    explicit Entries(const SystemMap& map) : map_(&map) {}
+    Iterator begin() const { return {map_, 0}; }
+    Iterator end() const { return {map_, map_->count()}; }
+    std::size_t size() const { return map_->count(); }
+    Entry operator[](std::size_t at) const { return map_->entry_at(at); }
+    Entry back() const { return map_->entry_at(map_->count() - 1); }
+
+private:
+    const SystemMap* map_;
+};
+
+inline SystemMap::Entries SystemMap::entries() const { return Entries(*this); }
+
+// For tests only: the hash key that maps made from now on take, and what a map holds.
+struct SystemMapTestAccess {
+    static void set_hash_key(const NameHashKey& key);
+    static std::uint64_t probes(const SystemMap& map) { return map.probes_; }
+    static std::size_t slot_count(const SystemMap& map) { return map.slots_.size(); }
+    static std::size_t arena_bytes(const SystemMap& map) { return map.arena_.capacity(); }
+    // The memory that the map's arena, entries and index hold.
+    static std::size_t bytes_held(const SystemMap& map) {
+        return map.arena_.capacity() + map.records_.capacity() * sizeof(SystemMap::StoredRecord) +
+               map.slots_.capacity() * sizeof(std::uint64_t);
+    }
 };
 
 }  // namespace sysdeck

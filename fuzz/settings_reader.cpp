@@ -1,38 +1,19 @@
 // Reads arbitrary bytes as a settings file. Whenever they read, the map is written, the
 // writing is read again, and both the maps and the two writings must be equal: the
-// writer and the reader agree on every map the reader can make. A second reading of a copy
-// whose bytes are spoiled as soon as the reader says it is done with them must give the
-// same result: the reader never looks back at bytes it has let go.
+// writer and the reader agree on every map the reader can make.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/settings_format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace sysdeck;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    auto first = read_settings(bytes);
-
-    std::vector<char> copy(bytes.begin(), bytes.end());
-    std::size_t spoiled = 0;
-    auto released =
-        read_settings(std::string_view(copy.data(), copy.size()), [&](std::size_t offset) {
-            for (; spoiled < offset && spoiled < copy.size(); ++spoiled) {
-                copy[spoiled] = '\xff';
-            }
-        });
-    const bool same =
-        released.ok() == first.ok() &&
-        (first.ok() ? released.value() == first.value() : released.error() == first.error());
-    if (!same) {
-        std::fprintf(stderr, "letting bytes go changed the reading\n");
-        std::abort();
-    }
+    auto first = read_settings(std::string(bytes));
     if (!first.ok()) {
         // Every failure must name a place inside the data (or its end).
         if (first.error().offset > size) {

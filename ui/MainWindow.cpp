@@ -157,7 +157,8 @@ void MainWindow::build_views() {
     }
 
     // The names in Names order, taken from the entries without a list of copies.
-    for (const sysdeck::SystemMap::Entry& entry : SYSTEMS.entries()) mainList->additem(entry.name);
+    for (const sysdeck::SystemMap::Entry& entry : SYSTEMS.entries())
+        mainList->additem(std::string(entry.name));
 }
 
 bool MainWindow::QuitRequested() {

@@ -1,4 +1,5 @@
 // Showing one stored system with its files, and launching its command on one of them.
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -14,13 +15,13 @@ using Failure = WindowFailure::Kind;
 
 sysdeck::Result<sysdeck::Done, WindowFailure> MainWindow::update_files(const std::string& name) {
     appList->MakeEmpty();
-    const sysdeck::SystemRecord* stored = SYSTEMS.lookup(name);
-    if (stored == nullptr) return WindowFailure{Failure::system_not_stored, name, {}};
-    const sysdeck::SystemRecord record = *stored;
+    const std::optional<sysdeck::RecordView> stored = SYSTEMS.lookup(name);
+    if (!stored) return WindowFailure{Failure::system_not_stored, name, {}};
+    const sysdeck::RecordView record = *stored;
 
-    sysName->SetText(record.name);
-    comName->SetText(record.command);
-    comParam->SetText(record.options);
+    sysName->SetText(std::string(record.name()));
+    comName->SetText(std::string(record.command()));
+    comParam->SetText(std::string(record.options()));
     if (record.options_after()) {
         parChk->SetValue(1);
         optChk = 1;
@@ -29,9 +30,9 @@ sysdeck::Result<sysdeck::Done, WindowFailure> MainWindow::update_files(const std
         // this with a box that already shows the stored flag.
         optChk = 0;
     }
-    folderName->SetText(record.folder);
-    folderExt->SetText(record.extensions);
-    SELECTED = record.name;
+    folderName->SetText(std::string(record.folder()));
+    folderExt->SetText(std::string(record.extensions()));
+    SELECTED = record.name();
 
     // The folder field now holds the record's Folder, so the record decides the folder.
     sysdeck::FileList files = sysdeck::list_system_files(record, sysdeck::default_folder());
@@ -47,12 +48,12 @@ sysdeck::Result<sysdeck::Done, WindowFailure> MainWindow::update_files(const std
 }
 
 sysdeck::Result<sysdeck::Done, WindowFailure> MainWindow::launch_file(const std::string& entry) {
-    const sysdeck::SystemRecord* record = SYSTEMS.lookup(SELECTED);
-    if (record == nullptr) return WindowFailure{Failure::launched_system_gone, SELECTED, entry};
+    const std::optional<sysdeck::RecordView> record = SYSTEMS.lookup(SELECTED);
+    if (!record) return WindowFailure{Failure::launched_system_gone, SELECTED, entry};
     std::string line = sysdeck::compose_command_line(
         *record, optChk, entry, sysdeck::default_folder(), sysdeck::current_working_directory());
-    auto started =
-        sysdeck::start_launch_thread(&MainWindow::comLaunch, std::move(line), record->command);
+    auto started = sysdeck::start_launch_thread(&MainWindow::comLaunch, std::move(line),
+                                                std::string(record->command()));
     if (!started) {
         return WindowFailure{Failure::launch_not_started, SELECTED, entry, {}, started.error()};
     }

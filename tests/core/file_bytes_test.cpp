@@ -1,11 +1,12 @@
-// Reading a whole file: mapped or read, the bytes are the file's, and pages let go come
-// back unchanged when they are read again.
+// Reading a whole file: the bytes are the file's, whatever its size, also from a
+// descriptor whose size is not known beforehand.
 #include "core/file_bytes.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <string>
+#include <thread>
 
 #include "temp_folder.h"
 
@@ -15,35 +16,55 @@ namespace {
 using testing::TempFolder;
 using testing::write_file;
 
-TEST(FileBytes, GivesTheWholeFileAlsoAfterLettingPagesGo) {
-    TempFolder folder;
-    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+std::string lines_of_size(std::size_t size) {
     std::string content;
-    for (std::size_t i = 0; content.size() < 3 * page + 17; ++i)
+    for (std::size_t i = 0; content.size() < size; ++i)
         content += "line " + std::to_string(i) + "\n";
+    return content;
+}
+
+TEST(FileBytes, GivesTheWholeFile) {
+    TempFolder folder;
     struct Case {
         const char* name;
         std::string bytes;
     };
-    const Case cases[] = {{"empty", ""}, {"short", "(dp0\n."}, {"pages", content}};
+    const Case cases[] = {
+        {"empty", ""}, {"short", "(dp0\n."}, {"pages", lines_of_size(3 * 4096 + 17)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = folder.path() + "/" + c.name;
         write_file(path, c.bytes);
-        auto file = FileBytes::read(path);
+        auto file = read_file(path);
         ASSERT_TRUE(file.ok());
-        EXPECT_EQ(file.value().view(), c.bytes);
-        file.value().release_before(2 * page + 5);
-        file.value().release_before(page);  // an earlier offset changes nothing
-        EXPECT_EQ(file.value().view(), c.bytes);
-        FileBytes moved = std::move(file).value();
-        EXPECT_EQ(moved.view(), c.bytes);
+        EXPECT_EQ(file.value(), c.bytes);
     }
+}
+
+TEST(FileBytes, ReadsADescriptorOfUnknownSizeToItsEnd) {
+    // A pipe says nothing of its size, and holds less than is written into it.
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const std::string content = lines_of_size(300000);
+    std::thread writer([&] {
+        std::string_view rest = content;
+        while (!rest.empty()) {
+            const ssize_t written = ::write(ends[1], rest.data(), rest.size());
+            if (written <= 0) break;
+            rest.remove_prefix(static_cast<std::size_t>(written));
+        }
+        ::close(ends[1]);
+    });
+    auto bytes = read_all(ends[0]);
+    writer.join();
+    ::close(ends[0]);
+    ASSERT_TRUE(bytes.ok());
+    EXPECT_EQ(bytes.value(), content);
 }
 
 TEST(FileBytes, MissingFileGivesItsErrno) {
     TempFolder folder;
-    auto file = FileBytes::read(folder.path() + "/none");
+    auto file = read_file(folder.path() + "/none");
     ASSERT_FALSE(file.ok());
     EXPECT_EQ(file.error(), ENOENT);
 }

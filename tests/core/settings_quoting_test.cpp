@@ -23,7 +23,7 @@ std::string command_read_from(const std::string& bytes) {
     auto read = read_settings(bytes);
     if (!read.ok()) return "failure: " + describe(read.error());
     if (read.value().count() != 1) return "failure: not one system";
-    return read.value().entries()[0].record.command;
+    return std::string(read.value().entries()[0].record.command());
 }
 
 TEST(SettingsQuoting, WriterChoosesQuoteAndEscapes) {
@@ -117,15 +117,22 @@ TEST(SettingsQuoting, ReaderRejectsBadQuotedTexts) {
         {"'\\x'", QuotedTextProblem::bad_escape, 1},
         {"'\\x\\''", QuotedTextProblem::bad_escape, 1},
     };
+    // The argument stands in a file, as the reader meets it.
+    const std::size_t argument_at = test::file_with_command_argument("#").find('#');
+    const auto failure_of = [](const std::string& argument) {
+        auto read = read_settings(test::file_with_command_argument(argument));
+        return read.ok() ? ReadError{} : read.error();
+    };
     for (const Case& c : cases) {
-        std::string out;
-        const QuotedTextCheck check = decode_quoted_text(c.argument, out);
-        EXPECT_EQ(check.problem, c.problem) << "argument: " << c.argument;
-        EXPECT_EQ(check.at, c.at) << "argument: " << c.argument;
+        const ReadError error = failure_of(c.argument);
+        EXPECT_EQ(error.kind, c.problem == QuotedTextProblem::unsafe
+                                  ? ReadErrorKind::unsafe_quoted_text
+                                  : ReadErrorKind::bad_escape)
+            << "argument: " << c.argument;
+        EXPECT_EQ(error.offset, argument_at + c.at) << "argument: " << c.argument;
     }
     // The unsafe check comes first: a bad escape with printable bytes after the quote.
-    std::string out;
-    EXPECT_EQ(decode_quoted_text("'\\x4'z", out).problem, QuotedTextProblem::unsafe);
+    EXPECT_EQ(failure_of("'\\x4'z").kind, ReadErrorKind::unsafe_quoted_text);
 }
 
 // The quoting rules one byte at a time, as plainly as they can be said: the oracle for
@@ -196,14 +203,20 @@ TEST(SettingsQuoting, ClosingQuoteFoundAsTheRuleCountsIt) {
             for (const std::size_t d : digits) argument += alphabet[d];
             argument[0] = '\'';
             const std::size_t close = closing_quote_by_counting(argument);
-            const QuotedTextCheck check = check_quoted_text(argument);
+            auto read = read_settings(test::file_with_command_argument(argument));
+            const bool unsafe =
+                !read.ok() && read.error().kind == ReadErrorKind::unsafe_quoted_text;
             if (close == std::string::npos ||
                 argument.find_first_not_of(" ", close + 1) != std::string::npos) {
-                EXPECT_EQ(check.problem, QuotedTextProblem::unsafe) << argument;
+                EXPECT_TRUE(unsafe) << argument;
             } else {
-                EXPECT_NE(check.problem, QuotedTextProblem::unsafe) << argument;
-                if (check.problem == QuotedTextProblem::none) {
-                    EXPECT_EQ(check.body_size, close - 1) << argument;
+                EXPECT_FALSE(unsafe) << argument;
+                // The text is the body up to that quote: the same as that body alone gives.
+                if (read.ok()) {
+                    EXPECT_EQ(std::string(read.value().entries()[0].record.command()),
+                              command_read_from(
+                                  test::file_with_command_argument(argument.substr(0, close + 1))))
+                        << argument;
                 }
             }
             std::size_t i = 0;

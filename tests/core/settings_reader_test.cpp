@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ TEST(SettingsReader, BadInputsFailWithTheirKindAndOffset) {
         {"empty integer", "(dp0\nI\n.", K::bad_integer, 6},
         {"integer with letters", "(dp0\nI0x10\n.", K::bad_integer, 6},
         {"integer sign alone", "(dp0\nI-\n.", K::bad_integer, 6},
+        {"integer with two signs", "(dp0\nI+-1\n.", K::bad_integer, 6},
+        {"long with a blank after the sign", "(dp0\nL- 1L\n.", K::bad_integer, 6},
         {"integer two numbers", "(dp0\nI1 2\n.", K::bad_integer, 6},
         {"integer with long suffix", "(dp0\nI1L\n.", K::bad_integer, 6},
         {"integer with LF blank", "(dp0\nI1\n\n.", K::unknown_opcode, 8},
@@ -159,9 +162,9 @@ TEST(SettingsReader, IntegersKeepTheirExactValue) {
     for (const Case& c : cases) {
         auto read = read_settings(test::file_with_flag_line(c.line));
         ASSERT_TRUE(read.ok()) << c.line << ": " << describe(read.error());
-        const SystemRecord* record = read.value().lookup("k");
-        ASSERT_NE(record, nullptr);
-        EXPECT_EQ(record->options_after_file, c.value) << c.line;
+        const std::optional<RecordView> record = read.value().lookup("k");
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->options_after_file(), c.value) << c.line;
         EXPECT_EQ(record->options_after(), c.value == 1) << c.line;
     }
 }
@@ -176,7 +179,7 @@ TEST(SettingsReader, LaterEqualKeyWinsInTheEarlierPlace) {
     ASSERT_TRUE(read.ok()) << describe(read.error());
     ASSERT_EQ(read.value().count(), 2u);
     EXPECT_EQ(read.value().entries()[0].name, "a");
-    EXPECT_EQ(read.value().entries()[0].record.command, "second");
+    EXPECT_EQ(read.value().entries()[0].record.command(), "second");
     EXPECT_EQ(read.value().entries()[1].name, "b");
 
     // The same by "d" over pairs on the stack; and a bad record that a later one replaces is no
@@ -190,7 +193,7 @@ TEST(SettingsReader, LaterEqualKeyWinsInTheEarlierPlace) {
     ASSERT_TRUE(read_by_mark.ok()) << describe(read_by_mark.error());
     ASSERT_EQ(read_by_mark.value().count(), 2u);
     EXPECT_EQ(read_by_mark.value().entries()[0].name, "a");
-    EXPECT_EQ(read_by_mark.value().entries()[0].record.command, "x");
+    EXPECT_EQ(read_by_mark.value().entries()[0].record.command(), "x");
 
     // A bad record after a good one under the same key fails the reading.
     const std::string bad_last = "(dS'a'\n(S'a'\nS''\nS''\nI0\nS''\nS''\nlsS'a'\nI1\ns.";
@@ -235,10 +238,10 @@ TEST(SettingsReader, SharedValuesAreCopiedIntoEachRecord) {
     EXPECT_EQ(read.value().entries()[1].record, expected);
 }
 
-TEST(SettingsReader, BytesToldDoneAreNeverReadAgain) {
+TEST(SettingsReader, BackReferencesReachFarBackAcrossManyRecords) {
     // Many records: the first half shares a text of the first record by back-reference,
     // so those bytes stay needed far beyond their place; the last record shares one of
-    // the middle record, so a late record needs bytes that blocks before it go past.
+    // the middle record.
     constexpr int kCount = 20000;
     std::string bytes = "(dp0\n";
     for (int i = 0; i < kCount; ++i) {
@@ -255,27 +258,17 @@ TEST(SettingsReader, BytesToldDoneAreNeverReadAgain) {
         bytes += key + "(l" + key + "a" + command + "aS'opts'\naI1\naS'fold\\\\er'\naS'.rom'\nas";
     }
     bytes += ".";
-    auto plain = read_settings(bytes);
-    ASSERT_TRUE(plain.ok()) << describe(plain.error());
-    ASSERT_EQ(plain.value().count(), static_cast<std::size_t>(kCount));
-    EXPECT_EQ(plain.value().entries()[kCount - 2].record.command,
-              "own command " + std::to_string(kCount - 2));
-    EXPECT_EQ(plain.value().entries()[kCount - 1].record.command, "second shared");
-    EXPECT_EQ(plain.value().entries()[1].record.folder, "fold\\er");
-
-    // Bytes told done are spoiled at once: reading any of them again changes the result.
-    std::string spoilt = bytes;
-    std::size_t told = 0;
-    auto read = read_settings(spoilt, [&](std::size_t offset) {
-        EXPECT_GE(offset, told);
-        told = offset;
-        std::fill(spoilt.begin(), spoilt.begin() + static_cast<std::ptrdiff_t>(offset), 'Z');
-    });
+    auto read = read_settings(bytes);
     ASSERT_TRUE(read.ok()) << describe(read.error());
-    EXPECT_EQ(read.value(), plain.value());
-    // The first shared text holds the early bytes only until the first half is made; then
-    // the bytes go up to the middle record's shared text.
-    EXPECT_GT(told, bytes.size() / 3);
+    const SystemMap& systems = read.value();
+    ASSERT_EQ(systems.count(), static_cast<std::size_t>(kCount));
+    EXPECT_EQ(systems.entries()[0].record.command(), "shared command");
+    EXPECT_EQ(systems.entries()[kCount / 2 - 1].record.command(), "shared command");
+    EXPECT_EQ(systems.entries()[kCount - 2].record.command(),
+              "own command " + std::to_string(kCount - 2));
+    EXPECT_EQ(systems.entries()[kCount - 1].record.command(), "second shared");
+    EXPECT_EQ(systems.entries()[kCount - 1].name, "key " + std::to_string(kCount - 1));
+    EXPECT_EQ(systems.entries()[1].record.folder(), "fold\\er");
 }
 
 }  // namespace
