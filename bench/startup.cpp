@@ -52,7 +52,8 @@ public:
 
     void ReadyToRun() override {
         MainApp::ReadyToRun();
-        be_app->PostMessage(B_QUIT_REQUESTED);
+        // Deliberately ignored: the application is running, so the request is taken.
+        (void)be_app->PostMessage(B_QUIT_REQUESTED);
     }
 };
 

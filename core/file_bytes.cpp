@@ -1,6 +1,5 @@
 #include "core/file_bytes.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,14 +27,6 @@ Result<std::string, int> read_all(int fd) {
         filled += static_cast<std::size_t>(got);
     }
     bytes.resize(filled);
-    return bytes;
-}
-
-Result<std::string, int> read_file(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    auto bytes = read_all(fd);
-    ::close(fd);
     return bytes;
 }
 

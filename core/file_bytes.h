@@ -11,7 +11,4 @@ namespace sysdeck {
 // errno that stopped the reading.
 Result<std::string, int> read_all(int fd);
 
-// The whole content of the file at `path`, or the errno that stopped opening or reading it.
-Result<std::string, int> read_file(const std::string& path);
-
 }  // namespace sysdeck

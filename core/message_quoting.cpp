@@ -4,7 +4,9 @@
 
 namespace sysdeck {
 
-std::string quoted_for_message(std::string_view text) {
+std::string quoted_for_message(std::string_view text, std::size_t most) {
+    const bool cut = text.size() > most;
+    if (cut) text = text.substr(0, most);
     std::string quoted = "\"";
     for (unsigned char byte : text) {
         if (byte == '"' || byte == '\\') {
@@ -23,6 +25,7 @@ std::string quoted_for_message(std::string_view text) {
         }
     }
     quoted += '"';
+    if (cut) quoted += "...";
     return quoted;
 }
 

@@ -91,25 +91,4 @@ char* write_quoted_text(char* out, std::string_view text) {
     return out;
 }
 
-void append_quoted_text(std::string& out, std::string_view text) {
-    const std::size_t used = out.size();
-    out.resize(used + longest_quoted_text(text.size()));
-    const char* end = write_quoted_text(out.data() + used, text);
-    out.resize(static_cast<std::size_t>(end - out.data()));
-}
-
-std::string quoted_text(std::string_view text) {
-    std::string out;
-    append_quoted_text(out, text);
-    return out;
-}
-
-std::string quoted_excerpt(std::string_view text) {
-    constexpr std::size_t kShown = 40;
-    if (text.size() <= kShown) return quoted_text(text);
-    std::string out = quoted_text(text.substr(0, kShown));
-    out += "...";
-    return out;
-}
-
 }  // namespace sysdeck

@@ -21,15 +21,6 @@ inline std::size_t longest_quoted_text(std::size_t size) { return 4 * size + 2; 
 // its size; gives the end of what was written.
 char* write_quoted_text(char* out, std::string_view text);
 
-// Appends `text` quoted and escaped to `out`.
-void append_quoted_text(std::string& out, std::string_view text);
-
-// `text` quoted and escaped, e.g. for naming a system in a one-line message.
-std::string quoted_text(std::string_view text);
-
-// The same for a message about hostile data: at most the first 40 bytes, then "...".
-std::string quoted_excerpt(std::string_view text);
-
 enum class QuotedTextProblem : std::uint8_t {
     none,
     unsafe,      // no opening quote, no closing quote, or a byte above 0x20 after it

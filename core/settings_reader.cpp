@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/message_quoting.h"
 #include "core/name_hash.h"
 #include "core/settings_format.h"
 #include "core/settings_quoting.h"
@@ -240,7 +241,8 @@ Result<SystemMap, ReadError> Reader::run() {
                     return fail(ReadErrorKind::early_end, n, "in the argument of 'g'");
                 const ValueId id = recall(argument);
                 if (id == kNoValue)
-                    return fail(ReadErrorKind::unknown_memo, at, quoted_excerpt(argument));
+                    return fail(ReadErrorKind::unknown_memo, at,
+                                quoted_for_message(argument, kShownOfData));
                 push(id);
                 break;
             }
@@ -272,8 +274,9 @@ Result<SystemMap, ReadError> Reader::run() {
                 if (const auto problem = parse_integer(argument, opcode == 'L', value)) {
                     return fail(*problem, at + 1,
                                 *problem == ReadErrorKind::bad_integer
-                                    ? quoted_excerpt(argument) + " (expected a decimal integer)"
-                                    : quoted_excerpt(argument));
+                                    ? quoted_for_message(argument, kShownOfData) +
+                                          " (expected a decimal integer)"
+                                    : quoted_for_message(argument, kShownOfData));
                 }
                 push(add_value(ValueKind::integer, at, values_.integers.size()));
                 values_.integers.push_back(value);

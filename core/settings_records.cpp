@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/settings_quoting.h"
+#include "core/message_quoting.h"
 #include "core/settings_values.h"
 
 namespace sysdeck::settings_detail {
@@ -191,8 +191,9 @@ Result<SystemMap, ReadError> systems_from_result(const Values& values, ValueId r
         }
         const auto [kind, what] = problem_with(values, values.pairs[first_pair].value);
         const std::string_view name = systems.entries()[first_entry].name;
-        return ReadError{kind, first_at,
-                         joined({"(system ", quoted_excerpt(name), " ", what, ")"})};
+        return ReadError{
+            kind, first_at,
+            joined({"(system ", quoted_for_message(name, kShownOfData), " ", what, ")"})};
     }
     return systems;
 }

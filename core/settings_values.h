@@ -119,6 +119,10 @@ struct Values {
 };
 
 // The detail of a too_large failure for data that would need more memory than allowed.
+// The most bytes of a value taken from the data that a message shows: the data may be
+// hostile, and a value of it any length.
+inline constexpr std::size_t kShownOfData = 40;
+
 inline constexpr const char* kTooMuchMemory =
     "(reading it would take more than three times its size in memory)";
 

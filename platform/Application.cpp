@@ -37,7 +37,8 @@ BApplication::~BApplication() {
 
 thread_id BApplication::Run() {
     if (fData->quitting) return 0;
-    PostMessage(B_READY_TO_RUN);
+    // Cannot fail: the application's own looper is alive while it runs.
+    (void)PostMessage(B_READY_TO_RUN);
     QEventLoop loop;
     fData->loop = &loop;
     loop.exec();

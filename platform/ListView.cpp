@@ -126,5 +126,6 @@ void BListView::Send(const BMessage* model) {
     BMessage message(*model);
     // Cannot fail: the field has a name.
     (void)message.AddInt32("index", CurrentSelection());
-    window->PostMessage(&message);
+    // Deliberately ignored: a window that is going away no longer takes its messages.
+    (void)window->PostMessage(&message);
 }

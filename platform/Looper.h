@@ -20,8 +20,8 @@ public:
 
     // Queues a copy of `message` (the caller keeps it), or a message with only `what`.
     // B_ERROR once the looper is quitting.
-    status_t PostMessage(BMessage* message);
-    status_t PostMessage(uint32 what);
+    [[nodiscard]] status_t PostMessage(BMessage* message);
+    [[nodiscard]] status_t PostMessage(uint32 what);
 
     // Called for every message the looper does not handle itself. Does nothing here.
     virtual void MessageReceived(BMessage* message);

@@ -31,7 +31,8 @@ BMenuItem::BMenuItem(const char* label, BMessage* message, char shortcut, uint32
     // Choosing the item, by mouse or shortcut, posts its message to the window of the bar.
     QObject::connect(fPeer->action, &QAction::triggered, fPeer->action, [this]() {
         if (fMessage == nullptr || fMenu == nullptr) return;
-        if (BWindow* window = fMenu->Window()) window->PostMessage(fMessage);
+        // Deliberately ignored: a window that is going away no longer takes its messages.
+        if (BWindow* window = fMenu->Window()) (void)window->PostMessage(fMessage);
     });
     if (shortcut != 0) SetShortcut(shortcut, modifiers);
 }

@@ -144,7 +144,8 @@ void BWindow::Quit() {
     fWindowPeer->AllowClose();
     fWindowPeer->hide();
     if ((fFlags & B_QUIT_ON_WINDOW_CLOSE) && be_app != nullptr) {
-        be_app->PostMessage(B_QUIT_REQUESTED);
+        // Deliberately ignored: an application that is already quitting needs no request.
+        (void)be_app->PostMessage(B_QUIT_REQUESTED);
     }
     if (IsDispatching()) {
         Peer()->DeleteLooperLater();

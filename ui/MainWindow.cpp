@@ -162,6 +162,7 @@ void MainWindow::build_views() {
 }
 
 bool MainWindow::QuitRequested() {
-    be_app->PostMessage(B_QUIT_REQUESTED);
+    // Deliberately ignored: an application that is already quitting needs no request.
+    (void)be_app->PostMessage(B_QUIT_REQUESTED);
     return true;
 }

@@ -14,7 +14,8 @@ void WindowPeer::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
-    fWindow->PostMessage(B_QUIT_REQUESTED);
+    // Cannot fail: the window whose close box was clicked is alive.
+    (void)fWindow->PostMessage(B_QUIT_REQUESTED);
 }
 
 }  // namespace platform

@@ -2,19 +2,21 @@
 // descriptor whose size is not known beforehand.
 #include "core/file_bytes.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <string>
 #include <thread>
 
-#include "temp_folder.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_folder.h"
 
 namespace sysdeck {
 namespace {
 
-using testing::TempFolder;
-using testing::write_file;
+using test::TempFolder;
+using test::write_file;
 
 std::string lines_of_size(std::size_t size) {
     std::string content;
@@ -35,7 +37,10 @@ TEST(FileBytes, GivesTheWholeFile) {
         SCOPED_TRACE(c.name);
         const std::string path = folder.path() + "/" + c.name;
         write_file(path, c.bytes);
-        auto file = read_file(path);
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        auto file = read_all(fd);
+        ::close(fd);
         ASSERT_TRUE(file.ok());
         EXPECT_EQ(file.value(), c.bytes);
     }
@@ -62,11 +67,14 @@ TEST(FileBytes, ReadsADescriptorOfUnknownSizeToItsEnd) {
     EXPECT_EQ(bytes.value(), content);
 }
 
-TEST(FileBytes, MissingFileGivesItsErrno) {
+TEST(FileBytes, AFailedReadGivesItsErrno) {
     TempFolder folder;
-    auto file = read_file(folder.path() + "/none");
+    const int fd = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    auto file = read_all(fd);
+    ::close(fd);
     ASSERT_FALSE(file.ok());
-    EXPECT_EQ(file.error(), ENOENT);
+    EXPECT_EQ(file.error(), EISDIR);
 }
 
 }  // namespace

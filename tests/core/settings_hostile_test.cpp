@@ -71,14 +71,14 @@ TEST(SettingsHostile, SequenceContainingItselfEnds) {
     auto read = read_settings(self);
     ASSERT_FALSE(read.ok());
     EXPECT_EQ(read.error().kind, ReadErrorKind::malformed_record);
-    EXPECT_NE(read.error().detail.find("system 'k'"), std::string::npos) << read.error().detail;
+    EXPECT_NE(read.error().detail.find("system \"k\""), std::string::npos) << read.error().detail;
 
     // Six values, one of them the record itself.
     const std::string six = "(dp0\nS'k'\n(lp1\nS'k'\nag1\naS''\naI0\naS''\naS''\nas.";
     auto read_six = read_settings(six);
     ASSERT_FALSE(read_six.ok());
     EXPECT_EQ(read_six.error().kind, ReadErrorKind::malformed_record);
-    EXPECT_EQ(read_six.error().detail, "(system 'k' has a sequence at position 1, not a text)");
+    EXPECT_EQ(read_six.error().detail, "(system \"k\" has a sequence at position 1, not a text)");
 
     // A map holding itself under its own key.
     EXPECT_EQ(failure_kind("(dp0\nS'k'\ng0\ns."), ReadErrorKind::not_map_of_sequences);

@@ -15,7 +15,8 @@
 #include "bench/realistic_systems.h"
 #include "core/settings_file.h"
 #include "core/settings_format.h"
-#include "temp_folder.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_folder.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define SYSDECK_MEASURES_MEMORY 0
@@ -31,8 +32,8 @@
 namespace sysdeck {
 namespace {
 
-using testing::TempFolder;
-using testing::write_file;
+using test::TempFolder;
+using test::write_file;
 
 constexpr std::size_t kShapeBytes = 10'000'000;
 

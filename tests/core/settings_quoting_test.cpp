@@ -8,9 +8,17 @@
 
 #include "core/settings_format.h"
 #include "settings_test_files.h"
+#include "tests/support/settings_bytes.h"
 
 namespace sysdeck {
 namespace {
+
+// What the writer writes for one text.
+std::string quoted_text(std::string_view text) {
+    std::string out(longest_quoted_text(text.size()), '\0');
+    out.resize(static_cast<std::size_t>(write_quoted_text(out.data(), text) - out.data()));
+    return out;
+}
 
 std::string every_byte() {
     std::string bytes;
@@ -135,31 +143,7 @@ TEST(SettingsQuoting, ReaderRejectsBadQuotedTexts) {
     EXPECT_EQ(failure_of("'\\x4'z").kind, ReadErrorKind::unsafe_quoted_text);
 }
 
-// The quoting rules one byte at a time, as plainly as they can be said: the oracle for
-// the writer, which tests eight bytes at once.
-std::string quoted_byte_by_byte(const std::string& text) {
-    const bool single = text.find('\'') != std::string::npos;
-    const bool dual = text.find('"') != std::string::npos;
-    const char quote = single && !dual ? '"' : '\'';
-    std::string out(1, quote);
-    for (const char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        static const char hex[] = "0123456789abcdef";
-        if (c == quote || c == '\\')
-            out += {'\\', c};
-        else if (c == '\t')
-            out += "\\t";
-        else if (c == '\n')
-            out += "\\n";
-        else if (c == '\r')
-            out += "\\r";
-        else if (b < 0x20 || b >= 0x7F)
-            out += {'\\', 'x', hex[b >> 4], hex[b & 15]};
-        else
-            out += c;
-    }
-    return out + quote;
-}
+using test::quoted_byte_by_byte;
 
 TEST(SettingsQuoting, SpecialBytesAtEveryPlaceOfAWord) {
     const std::string specials("'\"\\\t\n\x00\x1f\x20\x7e\x7f\x80\xff", 12);

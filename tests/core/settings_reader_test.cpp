@@ -116,14 +116,15 @@ TEST(SettingsReader, FailuresReadAsOneLine) {
               "at byte 9: unsafe quoted text (expected a text between matching quotes, with "
               "nothing printable after the closing one)");
     EXPECT_EQ(describe(read_settings("(dp0\nI1x\n.").error()),
-              "at byte 6: bad integer '1x' (expected a decimal integer)");
+              "at byte 6: bad integer \"1x\" (expected a decimal integer)");
     EXPECT_EQ(describe(read_settings("d.").error()),
               "at byte 0: no mark (expected a '(' somewhere before this opcode)");
 
     const auto flag_text =
         read_settings(file_of_record({"S'k'", "S''", "S''", "S'1'", "S''", "S''"})).error();
-    EXPECT_EQ(describe(flag_text),
-              "at byte 11: malformed record (system 'k' has a text at position 3, not an integer)");
+    EXPECT_EQ(
+        describe(flag_text),
+        "at byte 11: malformed record (system \"k\" has a text at position 3, not an integer)");
     const auto short_record = read_settings("(dp0\nS\"Demo's\"\n(S'x'\nls.").error();
     EXPECT_EQ(short_record.detail, "(system \"Demo's\" has 1 values, not 6)");
 

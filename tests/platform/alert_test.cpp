@@ -73,7 +73,7 @@ TEST(Alert, WindowThatWasActiveIsActiveAgainAfterwards) {
         platform::test::PressAlertButtonWhenShown(0);
         (new BAlert("About", "Text", "Ok"))->Go();
     };
-    form.window->PostMessage(9);
+    EXPECT_EQ(form.window->PostMessage(9), B_OK);
     ASSERT_TRUE(
         sysdeck::test::wait_handling_events([&] { return form.window->received.size() == 1; }));
     QWidget* top = platform::test::WidgetOf(form.window);
@@ -108,14 +108,14 @@ TEST(Alert, CloseBoxClickedWhileAnAlertWaitsIsHandledAfterIt) {
         window->log.push_back("handle " + std::to_string(message->what));
         if (message->what != 1) return;
         platform::test::PressAlertButtonWhenShown(0, [window](QWidget*) {
-            window->PostMessage(2);
+            EXPECT_EQ(window->PostMessage(2), B_OK);
             platform::test::ClickCloseBox(window);
-            window->PostMessage(3);
+            EXPECT_EQ(window->PostMessage(3), B_OK);
         });
         (new BAlert("Title", "Text", "Ok"))->Go();
         window->log.push_back("alert answered");
     };
-    window->PostMessage(1);
+    EXPECT_EQ(window->PostMessage(1), B_OK);
     ASSERT_TRUE(sysdeck::test::wait_handling_events([window] { return window->log.size() == 5; }));
     EXPECT_EQ(window->log, (std::vector<std::string>{"handle 1", "alert answered", "handle 2",
                                                      "close requested", "handle 3"}));
@@ -143,7 +143,7 @@ TEST(Alert, WindowBehindTakesNoInputWhileAnAlertWaits) {
         });
         (new BAlert("About", "Text", "Ok"))->Go();
     };
-    form.window->PostMessage(9);
+    EXPECT_EQ(form.window->PostMessage(9), B_OK);
     ASSERT_TRUE(form.window->Settle());
     EXPECT_EQ(form.window->received, (std::vector<sysdeck::test::Received>{{9, -2}}));
     EXPECT_EQ(form.systems->CurrentSelection(), -1);

@@ -18,7 +18,7 @@ TEST(Looper, HandlesMessagesInTheOrderTheyWerePosted) {
     for (uint32 what = 1; what <= 50; ++what) {
         BMessage message(what);
         ASSERT_EQ(message.AddInt32("index", static_cast<int32>(what) * 10), B_OK);
-        window->PostMessage(&message);
+        EXPECT_EQ(window->PostMessage(&message), B_OK);
     }
     ASSERT_TRUE(window->Settle());
     ASSERT_EQ(window->received.size(), 50u);
@@ -32,7 +32,7 @@ TEST(Looper, PostingCopiesTheMessage) {
     auto* window = new RecordingWindow();
     BMessage message(7);
     ASSERT_EQ(message.AddInt32("index", 1), B_OK);
-    window->PostMessage(&message);
+    EXPECT_EQ(window->PostMessage(&message), B_OK);
     message.what = 8;  // the caller's message is its own again at once
     ASSERT_TRUE(window->Settle());
     EXPECT_EQ(window->received, (std::vector<Received>{{7, 1}}));
@@ -49,7 +49,7 @@ TEST(Looper, MessagesPostedFromOtherThreadsArriveWholeAndInEachThreadsOrder) {
             for (int i = 0; i < kEach; ++i) {
                 BMessage message(static_cast<uint32>(100 + t));
                 ASSERT_EQ(message.AddInt32("index", i), B_OK);
-                window->PostMessage(&message);
+                EXPECT_EQ(window->PostMessage(&message), B_OK);
             }
         });
     }
@@ -77,8 +77,8 @@ TEST(Looper, MessagesArrivingWhileAnAlertWaitsAreHandledAfterTheHandlerReturns) 
         if (message->what == 1) {
             platform::test::PressAlertButtonWhenShown(1, [&](QWidget*) {
                 // Posted while the handler of 1 waits for the alert.
-                window->PostMessage(2);
-                window->PostMessage(3);
+                EXPECT_EQ(window->PostMessage(2), B_OK);
+                EXPECT_EQ(window->PostMessage(3), B_OK);
                 QCoreApplication::sendPostedEvents();
                 QCoreApplication::processEvents();
                 events.push_back("alert shown");
@@ -87,7 +87,7 @@ TEST(Looper, MessagesArrivingWhileAnAlertWaitsAreHandledAfterTheHandlerReturns) 
         }
         events.push_back("end " + std::to_string(message->what));
     };
-    window->PostMessage(1);
+    EXPECT_EQ(window->PostMessage(1), B_OK);
     ASSERT_TRUE(wait_handling_events([&] { return window->received.size() == 3; }));
     EXPECT_EQ(events, (std::vector<std::string>{"begin 1", "alert shown", "end 1", "begin 2",
                                                 "end 2", "begin 3", "end 3"}));
@@ -100,7 +100,7 @@ TEST(Application, RunCallsReadyToRunAndEndsOnQuitRequested) {
         App() : BApplication("application/x-vnd.test-platform") {}
         void ReadyToRun() override {
             ++ready;
-            PostMessage(B_QUIT_REQUESTED);
+            EXPECT_EQ(PostMessage(B_QUIT_REQUESTED), B_OK);
         }
         int ready = 0;
     };

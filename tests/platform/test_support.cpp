@@ -50,7 +50,7 @@ bool RecordingWindow::QuitRequested() {
 
 bool RecordingWindow::Settle() {
     fMarkerSeen = false;
-    PostMessage(kMarker);
+    EXPECT_EQ(PostMessage(kMarker), B_OK);
     return wait_handling_events([this] { return fMarkerSeen; });
 }
 

@@ -240,7 +240,7 @@ TEST(WindowQuit, WindowThatRefusesStays) {
     window->agreeToQuit = false;
     ASSERT_TRUE(window->ShowAndActivate());
     platform::test::WidgetOf(window)->close();
-    window->PostMessage(B_QUIT_REQUESTED);
+    EXPECT_EQ(window->PostMessage(B_QUIT_REQUESTED), B_OK);
     ASSERT_TRUE(window->Settle());
     EXPECT_EQ(window->quitRequests, 2);
     EXPECT_TRUE(platform::test::WidgetOf(window)->isVisible());

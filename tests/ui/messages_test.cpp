@@ -61,7 +61,7 @@ TEST_P(CodeWithoutAction, ChangesNothing) {
     } else {
         BMessage message(GetParam().code);
         ASSERT_EQ(message.AddInt32("index", 0), B_OK);
-        w->window()->PostMessage(&message);
+        EXPECT_EQ(w->window()->PostMessage(&message), B_OK);
         settle();
     }
 
