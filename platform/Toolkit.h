@@ -1,7 +1,6 @@
 // Starting the desktop toolkit with the program's command line, and how the program shows
 // on the desktop. Both are called before the application object is made; without them the
-// toolkit starts with no arguments and the windows carry no icon. And loading ahead what
-// the first views of a window would load, for a program with time to spare.
+// toolkit starts with no arguments and the windows carry no icon.
 #pragma once
 
 #include <string>
@@ -18,10 +17,3 @@ void set_toolkit_arguments(int& argc, char** argv, void (*failed)(const std::str
 // ".desktop" (Wayland's app id), and the SVG image `icon_svg` every window's icon.
 void set_desktop_identity(const char* window_class, const char* desktop_entry,
                           std::string_view icon_svg);
-
-// Loads what the toolkit loads when it makes the first views of a window: the plain font,
-// ready to measure and shape text with, and the image readers of the style's icons. A
-// program that must wait before it can make its views (start-up, for its settings) calls
-// this meanwhile, and making the views is then that much quicker. Nothing it makes stays,
-// and nothing shows. Needs the application object.
-void load_view_resources();

@@ -10,7 +10,6 @@
 #include "platform/Menu.h"
 #include "platform/MenuItem.h"
 #include "platform/Splitter.h"
-#include "platform/Toolkit.h"
 #include "ui/button.h"
 #include "ui/listy.h"
 #include "ui/message_codes.h"
@@ -68,9 +67,6 @@ MainWindow::MainWindow(BRect frame, std::string title, sysdeck::SettingsPrefetch
       SELECTED(""),
       optChk(0),
       title(std::move(title)) {
-    // While the settings may still be being read, the toolkit loads what the views will
-    // need; nothing of the window is made before the load.
-    if (settings != nullptr) load_view_resources();
     auto loaded = settings != nullptr ? sysdeck::finish_settings_load(settings->take())
                                       : sysdeck::load_settings_file(sysdeck::kSettingsPath);
     if (!loaded) {

@@ -1,13 +1,10 @@
 // The toolkit's application object made from the program's command line, with a guard
-// against the toolkit's abort when no platform can be opened, the desktop identity, and
-// the resources of the first views loaded ahead.
+// against the toolkit's abort when no platform can be opened, and the desktop identity.
 #include <QApplication>
-#include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <QStyle>
 #include <QSvgRenderer>
 #include <cstdio>
 #include <cstdlib>
@@ -103,15 +100,6 @@ void set_desktop_identity(const char* window_class, const char* desktop_entry,
     identity.desktopEntry = QString::fromUtf8(desktop_entry);
     identity.iconSvg = QByteArray(icon_svg.data(), static_cast<qsizetype>(icon_svg.size()));
     ApplyIdentity();
-}
-
-void load_view_resources() {
-    // Measuring a text loads the font's engine and its shaping tables; the first icon loads
-    // the image readers (the menu bar makes one for its overflow button). The two are most
-    // of the time that making the window's views takes on a fresh toolkit: some 10 of
-    // 12 ms, offscreen.
-    (void)QFontMetrics(QApplication::font()).boundingRect(QStringLiteral("Sysdeck"));
-    (void)QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
 }
 
 namespace platform {

@@ -1,5 +1,5 @@
 // Windows: inclusive geometry, views at their frames and following resizes by their modes,
-// their look, view names, the Tab walk, menu shortcuts and the quit path.
+// view names, the Tab walk, menu shortcuts and the quit path.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,7 +14,6 @@
 #include "form_window.h"
 #include "platform/Application.h"
 #include "platform/TestAccess.h"
-#include "platform/Toolkit.h"
 
 using sysdeck::test::FormWindow;
 using sysdeck::test::Received;
@@ -89,13 +88,6 @@ TEST(WindowLook, FusionWithLightGreyPanels) {
     EXPECT_EQ(platform::test::WidgetOf(view)->palette().color(QPalette::Window),
               QColor(10, 20, 30));
     delete window;
-}
-
-// Start-up loads the views' resources while its settings are read: no widget comes of it.
-TEST(WindowLook, ViewResourcesLoadedAheadLeaveNoWidget) {
-    const QWidgetList before = QApplication::allWidgets();
-    load_view_resources();
-    EXPECT_EQ(QApplication::allWidgets(), before);
 }
 
 TEST(WindowViews, FoundByNameAndCarryTheirNameAsObjectName) {
