@@ -1,7 +1,9 @@
 // Start-up of the whole program, seen from outside: the wall time from starting a process
 // to its window shown with the loop idle, and then quit; and that process's peak memory.
 // Once with an empty settings file and once with 100,000 realistic systems
-// (realistic_systems.h), offscreen.
+// (realistic_systems.h), offscreen; SYSDECK_BENCH_PLATFORM names another platform of the
+// toolkit to start on, such as xcb under `xvfb-run -a`, where the toolkit takes longer to
+// start.
 //
 // The measured process is this program run again with --start-up-child. It starts as the
 // real program does (start_program: the display check, the settings read on their own
@@ -130,7 +132,9 @@ StartUp start_once(const Workspace& workspace) {
             environment.emplace_back(*entry);
         }
     }
-    environment.emplace_back("QT_QPA_PLATFORM=offscreen");
+    const char* platform = std::getenv("SYSDECK_BENCH_PLATFORM");
+    environment.emplace_back(std::string("QT_QPA_PLATFORM=") +
+                             (platform != nullptr ? platform : "offscreen"));
     std::vector<char*> envp;
     for (std::string& entry : environment) {
         envp.push_back(entry.data());
