@@ -1,12 +1,16 @@
 // Start-up of the whole program, seen from outside: the wall time from starting a process
 // to its window shown with the loop idle, and then quit; and that process's peak memory.
 // Once with an empty settings file and once with 100,000 realistic systems
-// (realistic_systems.h), offscreen.
+// (realistic_systems.h), offscreen; SYSDECK_BENCH_PLATFORM names another platform of the
+// toolkit to start on, such as xcb under `xvfb-run -a`, where the toolkit takes longer to
+// start.
 //
-// The measured process is this program run again with --start-up-child. It makes the
-// application as the real program does, but its ReadyToRun posts a quit request right
-// after showing the window; that request is handled after everything that showing the
-// window queued, so the process ends as soon as the window is up and the loop idle.
+// The measured process is this program run again with --start-up-child. It starts as the
+// real program does (start_program: the display check, the settings read on their own
+// thread while the toolkit starts, the window), but its application's ReadyToRun posts a
+// quit request right after showing the window; that request is handled after everything
+// that showing the window queued, so the process ends as soon as the window is up and the
+// loop idle.
 //
 // BM_StartUpRatio runs both starts in each iteration and reports the aims directly:
 // time_ratio (full over empty start, aim <= 2.0) and rss_growth_per_settings_byte (extra
@@ -26,6 +30,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +41,7 @@
 #include "platform/Application.h"
 #include "ui/MainApp.h"
 #include "ui/constants.h"
+#include "ui/program_start.h"
 
 extern char** environ;
 
@@ -57,11 +63,13 @@ public:
     }
 };
 
-int run_child() {
-    QuitWhenShownApp app(application_signature(), WindowSize, window_title());
-    app.Run();
-    return 0;
+std::unique_ptr<MainApp> make_quit_when_shown_app(sysdeck::SettingsPrefetch* settings) {
+    return std::make_unique<QuitWhenShownApp>(application_signature(), WindowSize, window_title(),
+                                              settings);
 }
+
+// The child's own option goes to the toolkit with the rest, which ignores it.
+int run_child(int argc, char** argv) { return start_program(argc, argv, make_quit_when_shown_app); }
 
 struct Workspace {
     fs::path folder;
@@ -124,7 +132,9 @@ StartUp start_once(const Workspace& workspace) {
             environment.emplace_back(*entry);
         }
     }
-    environment.emplace_back("QT_QPA_PLATFORM=offscreen");
+    const char* platform = std::getenv("SYSDECK_BENCH_PLATFORM");
+    environment.emplace_back(std::string("QT_QPA_PLATFORM=") +
+                             (platform != nullptr ? platform : "offscreen"));
     std::vector<char*> envp;
     for (std::string& entry : environment) {
         envp.push_back(entry.data());
@@ -230,7 +240,7 @@ BENCHMARK(BM_StartUpRatio)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], kChildFlag) == 0) {
-        return run_child();
+        return run_child(argc, argv);
     }
     std::string pattern = (fs::temp_directory_path() / "sysdeck-bench-startup-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {

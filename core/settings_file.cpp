@@ -68,7 +68,7 @@ struct OpenedFile {
 
 RewriteSteps disk_rewrite_steps() { return RewriteSteps{write_all_to, sync_file}; }
 
-Result<SystemMap, SettingsFileFailure> load_settings_file(const std::string& path) {
+Result<SettingsFileRead, SettingsFileFailure> read_settings_file(const std::string& path) {
     constexpr SettingsAction load = SettingsAction::load;
     using Kind = SettingsFileFailureKind;
     auto followed = final_target(path);
@@ -98,14 +98,10 @@ Result<SystemMap, SettingsFileFailure> load_settings_file(const std::string& pat
         return unusable;
     }
 
-    if (!target.exists) {
-        // Nothing at the path, or a link to a file that is not there yet: either way the
-        // folder where the file belongs takes new files (checked above), so the file is
-        // created there holding the empty map, as on a first start. A link stays a link.
-        if (const int error = create_empty_settings(target.path); error != 0)
-            return failure(load, Kind::not_created, path, target, error);
-        return SystemMap{};
-    }
+    // Nothing at the path, or a link to a file that is not there yet: either way the
+    // folder where the file belongs takes new files (checked above), and the file is to
+    // be created there.
+    if (!target.exists) return SettingsFileRead{path, target, SystemMap{}};
     auto bytes = read_all(file.fd);
     if (!bytes) return failure(load, Kind::not_readable, path, target, bytes.error());
     auto systems = read_settings(std::move(bytes).value());
@@ -114,7 +110,33 @@ Result<SystemMap, SettingsFileFailure> load_settings_file(const std::string& pat
         bad.read = systems.error();
         return bad;
     }
-    return std::move(systems).value();
+    return SettingsFileRead{path, target, std::move(systems).value()};
+}
+
+Result<SystemMap, SettingsFileFailure> finish_settings_load(
+    Result<SettingsFileRead, SettingsFileFailure> read) {
+    if (!read) return read.error();
+    SettingsFileRead& found = read.value();
+    if (found.target.exists) return std::move(found.systems);
+
+    // Created holding the empty map, as on a first start. A link stays a link.
+    int error = create_empty_settings(found.target.path);
+    if (error == EEXIST) {
+        // Made meanwhile by someone else: read once more, and take it if it is there now.
+        auto again = read_settings_file(found.path);
+        if (!again) return again.error();
+        if (again.value().target.exists) return std::move(again.value().systems);
+        error = create_empty_settings(found.target.path);
+    }
+    if (error != 0) {
+        return failure(SettingsAction::load, SettingsFileFailureKind::not_created, found.path,
+                       found.target, error);
+    }
+    return SystemMap{};
+}
+
+Result<SystemMap, SettingsFileFailure> load_settings_file(const std::string& path) {
+    return finish_settings_load(read_settings_file(path));
 }
 
 Result<Done, SettingsFileFailure> rewrite_settings_file(const std::string& path,

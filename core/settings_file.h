@@ -73,6 +73,27 @@ struct SettingsFileFailure {
 std::string describe(const SettingsFileFailure& failure);
 
 Result<SystemMap, SettingsFileFailure> load_settings_file(const std::string& path);
+
+// The same load in its two parts, so that start-up can run the first on another thread
+// while the toolkit starts (core/settings_prefetch.h); load_settings_file is the two in
+// one go.
+//
+// read_settings_file is what the load does that nobody can see: it follows the links,
+// looks at what stands at the path, checks the folder, opens the file without blocking,
+// reads and parses it, or finds that nothing is there. It may run on any thread.
+struct SettingsFileRead {
+    std::string path;    // the settings path as given
+    FinalTarget target;  // where it leads; nothing there (exists false): the file is missing
+    SystemMap systems;   // the file's map; empty when the file is missing
+};
+Result<SettingsFileRead, SettingsFileFailure> read_settings_file(const std::string& path);
+
+// finish_settings_load is the rest, run where the load belongs (the window's
+// construction): it creates the file that was missing, holding the empty map, and gives
+// the map, or the failure of either part. A file that appeared at the path after it was
+// found missing (another Sysdeck starting in the same folder) is read as it now is.
+Result<SystemMap, SettingsFileFailure> finish_settings_load(
+    Result<SettingsFileRead, SettingsFileFailure> read);
 Result<Done, SettingsFileFailure> rewrite_settings_file(const std::string& path,
                                                         const SystemMap& systems);
 

@@ -1,5 +1,6 @@
 #include "core/start_folder.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +17,10 @@ namespace {
 Result<Done, StartFolderFailure> enter(StartFolder start, const std::string& folder) {
     if (::chdir(folder.c_str()) == 0) return Done{};
     return StartFolderFailure{StartFolderFailureKind::not_entered, start, folder, errno};
+}
+
+std::optional<std::string> per_user_folder() {
+    return user_folder_path(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), default_folder());
 }
 
 }  // namespace
@@ -44,8 +49,7 @@ Result<Done, StartFolderFailure> enter_start_folder(StartFolder start,
         case StartFolder::named:
             return enter(start, directory);
         case StartFolder::per_user: {
-            auto folder = user_folder_path(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"),
-                                           default_folder());
+            auto folder = per_user_folder();
             if (!folder) return StartFolderFailure{StartFolderFailureKind::no_home, start, {}};
             auto made = make_user_folder(*folder);
             if (!made) {
@@ -56,6 +60,17 @@ Result<Done, StartFolderFailure> enter_start_folder(StartFolder start,
         }
     }
     return Done{};
+}
+
+std::optional<Result<Done, StartFolderFailure>> enter_start_folder_making_nothing(
+    StartFolder start, const std::string& directory) {
+    if (start != StartFolder::per_user) return enter_start_folder(start, directory);
+    const auto folder = per_user_folder();
+    struct stat settings {};
+    if (!folder || ::stat((*folder + "/settings").c_str(), &settings) != 0 ||
+        !S_ISDIR(settings.st_mode))
+        return std::nullopt;
+    return enter(start, *folder);
 }
 
 }  // namespace sysdeck

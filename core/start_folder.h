@@ -1,8 +1,10 @@
-// Moving the program into the folder its command line chose, before the window is made:
-// from then on the settings path and relative Commands and Folders are taken from there,
-// exactly as when Sysdeck is started from a terminal in that folder.
+// Moving the program into the folder its command line chose, before the toolkit starts
+// where it can: from then on the settings path, relative Commands and Folders, and
+// relative paths among the toolkit's options are taken from there, exactly as when
+// Sysdeck is started from a terminal in that folder.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/program_options.h"
@@ -34,5 +36,12 @@ std::string describe(const StartFolderFailure& failure);
 // the password database, makes it and its "settings" folder when missing, and enters it.
 Result<Done, StartFolderFailure> enter_start_folder(StartFolder start,
                                                     const std::string& directory);
+
+// The same for start-up before the toolkit has started, when nothing may be made yet
+// (the toolkit may still find no display): gives nothing, and does nothing, when the
+// per-user folder or its "settings" folder is not there yet or no home folder is known,
+// which is then left to enter_start_folder. Otherwise it enters as that does.
+std::optional<Result<Done, StartFolderFailure>> enter_start_folder_making_nothing(
+    StartFolder start, const std::string& directory);
 
 }  // namespace sysdeck

@@ -61,13 +61,14 @@ constexpr float kDivider = 90.0;
 
 }  // namespace
 
-MainWindow::MainWindow(BRect frame, std::string title)
+MainWindow::MainWindow(BRect frame, std::string title, sysdeck::SettingsPrefetch* settings)
     : BWindow(frame, title.c_str(), B_TITLED_WINDOW, B_QUIT_ON_WINDOW_CLOSE),
       SYSTEMS(),
       SELECTED(""),
       optChk(0),
       title(std::move(title)) {
-    auto loaded = sysdeck::load_settings_file(sysdeck::kSettingsPath);
+    auto loaded = settings != nullptr ? sysdeck::finish_settings_load(settings->take())
+                                      : sysdeck::load_settings_file(sysdeck::kSettingsPath);
     if (!loaded) {
         loadFailure = loaded.error();
         return;
@@ -156,7 +157,8 @@ void MainWindow::build_views() {
         confBox->AddChild(control);
     }
 
-    // The names in Names order, taken from the entries without a list of copies.
+    // The names in Names order, taken from the entries without a list of copies; each row
+    // keeps the one copy made here.
     for (const sysdeck::SystemMap::Entry& entry : SYSTEMS.entries())
         mainList->additem(std::string(entry.name));
 }

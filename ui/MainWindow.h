@@ -7,6 +7,7 @@
 
 #include "core/result.h"
 #include "core/settings_file.h"
+#include "core/settings_prefetch.h"
 #include "core/system_map.h"
 #include "platform/CheckBox.h"
 #include "platform/MenuBar.h"
@@ -23,8 +24,10 @@ class texty;
 class MainWindow : public BWindow {
 public:
     // Sets up the launcher's state, loads the settings and builds the views. When the load
-    // fails, nothing after it is built and LoadFailure() tells why.
-    MainWindow(BRect frame, std::string title);
+    // fails, nothing after it is built and LoadFailure() tells why. With `settings`, the
+    // file was read on another thread while the toolkit started: the window waits for
+    // that and runs the rest of the load itself (creating a missing file, say).
+    MainWindow(BRect frame, std::string title, sysdeck::SettingsPrefetch* settings = nullptr);
 
     bool QuitRequested() override;
     void MessageReceived(BMessage* message) override;

@@ -1,5 +1,6 @@
 #include "ui/listy.h"
 
+#include <utility>
 #include <vector>
 
 #include "platform/StringItem.h"
@@ -10,7 +11,7 @@ listy::listy(BRect frame, const char* name)
 
 listy::~listy() { MakeEmpty(); }
 
-void listy::additem(const std::string& text) { AddItem(new BStringItem(text, 0)); }
+void listy::additem(std::string text) { AddItem(new BStringItem(std::move(text), 0)); }
 
 void listy::MakeEmpty() {
     std::vector<BListItem*> rows;

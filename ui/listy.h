@@ -12,8 +12,9 @@ public:
     listy(BRect frame, const char* name);
     ~listy() override;
 
-    // Appends a row with `text` at the end of the list; it is not selected.
-    void additem(const std::string& text);
+    // Appends a row with `text` at the end of the list; it is not selected. The row keeps
+    // `text` itself, so a caller that passes a temporary makes the one copy there is.
+    void additem(std::string text);
     // Takes every row out and frees it (BListView::MakeEmpty hands the rows back).
     void MakeEmpty();
     // The text of row `index`, exactly as it was added, or nothing when there is no row.

@@ -1,6 +1,7 @@
 // Entering the start folder the command line chose: a named folder that cannot be entered
 // and a per-user folder that cannot be made fail naming the folder, and leave the working
-// folder as it was.
+// folder as it was; before the toolkit starts, a per-user folder that must first be made
+// is left alone.
 #include "core/start_folder.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,47 @@ TEST(StartFolder, FolderThatCannotBeUsedFailsNamingItAndStaysWhereItWas) {
         EXPECT_EQ(entered.error().kind, c.kind) << c.says;
         EXPECT_EQ(describe(entered.error()), c.says);
         EXPECT_EQ(fs::current_path(), before);
+    }
+}
+
+TEST(StartFolder, BeforeTheToolkitEntersOnlyWhereNothingMustBeMade) {
+    test::TempFolder temp;
+    fs::create_directories(temp / "ready/sysdeck/settings");
+    fs::create_directories(temp / "bare/sysdeck");
+    test::write_file(temp / "file", "");
+    const fs::path before = fs::current_path();
+    struct Case {
+        StartFolder start;
+        std::string directory;
+        std::string data_home;
+        // What follows: "entered DIR", "failed", or "left for later" (nothing done).
+        std::string then;
+    };
+    const Case cases[] = {
+        {StartFolder::working, "", temp / "none", "entered " + before.string()},
+        {StartFolder::named, temp / "ready", temp / "none", "entered " + temp / "ready"},
+        {StartFolder::named, temp / "missing", temp / "none", "failed"},
+        {StartFolder::per_user, "", temp / "ready", "entered " + temp / "ready/sysdeck"},
+        {StartFolder::per_user, "", temp / "bare", "left for later"},
+        {StartFolder::per_user, "", temp / "new", "left for later"},
+        {StartFolder::per_user, "", temp / "file", "left for later"},
+    };
+    const auto made = test::names_in(temp.path());
+    for (const Case& c : cases) {
+        DataHome data(c.data_home);
+        const auto entered = enter_start_folder_making_nothing(c.start, c.directory);
+        const fs::path now = fs::current_path();
+        fs::current_path(before);
+        const std::string then = !entered   ? "left for later"
+                                 : *entered ? "entered " + now.string()
+                                            : "failed";
+        EXPECT_EQ(then, c.then) << c.data_home;
+        if (entered && !*entered) {
+            EXPECT_EQ(describe(entered->error()),
+                      describe(enter_start_folder(c.start, c.directory).error()));
+        }
+        EXPECT_EQ(test::names_in(temp.path()), made);
+        EXPECT_FALSE(fs::exists(temp / "bare/sysdeck/settings"));
     }
 }
 

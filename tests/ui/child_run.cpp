@@ -17,7 +17,8 @@ extern char** environ;
 
 namespace sysdeck::test {
 
-ChildRun run_child_here(const std::string& test, const std::string& scratch) {
+ChildRun run_child_here(const std::string& test, const std::string& scratch,
+                        const std::vector<std::string>& environment) {
     ChildRun run;
     const std::string outPath = scratch + "/child.out";
     const std::string errPath = scratch + "/child.err";
@@ -31,11 +32,19 @@ ChildRun run_child_here(const std::string& test, const std::string& scratch) {
     std::string filter = "--gtest_filter=" + test;
     std::string disabled = "--gtest_also_run_disabled_tests";
     char* argv[] = {self.data(), filter.data(), disabled.data(), nullptr};
+    std::vector<std::string> added = environment;
+    added.emplace_back("QT_QPA_PLATFORM=offscreen");
+    const auto replaced = [&added](const std::string& entry) {
+        for (const std::string& add : added) {
+            if (entry.compare(0, add.find('=') + 1, add, 0, add.find('=') + 1) == 0) return true;
+        }
+        return false;
+    };
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
-        if (std::string(*e).rfind("QT_QPA_PLATFORM=", 0) != 0) env.emplace_back(*e);
+        if (!replaced(*e)) env.emplace_back(*e);
     }
-    env.emplace_back("QT_QPA_PLATFORM=offscreen");
+    env.insert(env.end(), added.begin(), added.end());
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace sysdeck::test {
 
@@ -13,7 +14,9 @@ struct ChildRun {
 };
 
 // Runs the (disabled) test `test` of this program in a child and waits for it to end; its
-// standard output and error output go through files in `scratch`.
-ChildRun run_child_here(const std::string& test, const std::string& scratch);
+// standard output and error output go through files in `scratch`. The child's environment
+// is this process's, with each "NAME=value" of `environment` added or put in its place.
+ChildRun run_child_here(const std::string& test, const std::string& scratch,
+                        const std::vector<std::string>& environment = {});
 
 }  // namespace sysdeck::test

@@ -1,7 +1,10 @@
 // A settings file that cannot be loaded ends the program with status 1 before any window
 // is shown: the reason goes to the error output and into a "Sysdeck Problem" alert, and
 // the file stays as it was. Each case starts the application in a child process (this
-// test program again, running only LoadFailureChild) in a prepared working directory.
+// test program again) in a prepared working directory, in both ways the window may get
+// its settings: loading them itself (LoadFailureChild), and taking them from the reading
+// that the program's start runs on another thread while the toolkit starts
+// (start_up_child.h).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -15,6 +18,7 @@
 #include "child_run.h"
 #include "platform/Application.h"
 #include "platform/Window.h"
+#include "start_up_child.h"
 #include "tests/support/captured_output.h"
 #include "tests/support/files.h"
 #include "ui/MainApp.h"
@@ -50,6 +54,11 @@ void settings_is_a_file(Workspace& w) {
 
 class LoadFailure : public testing::TestWithParam<FailureCase> {};
 
+// The start in a child, with the settings read by the window itself or read ahead.
+ChildRun start_in_child(bool read_early, const std::string& scratch) {
+    return read_early ? run_start_up({}, scratch) : run_child_here("LoadFailureChild.*", scratch);
+}
+
 }  // namespace
 
 TEST_P(LoadFailure, ExitsWithStatusOneAfterTellingWhy) {
@@ -74,18 +83,25 @@ TEST_P(LoadFailure, ExitsWithStatusOneAfterTellingWhy) {
     };
     const auto before = snapshot();
 
-    const ChildRun run = run_child_here("LoadFailureChild.*", scratch);
+    for (const bool read_early : {false, true}) {
+        SCOPED_TRACE(read_early ? "read on another thread" : "read by the window");
+        const ChildRun run = start_in_child(read_early, scratch);
 
-    ASSERT_TRUE(WIFEXITED(run.status)) << run.err;
-    EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.err;
-    const auto reasons = lines_starting(run.err, "sysdeck: ");
-    ASSERT_EQ(reasons.size(), 1u) << run.err;
-    EXPECT_NE(reasons[0].find(holds), std::string::npos) << reasons[0];
-    EXPECT_EQ(lines_starting(run.out, "alert: "),
-              std::vector<std::string>{"Sysdeck Problem|" + reasons[0] + "|1|Ok"})
-        << run.out;
-    EXPECT_EQ(lines_starting(run.out, "window shown").size(), 0u);
-    EXPECT_EQ(snapshot(), before);
+        ASSERT_TRUE(WIFEXITED(run.status)) << run.err;
+        EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.err;
+        const auto reasons = lines_starting(run.err, "sysdeck: ");
+        ASSERT_EQ(reasons.size(), 1u) << run.err;
+        EXPECT_NE(reasons[0].find(holds), std::string::npos) << reasons[0];
+        EXPECT_EQ(lines_starting(run.out, "alert: "),
+                  std::vector<std::string>{"Sysdeck Problem|" + reasons[0] + "|1|Ok"})
+            << run.out;
+        EXPECT_EQ(lines_starting(run.out, "window shown").size(), 0u);
+        if (read_early) {
+            EXPECT_EQ(lines_starting(run.out, "settings read early: "),
+                      std::vector<std::string>{"yes"});
+        }
+        EXPECT_EQ(snapshot(), before);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,20 +121,23 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"settings\" in \"{root}\" is not a folder; make it a folder"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.what); });
 
-// The same start in a child, with settings that load: the window is shown and nothing is
-// reported, so the child above does tell a shown window from a failed load.
-TEST(LoadSucceeds, ShowsTheWindowInTheSameChild) {
+// The same starts in a child, with settings that load: the window is shown and nothing is
+// reported, so the children above do tell a shown window from a failed load.
+TEST(LoadSucceeds, ShowsTheWindowInTheSameChildren) {
     Workspace workspace("(dp0\n.");
     const std::string scratch = workspace.make_folder("scratch", {});
 
-    const ChildRun run = run_child_here("LoadFailureChild.*", scratch);
+    for (const bool read_early : {false, true}) {
+        SCOPED_TRACE(read_early ? "read on another thread" : "read by the window");
+        const ChildRun run = start_in_child(read_early, scratch);
 
-    ASSERT_TRUE(WIFEXITED(run.status)) << run.err;
-    EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.err;
-    EXPECT_EQ(lines_starting(run.out, "window shown").size(), 1u) << run.out;
-    EXPECT_TRUE(lines_starting(run.err, "sysdeck: ").empty()) << run.err;
-    EXPECT_TRUE(lines_starting(run.out, "alert: ").empty()) << run.out;
-    EXPECT_EQ(workspace.settings_bytes(), "(dp0\n.");
+        ASSERT_TRUE(WIFEXITED(run.status)) << run.err;
+        EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.err;
+        EXPECT_EQ(lines_starting(run.out, "window shown").size(), 1u) << run.out;
+        EXPECT_TRUE(lines_starting(run.err, "sysdeck: ").empty()) << run.err;
+        EXPECT_TRUE(lines_starting(run.out, "alert: ").empty()) << run.out;
+        EXPECT_EQ(workspace.settings_bytes(), "(dp0\n.");
+    }
 }
 
 // The program's start-up, as the child of the cases above: it answers the alert and says

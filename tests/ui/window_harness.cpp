@@ -37,7 +37,9 @@ void settle() {
 
 AlertAnswerer::AlertAnswerer(std::function<void(const SeenAlert&)> on_seen)
     : on_seen_(std::move(on_seen)) {
-    shared_app();  // the timer needs the toolkit, which the application sets up
+    // The timer needs the toolkit, which the application sets up; a child that starts as
+    // the program does has made its own.
+    if (be_app == nullptr) shared_app();
     timer_.setInterval(10);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
         QWidget* alert = pt::ActiveAlert();

@@ -1,0 +1,40 @@
+// The first part of the settings load (read_settings_file) on a thread of its own, started
+// as early as start-up can, so that reading and parsing a large file overlaps the
+// toolkit's start. That part has no effect anyone can see; the window's construction takes
+// what it found and runs the rest (finish_settings_load), so a missing file is still
+// created, and a failure still told, exactly where the load in one go would do it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "core/result.h"
+#include "core/settings_file.h"
+
+namespace sysdeck {
+
+class SettingsPrefetch {
+public:
+    // Starts reading the settings at `path`. A relative path is taken from the working
+    // folder, which must not change until the reading has ended.
+    explicit SettingsPrefetch(std::string path);
+    // Waits for the thread, whether or not what it found was taken.
+    ~SettingsPrefetch();
+    SettingsPrefetch(const SettingsPrefetch&) = delete;
+    SettingsPrefetch& operator=(const SettingsPrefetch&) = delete;
+
+    // Waits until the reading has ended; at once when it has.
+    void wait();
+    // Waits, then gives what the reading found; called once. When the system had no
+    // thread to give, the reading is done here instead, on the caller's thread.
+    Result<SettingsFileRead, SettingsFileFailure> take();
+
+private:
+    std::string path_;
+    std::optional<Result<SettingsFileRead, SettingsFileFailure>> found_;
+    // Last, so that it starts once the members it fills are made.
+    std::thread thread_;
+};
+
+}  // namespace sysdeck

@@ -1,0 +1,26 @@
+// The program's own start (start_program, with its settings read on a thread of their own)
+// in a child process, in the current working directory, on the offscreen platform. The
+// child says on its standard output what it saw, one line each:
+//   settings read early: yes|no         whether the application was handed settings
+//                                       being read on another thread
+//   before the window: the file is there|missing      once that reading has ended,
+//   after the window: the file is there|missing       and once the window is made
+//   row: NAME                           each row of the systems list
+//   window shown
+//   alert: TITLE|TEXT|BUTTONS|FIRST     each alert, answered with its first button
+// and ends as the program would, except that it quits once the window is shown.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "child_run.h"
+
+namespace sysdeck::test {
+
+// Starts "sysdeck" with `arguments` in a child, its output in `scratch`, with the
+// environment additions of run_child_here.
+ChildRun run_start_up(const std::vector<std::string>& arguments, const std::string& scratch,
+                      const std::vector<std::string>& environment = {});
+
+}  // namespace sysdeck::test
