@@ -3,31 +3,70 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace sysdeck {
 
-Result<std::string, int> read_all(int fd) {
+namespace {
+
+// The bytes each read asks for: few enough to stay in the processor's caches between
+// the read and the reader, many enough that the calls cost little.
+constexpr std::size_t kChunk = std::size_t{64} << 10;
+
+}  // namespace
+
+ByteWindow::ByteWindow(std::string_view bytes)
+    : data_(bytes.data()), size_(bytes.size()), expected_size_(bytes.size()) {}
+
+ByteWindow::ByteWindow(int fd, std::size_t most) : data_(nullptr), size_(0), fd_(fd), most_(most) {
     struct stat info {};
-    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    // One byte more than a regular file holds, so that the read that finds its end needs
-    // no room of its own; a file that grows meanwhile is read on to its new end.
-    const std::size_t expected = regular ? static_cast<std::size_t>(info.st_size) : 0;
-    std::string bytes;
-    bytes.resize(expected + 1);
-    std::size_t filled = 0;
-    while (true) {
-        if (filled == bytes.size()) bytes.resize(bytes.size() + (std::size_t{1} << 16));
-        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        if (got == 0) break;
-        filled += static_cast<std::size_t>(got);
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+        expected_size_ = static_cast<std::size_t>(info.st_size);
+    // new char[] leaves the bytes as they are: the reads fill them.
+    capacity_ = kChunk;
+    buffer_.reset(new char[capacity_]);
+    data_ = buffer_.get();
+}
+
+bool ByteWindow::read_more(std::size_t keep) {
+    if (fd_ < 0 || error_ != 0) return false;
+    char* buffer = buffer_.get();
+    std::memmove(buffer, buffer + keep, size_ - keep);
+    offset_ += keep;
+    size_ -= keep;
+    if (size_ == capacity_) {
+        // A line longer than the window: twice the room, keeping what it holds.
+        std::unique_ptr<char[]> larger(new char[2 * capacity_]);
+        std::memcpy(larger.get(), buffer, size_);
+        buffer_ = std::move(larger);
+        capacity_ *= 2;
+        buffer = buffer_.get();
+        data_ = buffer;
     }
-    bytes.resize(filled);
-    return bytes;
+    const std::size_t read_so_far = offset_ + size_;
+    if (read_so_far >= most_) {
+        // One byte more tells whether there is more than `most`.
+        char probe;
+        ssize_t got;
+        while ((got = ::read(fd_, &probe, 1)) < 0 && errno == EINTR) {
+        }
+        if (got < 0) error_ = errno;
+        cut_short_ = got > 0;
+        return false;
+    }
+    const std::size_t wanted = std::min(capacity_ - size_, most_ - read_so_far);
+    while (true) {
+        const ssize_t got = ::read(fd_, buffer + size_, wanted);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            error_ = errno;
+            return false;
+        }
+        size_ += static_cast<std::size_t>(got);
+        return got > 0;
+    }
 }
 
 }  // namespace sysdeck

@@ -62,8 +62,19 @@ std::string describe(const ReadError& error);
 // The bytes of a settings file holding `systems`, in entries() order.
 std::string write_settings(const SystemMap& systems);
 
-// The map that `bytes` hold, or the failure that stopped the reading. The texts are
-// decoded where they stand in `bytes`, which the map lets go once it has copied them.
-Result<SystemMap, ReadError> read_settings(std::string bytes);
+// The map that `bytes` hold, or the failure that stopped the reading.
+Result<SystemMap, ReadError> read_settings(std::string_view bytes);
+
+// Why reading a settings file from a descriptor failed: the file could not be read (an
+// errno), or its bytes did not read as a map of systems.
+struct ReadFailure {
+    int error = 0;     // the errno of the read that failed, or 0 when the bytes did
+    ReadError read{};  // what was wrong with the bytes, when `error` is 0
+};
+
+// The map that the bytes of `fd`, from where it stands, hold. They are read in chunks of
+// a few pages, which the reader decodes as they come, so the file is never held whole
+// and the memory bound counts without it.
+Result<SystemMap, ReadFailure> read_settings_from(int fd);
 
 }  // namespace sysdeck

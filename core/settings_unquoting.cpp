@@ -1,5 +1,5 @@
 // Reading quoted texts of the settings file: finding the closing quote, checking what
-// follows it and the escapes, and decoding where the text stands.
+// follows it and the escapes, and decoding them.
 #include <cstdint>
 #include <cstring>
 
@@ -27,49 +27,9 @@ int one_letter_escape(char c) {
     return at == std::string_view::npos ? -1 : static_cast<unsigned char>(kBytes[at]);
 }
 
-// Decodes the checked text `body` of `size` bytes over itself; gives the decoded size.
-// Every escape is at least two bytes and decodes to one or two, so the write position
-// never passes the read position.
-std::size_t decode_in_place(char* body, std::size_t size) {
-    std::size_t from = 0;
-    std::size_t to = 0;
-    while (from < size) {
-        const void* hit = std::memchr(body + from, '\\', size - from);
-        const std::size_t slash =
-            hit == nullptr ? size : static_cast<std::size_t>(static_cast<const char*>(hit) - body);
-        std::memmove(body + to, body + from, slash - from);
-        to += slash - from;
-        if (slash == size) break;
-        // The closing-quote rule means a backslash is never the body's last byte (an odd
-        // run before the quote would have escaped it); kept as a plain byte all the same.
-        if (slash + 1 == size) {
-            body[to++] = '\\';
-            break;
-        }
-        const char next = body[slash + 1];
-        from = slash + 2;
-        if (const int byte = one_letter_escape(next); byte >= 0) {
-            body[to++] = static_cast<char>(byte);
-        } else if (next == 'x') {
-            // Checked to have two hexadecimal digits.
-            body[to++] = static_cast<char>(hex_value(body[from]) * 16 + hex_value(body[from + 1]));
-            from += 2;
-        } else if (is_octal(next)) {
-            unsigned value = static_cast<unsigned>(next - '0');
-            for (int more = 0; more < 2 && from < size && is_octal(body[from]); ++more, ++from)
-                value = value * 8 + static_cast<unsigned>(body[from] - '0');
-            body[to++] = static_cast<char>(value & 0xFF);
-        } else {
-            body[to++] = '\\';
-            body[to++] = next;
-        }
-    }
-    return to;
-}
-
 }  // namespace
 
-TextLine read_text_line(char* data, std::size_t size, std::size_t at) {
+TextLine read_text_line(const char* data, std::size_t size, std::size_t at) {
     TextLine line;
     const auto early_end = [&line] {
         line.early_end = true;
@@ -80,9 +40,9 @@ TextLine read_text_line(char* data, std::size_t size, std::size_t at) {
     const auto unsafe_at = [&](std::size_t where) {
         const void* lf = std::memchr(data + where, '\n', size - where);
         if (lf == nullptr) return early_end();
-        line.end = static_cast<std::uint32_t>(static_cast<const char*>(lf) - data);
+        line.end = static_cast<std::size_t>(static_cast<const char*>(lf) - data);
         line.problem = QuotedTextProblem::unsafe;
-        line.at = static_cast<std::uint32_t>(where);
+        line.at = where;
         return line;
     };
 
@@ -118,17 +78,53 @@ TextLine read_text_line(char* data, std::size_t size, std::size_t at) {
         if (static_cast<unsigned char>(data[end]) > 0x20) return unsafe_at(end);
         ++end;
     }
-    line.end = static_cast<std::uint32_t>(end);
+    line.end = end;
     if (bad_escape != 0) {
         line.problem = QuotedTextProblem::bad_escape;
-        line.at = static_cast<std::uint32_t>(bad_escape);
+        line.at = bad_escape;
         return line;
     }
-    line.at = static_cast<std::uint32_t>(at + 1);
-    const std::size_t quoted = close - line.at;
-    line.size =
-        static_cast<std::uint32_t>(escaped ? decode_in_place(data + line.at, quoted) : quoted);
+    line.at = at + 1;
+    line.size = close - line.at;
+    line.escaped = escaped;
     return line;
+}
+
+std::size_t decode_text(const char* in, std::size_t size, char* out) {
+    std::size_t from = 0;
+    std::size_t to = 0;
+    while (from < size) {
+        const void* hit = std::memchr(in + from, '\\', size - from);
+        const std::size_t slash =
+            hit == nullptr ? size : static_cast<std::size_t>(static_cast<const char*>(hit) - in);
+        std::memcpy(out + to, in + from, slash - from);
+        to += slash - from;
+        if (slash == size) break;
+        // The closing-quote rule means a backslash is never the text's last byte (an odd
+        // run before the quote would have escaped it); kept as a plain byte all the same.
+        if (slash + 1 == size) {
+            out[to++] = '\\';
+            break;
+        }
+        const char next = in[slash + 1];
+        from = slash + 2;
+        if (const int byte = one_letter_escape(next); byte >= 0) {
+            out[to++] = static_cast<char>(byte);
+        } else if (next == 'x') {
+            // Checked to have two hexadecimal digits.
+            out[to++] = static_cast<char>(hex_value(in[from]) * 16 + hex_value(in[from + 1]));
+            from += 2;
+        } else if (is_octal(next)) {
+            unsigned value = static_cast<unsigned>(next - '0');
+            for (int more = 0; more < 2 && from < size && is_octal(in[from]); ++more, ++from)
+                value = value * 8 + static_cast<unsigned>(in[from] - '0');
+            out[to++] = static_cast<char>(value & 0xFF);
+        } else {
+            out[to++] = '\\';
+            out[to++] = next;
+        }
+    }
+    return to;
 }
 
 }  // namespace sysdeck
