@@ -90,6 +90,10 @@ struct ArgumentHash {
         return hash_name(argument, process_name_hash_key());
     }
 };
+// What a step may add to the reading's memory without looking at the limit: the limit is
+// looked at every 256 opcodes, and before every step that may add more.
+constexpr std::size_t kSmallGrowth = 4096;
+
 // What one remembered argument costs besides its bytes: its node and its share of the
 // buckets, grown.
 constexpr std::size_t kBytesPerArgument = 96;
@@ -171,6 +175,23 @@ private:
         return more;
     }
 
+    // A memo argument that is a plain number small enough for the table, and its LF,
+    // which are consumed; false, consuming nothing, for any other argument (or one that
+    // runs past the window), which read_argument then reads.
+    bool read_plain_number(std::uint32_t& number) {
+        std::uint64_t value = 0;
+        std::size_t end = pos_;
+        for (; end < size_ && end - pos_ <= 10 && bytes_[end] >= '0' && bytes_[end] <= '9'; ++end)
+            value = value * 10 + static_cast<std::uint64_t>(bytes_[end] - '0');
+        const std::size_t digits = end - pos_;
+        if (end == size_ || bytes_[end] != '\n' || digits == 0 || digits > 10 ||
+            (digits > 1 && bytes_[pos_] == '0') || value > largest_number_)
+            return false;
+        number = static_cast<std::uint32_t>(value);
+        pos_ = end + 1;
+        return true;
+    }
+
     // The bytes up to the next LF, which is consumed; false when there is no LF. (These
     // arguments are a few bytes long: a loop finds their end sooner than memchr.)
     bool read_argument(std::string_view& argument) {
@@ -230,14 +251,17 @@ private:
                memo_by_bytes_bytes_ + input_.bytes_held();
     }
 
-    // False when the memo would pass the memory limit.
+    // False when the memo would pass the memory limit. (A few entries more are looked at
+    // with the rest now and then.)
+    bool remember_number(std::uint32_t number, ValueId id) {
+        const std::size_t growth = memo_by_number_.growth_for(number);
+        if (growth > kSmallGrowth && !room_for(growth)) return false;
+        memo_by_number_.remember(number, id);
+        return true;
+    }
     bool remember(std::string_view argument, ValueId id) {
         std::uint32_t number = 0;
-        if (plain_number(argument, largest_number_, number)) {
-            if (!room_for(memo_by_number_.growth_for(number))) return false;
-            memo_by_number_.remember(number, id);
-            return true;
-        }
+        if (plain_number(argument, largest_number_, number)) return remember_number(number, id);
         // A plain number never comes here, so both tables together match arguments byte
         // for byte.
         const auto it = memo_by_bytes_.find(argument);
@@ -295,7 +319,8 @@ Result<SystemMap, ReadError> Reader::run() {
                 if (opcode == 'd' && count % 2 != 0)
                     return fail(ReadErrorKind::odd_map, at,
                                 "(" + std::to_string(count) + " values)");
-                if (!room_for(count * sizeof(MapPair))) return too_large(at);
+                if (count * sizeof(MapPair) > kSmallGrowth && !room_for(count * sizeof(MapPair)))
+                    return too_large(at);
                 const ValueId made =
                     add_container(opcode == 'l' ? ValueKind::sequence : ValueKind::map, at);
                 if (opcode == 'l') {
@@ -311,6 +336,11 @@ Result<SystemMap, ReadError> Reader::run() {
                 break;
             }
             case 'p': {
+                std::uint32_t number = 0;
+                if (!stack_.empty() && read_plain_number(number)) {
+                    if (!remember_number(number, stack_.back())) return too_large(at);
+                    break;
+                }
                 if (!read_argument(argument)) {
                     if (more_from(at)) continue;
                     return early_end("in the argument of 'p'");
@@ -320,6 +350,16 @@ Result<SystemMap, ReadError> Reader::run() {
                 break;
             }
             case 'g': {
+                std::uint32_t number = 0;
+                if (read_plain_number(number)) {
+                    const std::optional<ValueId> id = memo_by_number_.recall(number);
+                    if (!id) {
+                        return fail(ReadErrorKind::unknown_memo, at,
+                                    quoted_for_message(std::to_string(number), kShownOfData));
+                    }
+                    push(*id);
+                    break;
+                }
                 if (!read_argument(argument)) {
                     if (more_from(at)) continue;
                     return early_end("in the argument of 'g'");
@@ -337,7 +377,7 @@ Result<SystemMap, ReadError> Reader::run() {
                     if (more_from(at)) continue;
                     return early_end("in the argument of 'S'");
                 }
-                pos_ = line.end + 1;
+                pos_ = line.end + std::size_t{1};
                 if (line.problem == QuotedTextProblem::unsafe) {
                     return fail(ReadErrorKind::unsafe_quoted_text, line.at,
                                 "(expected a text between matching quotes, with nothing printable "
@@ -347,6 +387,7 @@ Result<SystemMap, ReadError> Reader::run() {
                     return fail(ReadErrorKind::bad_escape, line.at,
                                 "(\\x without two hexadecimal digits)");
                 }
+                if (line.size > kSmallGrowth && !room_for(line.size)) return too_large(at);
                 push(add_text(line, at));
                 break;
             }

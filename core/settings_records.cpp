@@ -127,7 +127,19 @@ Result<SystemMap, ReadError> systems_from_result(Values& values, ValueId result,
     // the earliest one still standing is reported.
     std::vector<std::uint32_t> bad_pair_of;  // by entry, once there is a bad record
     std::size_t bad_records = 0;
-    for (const std::uint32_t p : in_order) {
+    // The hashes of the next keys, whose slots are on their way.
+    constexpr std::size_t kAhead = 16;
+    std::uint64_t hashes[kAhead];
+    const auto look_ahead = [&](std::size_t k) {
+        if (k >= count) return;
+        const ValueId key = values.pairs[in_order[k]].key;
+        if (kind_of(key) != ValueKind::text) return;
+        hashes[k % kAhead] = systems.hash_of(values.span_of(key));
+        systems.prefetch_slot(hashes[k % kAhead]);
+    };
+    for (std::size_t k = 0; k < kAhead; ++k) look_ahead(k);
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::uint32_t p = in_order[k];
         const MapPair& pair = values.pairs[p];
         if (kind_of(pair.key) != ValueKind::text) {
             return ReadError{ReadErrorKind::not_map_of_sequences, values.offset_of(pair.key),
@@ -135,7 +147,8 @@ Result<SystemMap, ReadError> systems_from_result(Values& values, ValueId result,
         }
         const SystemMap::Span key = values.span_of(pair.key);
         if (!take(key)) return too_large;
-        const std::size_t entry = systems.record_for(key);
+        const std::size_t entry = systems.record_for(key, hashes[k % kAhead]);
+        look_ahead(k + kAhead);
         const bool noted_bad = !bad_pair_of.empty() && bad_pair_of[entry] != kNoLink;
         ValueId items[kRecordSize];
         if (!is_record(values, pair.value, items)) {

@@ -27,66 +27,66 @@ int one_letter_escape(char c) {
     return at == std::string_view::npos ? -1 : static_cast<unsigned char>(kBytes[at]);
 }
 
+// Where the first `byte` in data[from, to) is, or `to`.
+std::size_t find(const char* data, std::size_t from, std::size_t to, char byte) {
+    const void* hit = std::memchr(data + from, byte, to - from);
+    return hit == nullptr ? to : static_cast<std::size_t>(static_cast<const char*>(hit) - data);
+}
+
 }  // namespace
 
 TextLine read_text_line(const char* data, std::size_t size, std::size_t at) {
     TextLine line;
-    const auto early_end = [&line] {
+    // The argument ends at its LF; without one the data ended early, which is what is
+    // reported then, even when something before it is wrong.
+    const std::size_t end = find(data, at, size, '\n');
+    if (end == size) {
         line.early_end = true;
         return line;
-    };
-    // Once something is wrong the argument still ends at its LF, and without one the data
-    // ended early, which is what is reported then.
-    const auto unsafe_at = [&](std::size_t where) {
-        const void* lf = std::memchr(data + where, '\n', size - where);
-        if (lf == nullptr) return early_end();
-        line.end = static_cast<std::size_t>(static_cast<const char*>(lf) - data);
+    }
+    line.end = static_cast<std::uint32_t>(end);
+    const auto unsafe_at = [&line](std::size_t where) {
         line.problem = QuotedTextProblem::unsafe;
-        line.at = where;
+        line.at = static_cast<std::uint32_t>(where);
         return line;
     };
-
-    if (at >= size) return early_end();
+    if (at == end) return unsafe_at(at);
     const char quote = data[at];
     if (quote != '\'' && quote != '"') return unsafe_at(at);
 
     // Walking forward and letting every backslash take the byte after it finds the same
     // closing quote as counting the backslashes before each quote: a quote is taken by a
-    // backslash exactly when an odd run of them stands before it.
+    // backslash exactly when an odd run of them stands before it. Most texts hold no
+    // backslash, and then the first quote closes them.
     std::size_t i = at + 1;
     std::size_t bad_escape = 0;  // 0: none seen (no argument begins at byte 0)
-    bool escaped = false;
+    std::size_t close = 0;       // the next quote from i on, or the LF; 0: not looked for
     while (true) {
-        while (i < size && data[i] != quote && data[i] != '\\' && data[i] != '\n') ++i;
-        if (i >= size) return early_end();
-        if (data[i] == quote) break;
-        if (data[i] == '\n') return unsafe_at(i);
-        escaped = true;
-        if (i + 1 >= size) return early_end();
-        if (data[i + 1] == '\n') return unsafe_at(i + 1);
+        if (close < i) close = find(data, i, end, quote);
+        const std::size_t slash = find(data, i, close, '\\');
+        if (slash == close) {
+            if (close == end) return unsafe_at(end);
+            break;
+        }
+        line.escaped = true;
+        i = slash;
+        if (i + 1 == end) return unsafe_at(end);
         // Reported only once the argument proves otherwise sound (no LF is a hex digit).
         const bool hex_pair =
-            i + 3 < size && hex_value(data[i + 2]) >= 0 && hex_value(data[i + 3]) >= 0;
+            i + 3 < end && hex_value(data[i + 2]) >= 0 && hex_value(data[i + 3]) >= 0;
         if (data[i + 1] == 'x' && bad_escape == 0 && !hex_pair) bad_escape = i;
         i += 2;
     }
-    const std::size_t close = i;
-    std::size_t end = close + 1;
-    while (true) {
-        if (end >= size) return early_end();
-        if (data[end] == '\n') break;
-        if (static_cast<unsigned char>(data[end]) > 0x20) return unsafe_at(end);
-        ++end;
+    for (std::size_t after = close + 1; after < end; ++after) {
+        if (static_cast<unsigned char>(data[after]) > 0x20) return unsafe_at(after);
     }
-    line.end = end;
     if (bad_escape != 0) {
         line.problem = QuotedTextProblem::bad_escape;
-        line.at = bad_escape;
+        line.at = static_cast<std::uint32_t>(bad_escape);
         return line;
     }
-    line.at = at + 1;
-    line.size = close - line.at;
-    line.escaped = escaped;
+    line.at = static_cast<std::uint32_t>(at + 1);
+    line.size = static_cast<std::uint32_t>(close - (at + 1));
     return line;
 }
 

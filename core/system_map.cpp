@@ -157,9 +157,8 @@ bool operator==(const SystemMap& a, const SystemMap& b) {
     return true;
 }
 
-std::size_t SystemMap::record_for(Span key) {
+std::size_t SystemMap::record_for(Span key, std::uint64_t hash) {
     const std::string_view name = text(key);
-    const std::uint64_t hash = hash_name(name, hash_key_);
     const std::size_t slot = find_slot(name, hash);
     if (slots_[slot] != kFreeSlot) return entry_of(slots_[slot]);
     slots_[slot] = hash_tag(hash) | records_.size();

@@ -67,8 +67,14 @@ public:
     SystemMap(TextArena arena, std::size_t count);
     // The memory that room for `count` entries takes, besides the texts.
     static std::size_t bytes_for_entries(std::size_t count);
-    // The entry under the key that `key` spans, added with empty texts when it is new.
-    std::size_t record_for(Span key);
+    // The entry under the key that `key` spans, whose hash_of is `hash`, added with empty
+    // texts when it is new. The reader asks for the hash and the slot some keys before
+    // it adds them, so that adding them does not wait for the index's memory.
+    std::size_t record_for(Span key, std::uint64_t hash);
+    std::uint64_t hash_of(Span key) const { return hash_name(text(key), hash_key_); }
+    void prefetch_slot(std::uint64_t hash) const {
+        __builtin_prefetch(slots_.data() + (hash & (slots_.size() - 1)));
+    }
     StoredRecord& record_at(std::size_t entry) { return records_[entry]; }
     std::string_view text(Span span) const { return arena_.view(span.offset, span.size); }
     // Once every record is in: gives back the arena's room beyond its end, and the bytes
