@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/settings_quoting.h"
+#include "core/word_scan.h"
 
 namespace sysdeck {
 
@@ -37,49 +38,53 @@ std::size_t find(const char* data, std::size_t from, std::size_t to, char byte) 
 
 TextLine read_text_line(const char* data, std::size_t size, std::size_t at) {
     TextLine line;
-    // The argument ends at its LF; without one the data ended early, which is what is
-    // reported then, even when something before it is wrong.
-    const std::size_t end = find(data, at, size, '\n');
-    if (end == size) {
+    const auto early_end = [&line] {
         line.early_end = true;
         return line;
-    }
-    line.end = static_cast<std::uint32_t>(end);
-    const auto unsafe_at = [&line](std::size_t where) {
+    };
+    // Once something is wrong the argument still ends at its LF, and without one the data
+    // ended early, which is what is reported then.
+    const auto unsafe_at = [&](std::size_t where) {
+        const std::size_t lf = find(data, where, size, '\n');
+        if (lf == size) return early_end();
+        line.end = static_cast<std::uint32_t>(lf);
         line.problem = QuotedTextProblem::unsafe;
         line.at = static_cast<std::uint32_t>(where);
         return line;
     };
-    if (at == end) return unsafe_at(at);
+
+    if (at >= size) return early_end();
     const char quote = data[at];
     if (quote != '\'' && quote != '"') return unsafe_at(at);
 
     // Walking forward and letting every backslash take the byte after it finds the same
     // closing quote as counting the backslashes before each quote: a quote is taken by a
-    // backslash exactly when an odd run of them stands before it. Most texts hold no
-    // backslash, and then the first quote closes them.
+    // backslash exactly when an odd run of them stands before it.
     std::size_t i = at + 1;
     std::size_t bad_escape = 0;  // 0: none seen (no argument begins at byte 0)
-    std::size_t close = 0;       // the next quote from i on, or the LF; 0: not looked for
     while (true) {
-        if (close < i) close = find(data, i, end, quote);
-        const std::size_t slash = find(data, i, close, '\\');
-        if (slash == close) {
-            if (close == end) return unsafe_at(end);
-            break;
-        }
+        i = word_scan::find_first_of(data, i, size, quote, '\\', '\n');
+        if (i == size) return early_end();
+        if (data[i] == quote) break;
+        if (data[i] == '\n') return unsafe_at(i);
         line.escaped = true;
-        i = slash;
-        if (i + 1 == end) return unsafe_at(end);
+        if (i + 1 == size) return early_end();
+        if (data[i + 1] == '\n') return unsafe_at(i + 1);
         // Reported only once the argument proves otherwise sound (no LF is a hex digit).
         const bool hex_pair =
-            i + 3 < end && hex_value(data[i + 2]) >= 0 && hex_value(data[i + 3]) >= 0;
+            i + 3 < size && hex_value(data[i + 2]) >= 0 && hex_value(data[i + 3]) >= 0;
         if (data[i + 1] == 'x' && bad_escape == 0 && !hex_pair) bad_escape = i;
         i += 2;
     }
-    for (std::size_t after = close + 1; after < end; ++after) {
-        if (static_cast<unsigned char>(data[after]) > 0x20) return unsafe_at(after);
+    const std::size_t close = i;
+    std::size_t end = close + 1;
+    while (true) {
+        if (end == size) return early_end();
+        if (data[end] == '\n') break;
+        if (static_cast<unsigned char>(data[end]) > 0x20) return unsafe_at(end);
+        ++end;
     }
+    line.end = static_cast<std::uint32_t>(end);
     if (bad_escape != 0) {
         line.problem = QuotedTextProblem::bad_escape;
         line.at = static_cast<std::uint32_t>(bad_escape);

@@ -3,9 +3,10 @@
 // "." ends the file. Memo numbers count up from 0 in the order the values are written:
 // the map, then per entry its key, its record and the record's five texts.
 //
-// Each entry is written through a pointer into room made for its longest possible form:
-// at 100,000 systems this writes 17 % faster than appending each piece to the string
-// (bench/settings, two builds in turns; 9 % in a first run).
+// Each entry is written through a pointer into room made for its longest possible form.
+// The string is made in steps of 64 KiB, whose zeros are written over while they are
+// still in the processor's cache, rather than entry by entry.
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -20,14 +21,36 @@ namespace {
 // The most bytes a memo number or the flag takes in decimal.
 constexpr std::size_t kLongestNumber = 20;
 
+// The memo numbers, which count up by one from 0: their digits are kept and counted up
+// where they stand, which costs less than writing each number anew.
+class MemoNumbers {
+public:
+    std::string_view current() const { return {digits_ + first_, kLongestNumber - first_}; }
+    void next() {
+        std::size_t i = kLongestNumber - 1;
+        while (digits_[i] == '9') {
+            digits_[i] = '0';
+            if (i == first_) digits_[--first_] = '0';
+            --i;
+        }
+        ++digits_[i];
+    }
+
+private:
+    char digits_[kLongestNumber] = {'0', '0', '0', '0', '0', '0', '0', '0', '0', '0',
+                                    '0', '0', '0', '0', '0', '0', '0', '0', '0', '0'};
+    std::size_t first_ = kLongestNumber - 1;
+};
+
 class EntryWriter {
 public:
-    EntryWriter(char* at, std::uint64_t& next_number) : at_(at), next_number_(next_number) {}
+    EntryWriter(char* at, MemoNumbers& numbers) : at_(at), numbers_(numbers) {}
 
     // "p" with the next memo number, on a line of its own.
     void put() {
         *at_++ = 'p';
-        at_ = std::to_chars(at_, at_ + kLongestNumber, next_number_++).ptr;
+        raw(numbers_.current());
+        numbers_.next();
         *at_++ = '\n';
     }
     void text(std::string_view value) {
@@ -49,7 +72,7 @@ public:
 
 private:
     char* at_;
-    std::uint64_t& next_number_;
+    MemoNumbers& numbers_;
 };
 
 // Room for one entry: its texts at their longest, seven lines "pN", the flag's line and
@@ -76,21 +99,41 @@ std::size_t estimated_size(const SystemMap& systems) {
     return size + size / 8;
 }
 
+// The bytes written so far, in a string made ahead of them.
+class Output {
+public:
+    explicit Output(std::size_t expected) { out_.reserve(expected); }
+    // Room for `bytes` more at the end of what is written.
+    char* room(std::size_t bytes) {
+        if (out_.size() - used_ < bytes) {
+            constexpr std::size_t kStep = std::size_t{64} << 10;
+            const std::size_t step = std::min(out_.size() + kStep, out_.capacity());
+            out_.resize(std::max(used_ + bytes, step));
+        }
+        return out_.data() + used_;
+    }
+    void written_to(const char* end) { used_ = static_cast<std::size_t>(end - out_.data()); }
+    std::string finish() && {
+        out_.resize(used_);
+        return std::move(out_);
+    }
+
+private:
+    std::string out_;
+    std::size_t used_ = 0;
+};
+
 }  // namespace
 
 std::string write_settings(const SystemMap& systems) {
-    std::string out;
-    out.reserve(estimated_size(systems));
-    std::uint64_t next_number = 0;
-    out.resize(2 + 2 + kLongestNumber);
-    EntryWriter opening(out.data(), next_number);
+    Output out(estimated_size(systems));
+    MemoNumbers numbers;
+    EntryWriter opening(out.room(2 + 2 + kLongestNumber), numbers);
     opening.raw("(d");
     opening.put();
-    out.resize(static_cast<std::size_t>(opening.end() - out.data()));
+    out.written_to(opening.end());
     for (const SystemMap::Entry& entry : systems.entries()) {
-        const std::size_t used = out.size();
-        out.resize(used + longest_entry(entry));
-        EntryWriter writer(out.data() + used, next_number);
+        EntryWriter writer(out.room(longest_entry(entry)), numbers);
         const RecordView& record = entry.record;
         writer.text(entry.name);
         writer.raw("(l");
@@ -107,10 +150,12 @@ std::string write_settings(const SystemMap& systems) {
         writer.raw("a");
         writer.text(record.extensions());
         writer.raw("as");
-        out.resize(static_cast<std::size_t>(writer.end() - out.data()));
+        out.written_to(writer.end());
     }
-    out += '.';
-    return out;
+    EntryWriter closing(out.room(1), numbers);
+    closing.raw(".");
+    out.written_to(closing.end());
+    return std::move(out).finish();
 }
 
 }  // namespace sysdeck
