@@ -227,19 +227,27 @@ private:
         values_.pairs.push_back(MapPair{key, value, container.last});
         container.last = static_cast<std::uint32_t>(values_.pairs.size() - 1);
     }
-    // Decodes the text of `line`, whose "S" is at `at`, to the end of the arena.
+    // Decodes the text of `line`, whose "S" is at `at`, to the end of the arena, where
+    // it stays unless it equals the text before it.
     ValueId add_text(const TextLine& line, std::size_t at) {
         TextArena& arena = values_.arena;
         const auto start = static_cast<std::uint32_t>(arena.size());
         char* to = arena.room(line.size);
         const char* from = bytes_ + line.at;
-        if (line.escaped) {
-            arena.add(decode_text(from, line.size, to));
+        const std::size_t size = line.escaped ? decode_text(from, line.size, to)
+                                              : (std::memcpy(to, from, line.size), line.size);
+        const auto offset = static_cast<std::uint32_t>(offset_of(at));
+        const bool same = !last_text_shared_ && start - last_text_start_ == size &&
+                          std::memcmp(arena.data() + last_text_start_, to, size) == 0 &&
+                          !values_.texts.empty();
+        if (same) {
+            values_.texts.push_back(Text{offset, 1, last_text_start_});
         } else {
-            std::memcpy(to, from, line.size);
-            arena.add(line.size);
+            arena.add(size);
+            values_.texts.push_back(Text{offset, 0, start});
+            last_text_start_ = start;
         }
-        values_.texts.push_back(Text{static_cast<std::uint32_t>(offset_of(at)), start});
+        last_text_shared_ = same;
         return make_id(ValueKind::text, values_.texts.size() - 1);
     }
 
@@ -295,6 +303,8 @@ private:
     NumberedMemo memo_by_number_;
     std::unordered_map<std::string, ValueId, ArgumentHash, std::equal_to<>> memo_by_bytes_;
     std::size_t memo_by_bytes_bytes_ = 0;
+    std::uint32_t last_text_start_ = 0;  // where the last text with bytes of its own begins
+    bool last_text_shared_ = false;      // whether the last text shares them
 };
 
 Result<SystemMap, ReadError> Reader::run() {
@@ -406,8 +416,10 @@ Result<SystemMap, ReadError> Reader::run() {
                                           " (expected a decimal integer)"
                                     : quoted_for_message(argument, kShownOfData));
                 }
-                values_.integers.push_back(
-                    Integer{value, static_cast<std::uint32_t>(offset_of(at))});
+                const auto bits = static_cast<std::uint64_t>(value);
+                values_.integers.push_back(Integer{static_cast<std::uint32_t>(offset_of(at)),
+                                                   static_cast<std::uint32_t>(bits),
+                                                   static_cast<std::uint32_t>(bits >> 32)});
                 push(make_id(ValueKind::integer, values_.integers.size() - 1));
                 break;
             }

@@ -5,7 +5,8 @@
 // nothing walks a container deeper than one level.
 //
 // Texts are decoded into the arena that becomes the map's own, one after the other, so
-// a text is its offset there: it ends where the next one begins. Containers name their
+// a text is its offset there: it ends where the next one begins. A text equal to the one
+// just before it (a record's name after its key) takes no bytes of its own. Containers name their
 // last item (a sequence) or pair (a map), and each of those the one before it, so that
 // appending is one step and an empty container costs nothing beyond itself.
 //
@@ -123,13 +124,19 @@ inline constexpr ValueId kMark = make_id(ValueKind::mark, 0);
 inline constexpr std::uint32_t kNoLink = UINT32_MAX;
 
 struct Text {
-    std::uint32_t offset;  // of its "S" in the data
-    std::uint32_t start;   // of its decoded bytes in the arena
+    std::uint32_t offset : 31;  // of its "S" in the data
+    std::uint32_t same : 1;     // the text before it again, whose bytes it shares
+    std::uint32_t start;        // of its decoded bytes in the arena
 };
 
+// Twelve bytes: the value in two halves.
 struct Integer {
-    std::int64_t value;
     std::uint32_t offset;  // of its "I" or "L" in the data
+    std::uint32_t low;
+    std::uint32_t high;
+    std::int64_t value() const {
+        return static_cast<std::int64_t>(std::uint64_t{high} << 32 | low);
+    }
 };
 
 struct Container {
@@ -157,13 +164,15 @@ struct Values {
     BlockList<MapPair> pairs;
 
     // Where the text `id` stands in the arena, once the reading has ended the texts with
-    // an entry where the last one ends.
+    // an entry where the last one ends. A text that shares the bytes of the one before it
+    // follows one that does not, and the text after the two begins where they end.
     SystemMap::Span span_of(ValueId id) const {
-        const std::uint32_t i = index_of(id);
-        return SystemMap::Span{texts[i].start, texts[i + 1].start - texts[i].start};
+        const std::uint32_t i = index_of(id) - texts[index_of(id)].same;
+        const std::uint32_t end = texts[i + 1].same ? texts[i + 2].start : texts[i + 1].start;
+        return SystemMap::Span{texts[i].start, end - texts[i].start};
     }
-    void end_texts() { texts.push_back(Text{0, static_cast<std::uint32_t>(arena.size())}); }
-    std::int64_t integer(ValueId id) const { return integers[index_of(id)].value; }
+    void end_texts() { texts.push_back(Text{0, 0, static_cast<std::uint32_t>(arena.size())}); }
+    std::int64_t integer(ValueId id) const { return integers[index_of(id)].value(); }
     Container& container(ValueId id) { return containers[index_of(id)]; }
     const Container& container(ValueId id) const { return containers[index_of(id)]; }
 
