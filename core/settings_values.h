@@ -61,7 +61,7 @@ public:
     }
     // A list that shrinks lets go of its blocks but one beyond the last it uses, so that
     // the stack, which grows and shrinks all the time, does not make and free blocks.
-    void shrink(std::size_t size) {
+    [[gnu::noinline]] void shrink(std::size_t size) {
         size_ = size;
         const std::size_t kept = (size_ >> kShift) + 2;
         while (blocks_.size() > kept) blocks_.pop_back();
@@ -84,7 +84,8 @@ private:
     // Whether the last item is in the block where the next one goes.
     bool in_block() const { return next_ != nullptr && next_ != end_ - kBlock; }
     // The block where item size_ goes, made when it is new (new T[] leaves it unwritten).
-    void next_block() {
+    // Out of line, so that adding an item stays small enough to be inlined.
+    [[gnu::noinline]] void next_block() {
         if ((size_ >> kShift) == blocks_.size()) blocks_.emplace_back(new T[kBlock]);
         point_at_end();
     }
