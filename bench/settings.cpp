@@ -85,11 +85,12 @@ void BM_WriteSettings(benchmark::State& state) {
     report(state, f);
 }
 
-// Reads the fixture's bytes in memory once per iteration. Reading ends with the map
-// made; giving its memory back is not part of it.
-void time_reads(benchmark::State& state, const Fixture& f) {
+// Reads the fixture once per iteration with `read`, which gives the map or a failure.
+// Reading ends with the map made; giving its memory back is not part of it.
+template <typename Read>
+void time_reads(benchmark::State& state, const Fixture& f, Read read) {
     for (auto _ : state) {
-        auto systems = sysdeck::read_settings(f.bytes);
+        auto systems = read();
         if (!systems.ok()) state.SkipWithError("the written bytes do not read");
         benchmark::DoNotOptimize(&systems);
         state.PauseTiming();
@@ -97,6 +98,10 @@ void time_reads(benchmark::State& state, const Fixture& f) {
         state.ResumeTiming();
     }
     report(state, f);
+}
+
+void time_reads(benchmark::State& state, const Fixture& f) {
+    time_reads(state, f, [&f] { return sysdeck::read_settings(f.bytes); });
 }
 
 void BM_ReadSettings(benchmark::State& state) {
@@ -113,17 +118,12 @@ void BM_ReadSettingsFile(benchmark::State& state) {
         state.SkipWithError("no file for the fixture");
         return;
     }
-    for (auto _ : state) {
+    time_reads(state, f, [&path] {
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         auto systems = sysdeck::read_settings_from(fd);
         ::close(fd);
-        if (!systems.ok()) state.SkipWithError("the file does not read");
-        benchmark::DoNotOptimize(&systems);
-        state.PauseTiming();
-        { [[maybe_unused]] auto done = std::move(systems); }
-        state.ResumeTiming();
-    }
-    report(state, f);
+        return systems;
+    });
 }
 
 // Reading and writing again with the C library told to keep freed memory, so that each
