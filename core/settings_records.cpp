@@ -173,8 +173,10 @@ Result<SystemMap, ReadError> systems_from_result(Values& values, ValueId result,
             if (!take(text)) return too_large;
             *texts[i] = text;
         }
-        // The name shares the key's bytes when they are equal, as in every file we write.
-        if (systems.text(record.name) == systems.text(record.key)) record.name = record.key;
+        // The name shares the key's bytes when they are equal, as in every file we write
+        // (where the reader found them to be the same text already).
+        if (record.name != record.key && systems.text(record.name) == systems.text(record.key))
+            record.name = record.key;
     }
 
     if (bad_records != 0) {
