@@ -31,8 +31,9 @@ bool is_special(char c) {
 }
 
 // Copies `text` to `out` and tells whether it holds a special byte, eight bytes at a
-// time (the last eight overlapping the ones before): at 100,000 systems this makes the
-// writing NN % faster than a test of each byte.
+// time (the last eight overlapping the ones before). A test of each byte and a copy
+// after it make the writing take 1.5 times as long at 100,000 systems (bench/settings,
+// the two builds in turns).
 bool copy_plain(char* out, std::string_view text) {
     const char* from = text.data();
     const std::size_t size = text.size();

@@ -127,7 +127,10 @@ Result<SystemMap, ReadError> systems_from_result(Values& values, ValueId result,
     // the earliest one still standing is reported.
     std::vector<std::uint32_t> bad_pair_of;  // by entry, once there is a bad record
     std::size_t bad_records = 0;
-    // The hashes of the next keys, whose slots are on their way.
+    // The hashes of the next keys, whose slots of the index are asked for ahead: the index
+    // is larger than the processor's caches, and without this reading takes 1.1 to 1.35
+    // times as long at 100,000 and 1,000,000 systems (bench/settings, the two builds in
+    // turns).
     constexpr std::size_t kAhead = 16;
     std::uint64_t hashes[kAhead];
     const auto look_ahead = [&](std::size_t k) {

@@ -3,9 +3,10 @@
 // "." ends the file. Memo numbers count up from 0 in the order the values are written:
 // the map, then per entry its key, its record and the record's five texts.
 //
-// Each entry is written through a pointer into room made for its longest possible form.
-// The string is made in steps of 64 KiB, whose zeros are written over while they are
-// still in the processor's cache, rather than entry by entry.
+// Each entry is written through a pointer into room made for its longest possible form:
+// appending each piece to the string instead takes 1.25 times as long at 100,000
+// systems (bench/settings, the two builds in turns). The string is made in steps of
+// 64 KiB, whose zeros are written over while they are still in the processor's cache.
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -21,36 +22,14 @@ namespace {
 // The most bytes a memo number or the flag takes in decimal.
 constexpr std::size_t kLongestNumber = 20;
 
-// The memo numbers, which count up by one from 0: their digits are kept and counted up
-// where they stand, which costs less than writing each number anew.
-class MemoNumbers {
-public:
-    std::string_view current() const { return {digits_ + first_, kLongestNumber - first_}; }
-    void next() {
-        std::size_t i = kLongestNumber - 1;
-        while (digits_[i] == '9') {
-            digits_[i] = '0';
-            if (i == first_) digits_[--first_] = '0';
-            --i;
-        }
-        ++digits_[i];
-    }
-
-private:
-    char digits_[kLongestNumber] = {'0', '0', '0', '0', '0', '0', '0', '0', '0', '0',
-                                    '0', '0', '0', '0', '0', '0', '0', '0', '0', '0'};
-    std::size_t first_ = kLongestNumber - 1;
-};
-
 class EntryWriter {
 public:
-    EntryWriter(char* at, MemoNumbers& numbers) : at_(at), numbers_(numbers) {}
+    EntryWriter(char* at, std::uint64_t& next_number) : at_(at), next_number_(next_number) {}
 
     // "p" with the next memo number, on a line of its own.
     void put() {
         *at_++ = 'p';
-        raw(numbers_.current());
-        numbers_.next();
+        at_ = std::to_chars(at_, at_ + kLongestNumber, next_number_++).ptr;
         *at_++ = '\n';
     }
     void text(std::string_view value) {
@@ -72,7 +51,7 @@ public:
 
 private:
     char* at_;
-    MemoNumbers& numbers_;
+    std::uint64_t& next_number_;
 };
 
 // Room for one entry: its texts at their longest, seven lines "pN", the flag's line and
@@ -127,13 +106,13 @@ private:
 
 std::string write_settings(const SystemMap& systems) {
     Output out(estimated_size(systems));
-    MemoNumbers numbers;
-    EntryWriter opening(out.room(2 + 2 + kLongestNumber), numbers);
+    std::uint64_t next_number = 0;
+    EntryWriter opening(out.room(2 + 2 + kLongestNumber), next_number);
     opening.raw("(d");
     opening.put();
     out.written_to(opening.end());
     for (const SystemMap::Entry& entry : systems.entries()) {
-        EntryWriter writer(out.room(longest_entry(entry)), numbers);
+        EntryWriter writer(out.room(longest_entry(entry)), next_number);
         const RecordView& record = entry.record;
         writer.text(entry.name);
         writer.raw("(l");
@@ -152,7 +131,7 @@ std::string write_settings(const SystemMap& systems) {
         writer.raw("as");
         out.written_to(writer.end());
     }
-    EntryWriter closing(out.room(1), numbers);
+    EntryWriter closing(out.room(1), next_number);
     closing.raw(".");
     out.written_to(closing.end());
     return std::move(out).finish();
