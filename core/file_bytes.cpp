@@ -9,23 +9,16 @@
 
 namespace sysdeck {
 
-namespace {
-
-// The bytes each read asks for: few enough to stay in the processor's caches between
-// the read and the reader, many enough that the calls cost little.
-constexpr std::size_t kChunk = std::size_t{64} << 10;
-
-}  // namespace
-
 ByteWindow::ByteWindow(std::string_view bytes)
     : data_(bytes.data()), size_(bytes.size()), expected_size_(bytes.size()) {}
 
-ByteWindow::ByteWindow(int fd, std::size_t most) : data_(nullptr), size_(0), fd_(fd), most_(most) {
+ByteWindow::ByteWindow(int fd, std::size_t most, std::size_t chunk)
+    : data_(nullptr), size_(0), fd_(fd), most_(most) {
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
         expected_size_ = static_cast<std::size_t>(info.st_size);
     // new char[] leaves the bytes as they are: the reads fill them.
-    capacity_ = kChunk;
+    capacity_ = std::max<std::size_t>(chunk, 1);
     buffer_.reset(new char[capacity_]);
     data_ = buffer_.get();
 }
@@ -56,17 +49,22 @@ bool ByteWindow::read_more(std::size_t keep) {
         cut_short_ = got > 0;
         return false;
     }
+    // Filled whole, so that a long line is read again from its start only as often as
+    // the window doubles, however few bytes each read gives.
     const std::size_t wanted = std::min(capacity_ - size_, most_ - read_so_far);
-    while (true) {
-        const ssize_t got = ::read(fd_, buffer + size_, wanted);
+    std::size_t got_all = 0;
+    while (got_all < wanted) {
+        const ssize_t got = ::read(fd_, buffer + size_ + got_all, wanted - got_all);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
             error_ = errno;
-            return false;
+            break;
         }
-        size_ += static_cast<std::size_t>(got);
-        return got > 0;
+        if (got == 0) break;
+        got_all += static_cast<std::size_t>(got);
     }
+    size_ += got_all;
+    return got_all > 0;
 }
 
 }  // namespace sysdeck

@@ -14,8 +14,13 @@ class ByteWindow {
 public:
     // All of `bytes`: there is nothing more to read.
     explicit ByteWindow(std::string_view bytes);
-    // The bytes that `fd` gives from where it stands, up to `most` of them.
-    ByteWindow(int fd, std::size_t most);
+    // The bytes that `fd` gives from where it stands, up to `most` of them, read `chunk`
+    // bytes at a time (more once a line is longer).
+    ByteWindow(int fd, std::size_t most, std::size_t chunk = kChunk);
+
+    // The bytes each read asks for: few enough to stay in the processor's caches between
+    // the read and the reader, many enough that the calls cost little.
+    static constexpr std::size_t kChunk = std::size_t{64} << 10;
 
     const char* data() const { return data_; }
     std::size_t size() const { return size_; }
@@ -27,9 +32,9 @@ public:
     // The memory the window holds of its own.
     std::size_t bytes_held() const { return capacity_; }
 
-    // Drops the bytes before data()[keep], moves the rest to the front and reads more
-    // after them. False when none came: at the end of the data, after `most` bytes, or
-    // when a read failed.
+    // Drops the bytes before data()[keep], moves the rest to the front and fills the
+    // window after them, twice as large when they fill it. False when no more came: at the
+    // end of the data, after `most` bytes, or when a read failed.
     bool read_more(std::size_t keep);
     // The errno of the read that failed, or 0.
     int error() const { return error_; }

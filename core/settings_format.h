@@ -76,5 +76,8 @@ struct ReadFailure {
 // a few pages, which the reader decodes as they come, so the file is never held whole
 // and the memory bound counts without it.
 Result<SystemMap, ReadFailure> read_settings_from(int fd);
+// The same, reading `chunk` bytes at a time instead of 64 KiB: for tests, which put the
+// ends of the chunks anywhere in the lines.
+Result<SystemMap, ReadFailure> read_settings_from(int fd, std::size_t chunk);
 
 }  // namespace sysdeck

@@ -486,7 +486,11 @@ Result<SystemMap, ReadError> read_settings(std::string_view bytes) {
 }
 
 Result<SystemMap, ReadFailure> read_settings_from(int fd) {
-    ByteWindow input(fd, kLargestData - 1);
+    return read_settings_from(fd, ByteWindow::kChunk);
+}
+
+Result<SystemMap, ReadFailure> read_settings_from(int fd, std::size_t chunk) {
+    ByteWindow input(fd, kLargestData - 1, chunk);
     auto read = read_window(input);
     if (read.ok()) return std::move(read).value();
     // A reading that ran out of data because the file could not be read further.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,12 +24,15 @@ namespace {
 using test::TempFolder;
 using test::write_file;
 
-// Many chunks' worth of systems.
-std::string realistic_file() { return write_settings(bench::realistic_systems(2000)); }
+// A file of realistic systems.
+std::string realistic_file(std::size_t count) {
+    return write_settings(bench::realistic_systems(count));
+}
 
-// `bytes` with the first `find` from `near` on replaced by `by`.
-std::string with_replaced(std::string bytes, const std::string& find, std::size_t near,
+// `bytes` with the first `find` after the first `share` of them replaced by `by`.
+std::string with_replaced(std::string bytes, const std::string& find, double share,
                           const std::string& by) {
+    const auto near = static_cast<std::size_t>(static_cast<double>(bytes.size()) * share);
     return bytes.replace(bytes.find(find, near), find.size(), by);
 }
 
@@ -43,40 +47,57 @@ std::string file_with_long_texts() {
     return write_settings(map);
 }
 
-Result<SystemMap, ReadFailure> read_file_at(const std::string& path) {
+struct Case {
+    std::string name;
+    std::string bytes;
+    std::optional<ReadErrorKind> fails = std::nullopt;  // how, when it does
+};
+
+// Good and bad files made from `realistic`, failing far in.
+std::vector<Case> cases_from(const std::string& realistic) {
+    return {
+        {"empty map", "(dp0\n."},
+        {"empty file", "", ReadErrorKind::early_end},
+        {"realistic systems", realistic},
+        {"bytes after the stop", realistic + "(dp0\nZZZ"},
+        {"early end far in", realistic.substr(0, realistic.size() - 1), ReadErrorKind::early_end},
+        {"argument cut short at the end", realistic.substr(0, realistic.size() - 5),
+         ReadErrorKind::early_end},
+        {"unknown opcode far in", with_replaced(realistic, "\naS", 0.4, "\nZS"),
+         ReadErrorKind::unknown_opcode},
+        {"unsafe text far in", with_replaced(realistic, "'\np", 0.6, "'x\np"),
+         ReadErrorKind::unsafe_quoted_text},
+        {"bad escape far in", with_replaced(realistic, "aS'", 0.65, "aS'\\x4"),
+         ReadErrorKind::bad_escape},
+        {"unknown memo far in", with_replaced(realistic, "\np", 0.7, "\ng99999999\np"),
+         ReadErrorKind::unknown_memo},
+        {"bad record far in", with_replaced(realistic, "\naI0\n", 0.7, "\naS''\n"),
+         ReadErrorKind::malformed_record},
+    };
+}
+
+Result<SystemMap, ReadFailure> read_file_at(const std::string& path,
+                                            std::size_t chunk = ByteWindow::kChunk) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     EXPECT_GE(fd, 0) << path;
-    auto read = read_settings_from(fd);
+    auto read = read_settings_from(fd, chunk);
     ::close(fd);
     return read;
 }
 
-TEST(SettingsFromFile, ReadsAsTheSameBytesInMemory) {
+// Reads each case from a file in chunks of `chunk` bytes and in memory, and compares.
+void expect_same_readings(const std::vector<Case>& cases, std::size_t chunk) {
     TempFolder folder;
-    const std::string realistic = realistic_file();
-    ASSERT_GT(realistic.size(), 400000u);
-    struct Case {
-        const char* name;
-        std::string bytes;
-    };
-    const Case cases[] = {
-        {"empty map", "(dp0\n."},
-        {"empty file", ""},
-        {"realistic systems", realistic},
-        {"texts longer than the window", file_with_long_texts()},
-        {"bytes after the stop", realistic + "(dp0\nZZZ"},
-        {"early end far in", realistic.substr(0, realistic.size() - 1)},
-        {"argument cut short at the end", realistic.substr(0, realistic.size() - 5)},
-        {"unknown opcode far in", with_replaced(realistic, "\naS", 200000, "\nZS")},
-        {"unsafe text far in", with_replaced(realistic, "'\np", 300000, "'x\np")},
-        {"bad record far in", with_replaced(realistic, "\naI0\n", 350000, "\naS''\n")},
-    };
+    const std::string path = folder / "systems.cfg";
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string path = folder / "systems.cfg";
+        SCOPED_TRACE(c.name + ", chunks of " + std::to_string(chunk));
         write_file(path, c.bytes);
-        auto from_file = read_file_at(path);
+        auto from_file = read_file_at(path, chunk);
         auto in_memory = read_settings(c.bytes);
+        ASSERT_EQ(in_memory.ok(), !c.fails.has_value());
+        if (c.fails) {
+            ASSERT_EQ(in_memory.error().kind, *c.fails) << describe(in_memory.error());
+        }
         ASSERT_EQ(from_file.ok(), in_memory.ok())
             << (in_memory.ok() ? describe(from_file.error().read) : describe(in_memory.error()));
         if (in_memory.ok()) {
@@ -89,12 +110,25 @@ TEST(SettingsFromFile, ReadsAsTheSameBytesInMemory) {
     }
 }
 
+TEST(SettingsFromFile, ReadsAsTheSameBytesInMemory) {
+    const std::string realistic = realistic_file(2000);
+    ASSERT_GT(realistic.size(), 6 * ByteWindow::kChunk);
+    std::vector<Case> cases = cases_from(realistic);
+    cases.push_back({"texts longer than the window", file_with_long_texts()});
+    expect_same_readings(cases, ByteWindow::kChunk);
+}
+
+TEST(SettingsFromFile, ChunksMayEndAnywhere) {
+    const std::vector<Case> cases = cases_from(realistic_file(20));
+    for (const std::size_t chunk : {1, 2, 3, 5, 8, 13, 100}) expect_same_readings(cases, chunk);
+}
+
 TEST(SettingsFromFile, ReadsADescriptorOfUnknownSizeToItsEnd) {
     // A pipe says nothing of its size and gives what has been written so far: pieces of a
     // few bytes put the ends of the reads anywhere in the lines.
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
-    const std::string content = realistic_file();
+    const std::string content = realistic_file(2000);
     std::thread writer([&] {
         std::string_view rest = content;
         for (std::size_t piece = 1; !rest.empty(); piece = piece % 97 + 1) {
