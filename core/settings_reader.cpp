@@ -178,7 +178,7 @@ private:
     // A memo argument that is a plain number small enough for the table, and its LF,
     // which are consumed; false, consuming nothing, for any other argument (or one that
     // runs past the window), which read_argument then reads.
-    bool read_plain_number(std::uint32_t& number) {
+    bool read_plain_number(std::string_view& argument, std::uint32_t& number) {
         std::uint64_t value = 0;
         std::size_t end = pos_;
         for (; end < size_ && end - pos_ <= 10 && bytes_[end] >= '0' && bytes_[end] <= '9'; ++end)
@@ -188,6 +188,7 @@ private:
             (digits > 1 && bytes_[pos_] == '0') || value > largest_number_)
             return false;
         number = static_cast<std::uint32_t>(value);
+        argument = std::string_view(bytes_ + pos_, digits);
         pos_ = end + 1;
         return true;
     }
@@ -234,12 +235,15 @@ private:
         const auto start = static_cast<std::uint32_t>(arena.size());
         char* to = arena.room(line.size);
         const char* from = bytes_ + line.at;
-        const std::size_t size = line.escaped ? decode_text(from, line.size, to)
-                                              : (std::memcpy(to, from, line.size), line.size);
+        std::size_t size = line.size;
+        if (line.escaped)
+            size = decode_text(from, line.size, to);
+        else
+            std::memcpy(to, from, size);
         const auto offset = static_cast<std::uint32_t>(offset_of(at));
-        const bool same = !last_text_shared_ && start - last_text_start_ == size &&
-                          std::memcmp(arena.data() + last_text_start_, to, size) == 0 &&
-                          !values_.texts.empty();
+        const bool same = !values_.texts.empty() && !last_text_shared_ &&
+                          start - last_text_start_ == size &&
+                          std::memcmp(arena.data() + last_text_start_, to, size) == 0;
         if (same) {
             values_.texts.push_back(Text{offset, 1, last_text_start_});
         } else {
@@ -347,34 +351,26 @@ Result<SystemMap, ReadError> Reader::run() {
             }
             case 'p': {
                 std::uint32_t number = 0;
-                if (!stack_.empty() && read_plain_number(number)) {
-                    if (!remember_number(number, stack_.back())) return too_large(at);
-                    break;
-                }
-                if (!read_argument(argument)) {
+                const bool plain = read_plain_number(argument, number);
+                if (!plain && !read_argument(argument)) {
                     if (more_from(at)) continue;
                     return early_end("in the argument of 'p'");
                 }
                 if (stack_.empty()) return fail(ReadErrorKind::stack_empty, at, "at 'p'");
-                if (!remember(argument, stack_.back())) return too_large(at);
+                const ValueId top = stack_.back();
+                if (!(plain ? remember_number(number, top) : remember(argument, top)))
+                    return too_large(at);
                 break;
             }
             case 'g': {
                 std::uint32_t number = 0;
-                if (read_plain_number(number)) {
-                    const std::optional<ValueId> id = memo_by_number_.recall(number);
-                    if (!id) {
-                        return fail(ReadErrorKind::unknown_memo, at,
-                                    quoted_for_message(std::to_string(number), kShownOfData));
-                    }
-                    push(*id);
-                    break;
-                }
-                if (!read_argument(argument)) {
+                const bool plain = read_plain_number(argument, number);
+                if (!plain && !read_argument(argument)) {
                     if (more_from(at)) continue;
                     return early_end("in the argument of 'g'");
                 }
-                const std::optional<ValueId> id = recall(argument);
+                const std::optional<ValueId> id =
+                    plain ? memo_by_number_.recall(number) : recall(argument);
                 if (!id)
                     return fail(ReadErrorKind::unknown_memo, at,
                                 quoted_for_message(argument, kShownOfData));
