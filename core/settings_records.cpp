@@ -100,17 +100,20 @@ Result<SystemMap, ReadError> systems_from_result(Values& values, ValueId result,
         return ReadError{ReadErrorKind::not_map_of_sequences, stop_offset,
                          joined({"(the data holds ", kind_name(kind_of(result)), ", not a map)"})};
     }
-    // The pairs in the order they were stored; their chain runs from the last back.
-    const std::uint32_t last = values.container(result).last;
+    // The pairs in the order they were stored: their chain runs from the last back, and is
+    // turned around where it stands.
+    std::uint32_t first = kNoLink;
     std::size_t count = 0;
-    for (std::uint32_t p = last; p != kNoLink; p = values.pairs[p].previous) ++count;
-    // Room for the entries, the pairs' order and a note per entry of a bad record.
+    for (std::uint32_t p = values.container(result).last; p != kNoLink; ++count) {
+        const std::uint32_t before = values.pairs[p].link;
+        values.pairs[p].link = first;
+        first = p;
+        p = before;
+    }
+    // Room for the entries and a note per entry of a bad record.
     const ReadError too_much_memory{ReadErrorKind::too_large, stop_offset, kTooMuchMemory};
-    if (SystemMap::bytes_for_entries(count) + 2 * count * sizeof(std::uint32_t) > memory_left)
+    if (SystemMap::bytes_for_entries(count) + count * sizeof(std::uint32_t) > memory_left)
         return too_much_memory;
-    std::vector<std::uint32_t> in_order(count);
-    std::size_t at = count;
-    for (std::uint32_t p = last; p != kNoLink; p = values.pairs[p].previous) in_order[--at] = p;
 
     const ReadError too_large{ReadErrorKind::too_large, stop_offset,
                               "(back-references would copy far more bytes than the data holds)"};
@@ -133,17 +136,20 @@ Result<SystemMap, ReadError> systems_from_result(Values& values, ValueId result,
     // turns).
     constexpr std::size_t kAhead = 16;
     std::uint64_t hashes[kAhead];
+    std::uint32_t ahead = first;  // the pair kAhead after the one being read
     const auto look_ahead = [&](std::size_t k) {
-        if (k >= count) return;
-        const ValueId key = values.pairs[in_order[k]].key;
-        if (kind_of(key) != ValueKind::text) return;
-        hashes[k % kAhead] = systems.hash_of(values.span_of(key));
-        systems.prefetch_slot(hashes[k % kAhead]);
+        if (ahead == kNoLink) return;
+        const ValueId key = values.pairs[ahead].key;
+        if (kind_of(key) == ValueKind::text) {
+            hashes[k % kAhead] = systems.hash_of(values.span_of(key));
+            systems.prefetch_slot(hashes[k % kAhead]);
+        }
+        ahead = values.pairs[ahead].link;
     };
     for (std::size_t k = 0; k < kAhead; ++k) look_ahead(k);
-    for (std::size_t k = 0; k < count; ++k) {
-        const std::uint32_t p = in_order[k];
-        const MapPair& pair = values.pairs[p];
+    std::uint32_t this_pair = first;
+    for (std::size_t k = 0; k < count; ++k, this_pair = values.pairs[this_pair].link) {
+        const MapPair& pair = values.pairs[this_pair];
         if (kind_of(pair.key) != ValueKind::text) {
             return ReadError{ReadErrorKind::not_map_of_sequences, values.offset_of(pair.key),
                              joined({"(a key is ", kind_name(kind_of(pair.key)), ", not a text)"})};
@@ -157,7 +163,7 @@ Result<SystemMap, ReadError> systems_from_result(Values& values, ValueId result,
         if (!is_record(values, pair.value, items)) {
             if (bad_pair_of.empty()) bad_pair_of.assign(count, kNoLink);
             if (!noted_bad) ++bad_records;
-            bad_pair_of[entry] = p;
+            bad_pair_of[entry] = this_pair;
             continue;
         }
         if (noted_bad) {

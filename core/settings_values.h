@@ -153,7 +153,7 @@ struct SequenceItem {
 struct MapPair {
     ValueId key;
     ValueId value;
-    std::uint32_t previous;
+    std::uint32_t link;  // the pair before it; in the result, once turned around, the next
 };
 
 struct Values {
