@@ -276,14 +276,12 @@ private:
         if (plain_number(argument, largest_number_, number)) return remember_number(number, id);
         // A plain number never comes here, so both tables together match arguments byte
         // for byte.
-        const auto it = memo_by_bytes_.find(argument);
-        if (it != memo_by_bytes_.end()) {
-            it->second = id;
-            return true;
-        }
         if (!room_for(kBytesPerArgument + argument.size())) return false;
-        memo_by_bytes_.emplace(argument, id);
-        memo_by_bytes_bytes_ += kBytesPerArgument + argument.size();
+        const auto [it, added] = memo_by_bytes_.emplace(argument, id);
+        if (added)
+            memo_by_bytes_bytes_ += kBytesPerArgument + argument.size();
+        else
+            it->second = id;
         return true;
     }
     std::optional<ValueId> recall(std::string_view argument) const {
