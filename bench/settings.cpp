@@ -1,12 +1,15 @@
 // Speed of the settings format: writing and reading maps of 1,000, 100,000 and
 // 1,000,000 realistic systems (realistic_systems.h), beside a plain memchr scan for line
-// ends over the same bytes as the reference. Compare bytes_per_second of the three at the
-// same size; items_per_second is systems. And reading names made to collide in a hash
-// without a secret key, beside ordinary names of the same size.
+// ends over the same bytes as the reference. Compare bytes_per_second at the same size;
+// items_per_second is systems. Reading is timed from the bytes in memory and from a file,
+// as the load reads it. And reading names made to collide in a hash without a secret
+// key, beside ordinary names of the same size.
 //
 // To compare two builds, run them in turns in fresh processes: bench/side-by-side.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <climits>
@@ -14,6 +17,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "bench/realistic_systems.h"
 #include "core/settings_format.h"
@@ -26,16 +30,39 @@ using sysdeck::SystemRecord;
 struct Fixture {
     std::size_t systems = 0;
     std::string bytes;
+    std::string path;  // a file holding the bytes, made when first asked for
 };
 
-const Fixture& fixture(std::size_t count) {
+Fixture& fixture(std::size_t count) {
     static std::map<std::size_t, Fixture> made;
     auto it = made.find(count);
     if (it == made.end()) {
         const SystemMap systems = bench::realistic_systems(count);
-        it = made.emplace(count, Fixture{count, sysdeck::write_settings(systems)}).first;
+        it = made.emplace(count, Fixture{count, sysdeck::write_settings(systems), {}}).first;
     }
     return it->second;
+}
+
+// The path of a file holding `f`'s bytes, removed when the program ends.
+const std::string& file_of(Fixture& f) {
+    struct Removed {
+        std::vector<std::string> paths;
+        ~Removed() {
+            for (const std::string& path : paths) ::unlink(path.c_str());
+        }
+    };
+    static Removed files;
+    if (f.path.empty()) {
+        std::string path = "/tmp/sysdeck-bench-XXXXXX";
+        const int fd = ::mkstemp(path.data());
+        if (fd < 0) return f.path;
+        const bool whole =
+            ::write(fd, f.bytes.data(), f.bytes.size()) == static_cast<ssize_t>(f.bytes.size());
+        ::close(fd);
+        files.paths.push_back(path);
+        if (whole) f.path = path;
+    }
+    return f.path;
 }
 
 void report(benchmark::State& state, const Fixture& f) {
@@ -58,15 +85,12 @@ void BM_WriteSettings(benchmark::State& state) {
     report(state, f);
 }
 
-// Reads the fixture's bytes once per iteration, from a buffer of their own as the load
-// reads the file into one (copying them there is not timed). Reading ends with the map
-// made; giving its memory back is not part of it.
-void time_reads(benchmark::State& state, const Fixture& f) {
+// Reads the fixture once per iteration with `read`, which gives the map or a failure.
+// Reading ends with the map made; giving its memory back is not part of it.
+template <typename Read>
+void time_reads(benchmark::State& state, const Fixture& f, Read read) {
     for (auto _ : state) {
-        state.PauseTiming();
-        std::string bytes = f.bytes;
-        state.ResumeTiming();
-        auto systems = sysdeck::read_settings(std::move(bytes));
+        auto systems = read();
         if (!systems.ok()) state.SkipWithError("the written bytes do not read");
         benchmark::DoNotOptimize(&systems);
         state.PauseTiming();
@@ -76,8 +100,30 @@ void time_reads(benchmark::State& state, const Fixture& f) {
     report(state, f);
 }
 
+void time_reads(benchmark::State& state, const Fixture& f) {
+    time_reads(state, f, [&f] { return sysdeck::read_settings(f.bytes); });
+}
+
 void BM_ReadSettings(benchmark::State& state) {
     time_reads(state, fixture(static_cast<std::size_t>(state.range(0))));
+}
+
+// Reads the fixture from a file, as the load does: open, read_settings_from, close. The
+// file is in the system's cache after the first round, as a settings file written by the
+// last run usually is.
+void BM_ReadSettingsFile(benchmark::State& state) {
+    Fixture& f = fixture(static_cast<std::size_t>(state.range(0)));
+    const std::string& path = file_of(f);
+    if (path.empty()) {
+        state.SkipWithError("no file for the fixture");
+        return;
+    }
+    time_reads(state, f, [&path] {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        auto systems = sysdeck::read_settings_from(fd);
+        ::close(fd);
+        return systems;
+    });
 }
 
 // Reading and writing again with the C library told to keep freed memory, so that each
@@ -174,6 +220,7 @@ void BM_CollidingNamesAgainstOrdinary(benchmark::State& state) {
 BENCHMARK(BM_MemchrLineEnds)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteSettings)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadSettings)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadSettingsFile)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CollidingNamesAgainstOrdinary)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSettingsKeptMemory)
     ->Arg(1000)

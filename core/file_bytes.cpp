@@ -3,31 +3,68 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace sysdeck {
 
-Result<std::string, int> read_all(int fd) {
+ByteWindow::ByteWindow(std::string_view bytes)
+    : data_(bytes.data()), size_(bytes.size()), expected_size_(bytes.size()) {}
+
+ByteWindow::ByteWindow(int fd, std::size_t most, std::size_t chunk)
+    : data_(nullptr), size_(0), fd_(fd), most_(most) {
     struct stat info {};
-    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    // One byte more than a regular file holds, so that the read that finds its end needs
-    // no room of its own; a file that grows meanwhile is read on to its new end.
-    const std::size_t expected = regular ? static_cast<std::size_t>(info.st_size) : 0;
-    std::string bytes;
-    bytes.resize(expected + 1);
-    std::size_t filled = 0;
-    while (true) {
-        if (filled == bytes.size()) bytes.resize(bytes.size() + (std::size_t{1} << 16));
-        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+        expected_size_ = static_cast<std::size_t>(info.st_size);
+    // new char[] leaves the bytes as they are: the reads fill them.
+    capacity_ = std::max<std::size_t>(chunk, 1);
+    buffer_.reset(new char[capacity_]);
+    data_ = buffer_.get();
+}
+
+bool ByteWindow::read_more(std::size_t keep) {
+    if (fd_ < 0 || error_ != 0) return false;
+    char* buffer = buffer_.get();
+    std::memmove(buffer, buffer + keep, size_ - keep);
+    offset_ += keep;
+    size_ -= keep;
+    if (size_ == capacity_) {
+        // A line longer than the window: twice the room, keeping what it holds.
+        std::unique_ptr<char[]> larger(new char[2 * capacity_]);
+        std::memcpy(larger.get(), buffer, size_);
+        buffer_ = std::move(larger);
+        capacity_ *= 2;
+        buffer = buffer_.get();
+        data_ = buffer;
+    }
+    const std::size_t read_so_far = offset_ + size_;
+    if (read_so_far >= most_) {
+        // One byte more tells whether there is more than `most`.
+        char probe;
+        ssize_t got;
+        while ((got = ::read(fd_, &probe, 1)) < 0 && errno == EINTR) {
+        }
+        if (got < 0) error_ = errno;
+        cut_short_ = got > 0;
+        return false;
+    }
+    // Filled whole, so that a long line is read again from its start only as often as
+    // the window doubles, however few bytes each read gives.
+    const std::size_t wanted = std::min(capacity_ - size_, most_ - read_so_far);
+    std::size_t got_all = 0;
+    while (got_all < wanted) {
+        const ssize_t got = ::read(fd_, buffer + size_ + got_all, wanted - got_all);
+        if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
-            if (errno == EINTR) continue;
-            return errno;
+            error_ = errno;
+            break;
         }
         if (got == 0) break;
-        filled += static_cast<std::size_t>(got);
+        got_all += static_cast<std::size_t>(got);
     }
-    bytes.resize(filled);
-    return bytes;
+    size_ += got_all;
+    return got_all > 0;
 }
 
 }  // namespace sysdeck

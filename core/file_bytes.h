@@ -1,14 +1,57 @@
-// Reading a whole file into memory with read(2), in one buffer sized from the file.
+// The bytes of a settings file as the reader walks them, through a window: either all of
+// them, given in memory, or a descriptor's bytes read with read(2) in chunks into a small
+// buffer of its own, so that a large file is never held whole. The window grows only for
+// a line longer than itself.
 #pragma once
 
-#include <string>
-
-#include "core/result.h"
+#include <cstddef>
+#include <memory>
+#include <string_view>
 
 namespace sysdeck {
 
-// Every byte that the open descriptor `fd` gives from where it stands to its end, or the
-// errno that stopped the reading.
-Result<std::string, int> read_all(int fd);
+class ByteWindow {
+public:
+    // All of `bytes`: there is nothing more to read.
+    explicit ByteWindow(std::string_view bytes);
+    // The bytes that `fd` gives from where it stands, up to `most` of them, read `chunk`
+    // bytes at a time (more once a line is longer).
+    ByteWindow(int fd, std::size_t most, std::size_t chunk = kChunk);
+
+    // The bytes each read asks for: few enough to stay in the processor's caches between
+    // the read and the reader, many enough that the calls cost little.
+    static constexpr std::size_t kChunk = std::size_t{64} << 10;
+
+    const char* data() const { return data_; }
+    std::size_t size() const { return size_; }
+    // The offset in the whole data of data()[0].
+    std::size_t offset() const { return offset_; }
+    // The file's size when it was opened, as far as it is known; for bytes in memory,
+    // their size.
+    std::size_t expected_size() const { return expected_size_; }
+    // The memory the window holds of its own.
+    std::size_t bytes_held() const { return capacity_; }
+
+    // Drops the bytes before data()[keep], moves the rest to the front and fills the
+    // window after them, twice as large when they fill it. False when no more came: at the
+    // end of the data, after `most` bytes, or when a read failed.
+    bool read_more(std::size_t keep);
+    // The errno of the read that failed, or 0.
+    int error() const { return error_; }
+    // Whether the reading stopped after `most` bytes with more to come.
+    bool cut_short() const { return cut_short_; }
+
+private:
+    const char* data_;
+    std::size_t size_;
+    std::size_t offset_ = 0;
+    std::size_t expected_size_ = 0;
+    int fd_ = -1;
+    std::size_t most_ = 0;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0;
+    int error_ = 0;
+    bool cut_short_ = false;
+};
 
 }  // namespace sysdeck

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <optional>
 
-#include "core/file_bytes.h"
 #include "core/path_parts.h"
 #include "core/regular_file.h"
 #include "core/rewrite_temporaries.h"
@@ -102,12 +101,12 @@ Result<SettingsFileRead, SettingsFileFailure> read_settings_file(const std::stri
     // folder where the file belongs takes new files (checked above), and the file is to
     // be created there.
     if (!target.exists) return SettingsFileRead{path, target, SystemMap{}};
-    auto bytes = read_all(file.fd);
-    if (!bytes) return failure(load, Kind::not_readable, path, target, bytes.error());
-    auto systems = read_settings(std::move(bytes).value());
+    auto systems = read_settings_from(file.fd);
     if (!systems) {
+        if (systems.error().error != 0)
+            return failure(load, Kind::not_readable, path, target, systems.error().error);
         SettingsFileFailure bad = failure(load, Kind::bad_bytes, path, target);
-        bad.read = systems.error();
+        bad.read = systems.error().read;
         return bad;
     }
     return SettingsFileRead{path, target, std::move(systems).value()};

@@ -6,7 +6,8 @@
 // found. There is never a partial result. Time and memory are linear in the input's size,
 // also for hostile data: back-references share values instead of copying them, nesting
 // uses no recursion, and a sequence that contains itself is never walked. Besides the data
-// itself, the reading holds at most three times the data's size and 12 MiB: data that
+// itself (which read_settings_from never holds whole), the reading holds at most three
+// times the data's size and 12 MiB, the decoded texts and the map among it: data that
 // would need more fails as too_large at the offset where it ran out of room, and so does
 // data whose systems would share a few big texts so often that their writing would run
 // far beyond the data's size. Data of 512 MiB or more fails as too_large at once.
@@ -62,8 +63,22 @@ std::string describe(const ReadError& error);
 // The bytes of a settings file holding `systems`, in entries() order.
 std::string write_settings(const SystemMap& systems);
 
-// The map that `bytes` hold, or the failure that stopped the reading. The texts are
-// decoded where they stand in `bytes`, which the map lets go once it has copied them.
-Result<SystemMap, ReadError> read_settings(std::string bytes);
+// The map that `bytes` hold, or the failure that stopped the reading.
+Result<SystemMap, ReadError> read_settings(std::string_view bytes);
+
+// Why reading a settings file from a descriptor failed: the file could not be read (an
+// errno), or its bytes did not read as a map of systems.
+struct ReadFailure {
+    int error = 0;     // the errno of the read that failed, or 0 when the bytes did
+    ReadError read{};  // what was wrong with the bytes, when `error` is 0
+};
+
+// The map that the bytes of `fd`, from where it stands, hold. They are read in chunks of
+// a few pages, which the reader decodes as they come, so the file is never held whole
+// and the memory bound counts without it.
+Result<SystemMap, ReadFailure> read_settings_from(int fd);
+// The same, reading `chunk` bytes at a time instead of 64 KiB: for tests, which put the
+// ends of the chunks anywhere in the lines.
+Result<SystemMap, ReadFailure> read_settings_from(int fd, std::size_t chunk);
 
 }  // namespace sysdeck

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/word_scan.h"
+
 namespace sysdeck {
 
 namespace {
@@ -12,64 +14,55 @@ constexpr char kHexDigits[] = "0123456789abcdef";
 
 bool is_printable(unsigned char b) { return b >= 0x20 && b < 0x7F; }
 
-// Word-at-a-time tests: eight bytes at once with a handful of integer operations.
-constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+using word_scan::any_below;
+using word_scan::any_equal;
+using word_scan::kHighs;
+using word_scan::load_word;
 
-std::uint64_t load_word(const char* at) {
-    std::uint64_t word;
-    std::memcpy(&word, at, sizeof word);
-    return word;
+// Non-zero when any byte of `word` changes how a text is written between single quotes:
+// the single quote, the backslash, and every byte that is escaped whatever the quote.
+std::uint64_t any_special(std::uint64_t word) {
+    return any_below(word, 0x20) | (word & kHighs) | any_equal(word, 0x7F) | any_equal(word, '\'') |
+           any_equal(word, '\\');
 }
-// Whether any byte of `word` is below `limit` (at most 0x80).
-bool any_below(std::uint64_t word, unsigned char limit) {
-    return ((word - kOnes * limit) & ~word & kHighs) != 0;
-}
-bool any_equal(std::uint64_t word, unsigned char byte) {
-    return any_below(word ^ (kOnes * byte), 1);
+bool is_special(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return !is_printable(b) || c == '\'' || c == '\\';
 }
 
-// Which of the bytes that decide the quoting `text` holds: a single quote, a double
-// quote, and any byte that is escaped whatever the quote. Eight bytes at a time: at
-// 100,000 systems this makes the writing 25 % faster than a test of each byte.
-struct Classes {
-    bool single_quote = false;
-    bool double_quote = false;
-    bool escaped = false;
-};
-
-Classes classes_in(std::string_view text) {
-    Classes seen;
+// Copies `text` to `out` and tells whether it holds a special byte, eight bytes at a
+// time (the last eight overlapping the ones before). A test of each byte and a copy
+// after it make the writing take 1.5 times as long at 100,000 systems (bench/settings,
+// the two builds in turns).
+bool copy_plain(char* out, std::string_view text) {
+    const char* from = text.data();
+    const std::size_t size = text.size();
+    if (size < 8) {
+        bool special = false;
+        for (std::size_t i = 0; i < size; ++i) {
+            out[i] = from[i];
+            special |= is_special(from[i]);
+        }
+        return !special;
+    }
+    std::uint64_t special = 0;
     std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        const std::uint64_t word = load_word(text.data() + i);
-        seen.single_quote |= any_equal(word, '\'');
-        seen.double_quote |= any_equal(word, '"');
-        seen.escaped |= any_below(word, 0x20) || (word & kHighs) != 0 || any_equal(word, 0x7F) ||
-                        any_equal(word, '\\');
+    for (; i + 8 < size; i += 8) {
+        const std::uint64_t word = load_word(from + i);
+        std::memcpy(out + i, &word, sizeof word);
+        special |= any_special(word);
     }
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        seen.single_quote |= c == '\'';
-        seen.double_quote |= c == '"';
-        seen.escaped |= !is_printable(static_cast<unsigned char>(c)) || c == '\\';
-    }
-    return seen;
+    const std::uint64_t last = load_word(from + size - 8);
+    std::memcpy(out + size - 8, &last, sizeof last);
+    return (special | any_special(last)) == 0;
 }
 
-}  // namespace
-
-char* write_quoted_text(char* out, std::string_view text) {
-    const Classes seen = classes_in(text);
-    const char quote = seen.single_quote && !seen.double_quote ? '"' : '\'';
+// Writes `text` with the quote it needs and its escapes, byte by byte.
+char* write_escaped(char* out, std::string_view text) {
+    const bool single = text.find('\'') != std::string_view::npos;
+    const bool both = single && text.find('"') != std::string_view::npos;
+    const char quote = single && !both ? '"' : '\'';
     *out++ = quote;
-    // The quote needs escaping only when the text holds both kinds.
-    if (!seen.escaped && !(seen.single_quote && seen.double_quote)) {
-        std::memcpy(out, text.data(), text.size());
-        out += text.size();
-        *out++ = quote;
-        return out;
-    }
     for (const char c : text) {
         const auto b = static_cast<unsigned char>(c);
         if (c == quote || c == '\\') {
@@ -89,6 +82,16 @@ char* write_quoted_text(char* out, std::string_view text) {
     }
     *out++ = quote;
     return out;
+}
+
+}  // namespace
+
+char* write_quoted_text(char* out, std::string_view text) {
+    // Most texts hold no special byte: between single quotes they are their own bytes.
+    if (!copy_plain(out + 1, text)) return write_escaped(out, text);
+    out[0] = '\'';
+    out[text.size() + 1] = '\'';
+    return out + text.size() + 2;
 }
 
 }  // namespace sysdeck

@@ -27,21 +27,26 @@ enum class QuotedTextProblem : std::uint8_t {
     bad_escape,  // a backslash-x without two hexadecimal digits
 };
 
-// An "S" argument read from the data.
+// An "S" argument read from the data. (Sixteen bytes, so that it comes back in two
+// registers: data is far below 4 GiB.)
 struct TextLine {
-    std::size_t end = 0;   // where the argument's LF is
-    std::size_t at = 0;    // where the problem was found, or where the decoded text begins
-    std::size_t size = 0;  // the number of decoded bytes
+    std::uint32_t end = 0;   // where the argument's LF is
+    std::uint32_t at = 0;    // where the problem was found, or where the quoted text begins
+    std::uint32_t size = 0;  // the number of quoted bytes, between the quotes
     QuotedTextProblem problem = QuotedTextProblem::none;
     bool early_end = false;  // the data ended before the argument's LF
+    bool escaped = false;    // the quoted bytes hold a backslash
 };
 
 // Checks the argument of an "S" that begins at data[at] and ends at the next LF: it opens
 // with a quote, and the closing quote is the first later quote byte preceded by an even
 // number of backslashes; bytes after it must be 0x20 or lower and are ignored. Every
-// backslash-x in between must have two hexadecimal digits. A good argument's text is
-// decoded in place, from the byte after the opening quote on: the decoded bytes are never
-// more than the quoted ones. An unknown escape keeps the backslash and the byte.
-TextLine read_text_line(char* data, std::size_t size, std::size_t at);
+// backslash-x in between must have two hexadecimal digits.
+TextLine read_text_line(const char* data, std::size_t size, std::size_t at);
+
+// Decodes the `size` quoted bytes of a checked text at `from` into `to`, which has room
+// for as many (decoding never makes a text longer); gives the decoded size. An unknown
+// escape keeps the backslash and the byte.
+std::size_t decode_text(const char* from, std::size_t size, char* to);
 
 }  // namespace sysdeck

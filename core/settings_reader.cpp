@@ -1,7 +1,9 @@
 // The reader of the settings format: a stack machine over one-byte opcodes, some with
-// an argument line. Values live in one arena (settings_values.h) and the stack and the
-// memo hold their indexes, so every opcode does constant work besides reading its
-// argument, and "d"/"l" work proportional to the values they take off the stack.
+// an argument line. Values live in lists by kind (settings_values.h) and the stack and
+// the memo hold their ids, so every opcode does constant work besides reading its
+// argument, and "d"/"l" work proportional to the values they take off the stack. The
+// bytes come through a window (file_bytes.h); an opcode whose argument runs past the
+// window's end is read again from its start once the window holds more.
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -10,6 +12,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/file_bytes.h"
 #include "core/message_quoting.h"
 #include "core/name_hash.h"
 #include "core/settings_format.h"
@@ -22,23 +25,21 @@ using namespace settings_detail;
 
 namespace {
 
-constexpr ValueId kNoValue = std::numeric_limits<ValueId>::max();
-
 std::string describe_byte(unsigned char b) {
     if (b >= 0x20 && b < 0x7F) return std::string{'\'', static_cast<char>(b), '\''};
     static constexpr char hex[] = "0123456789abcdef";
     return std::string{'0', 'x', hex[b >> 4], hex[b & 0xF]};
 }
 
-// The memory a reading may take besides the data: with the data, at most four times the
-// data's size, and a little more for small files.
+// The memory a reading may take besides the data (the decoded texts among it): with the
+// data, at most four times the data's size, and a little more for small files.
 std::size_t memory_limit_for(std::size_t size) { return 3 * size + (std::size_t{12} << 20); }
 
 // Offsets, sizes and links fit in 29 bits below this.
 constexpr std::size_t kLargestData = std::size_t{1} << 29;
 
-// The memo's table by number takes numbers up to this, so that it stays within the
-// data's size; other arguments are remembered by their bytes.
+// The memo's table by number takes numbers up to this, so that it takes no more memory
+// than the data's size; other arguments are remembered by their bytes.
 std::size_t largest_numbered_memo(std::size_t size) { return size / 4; }
 
 // A memo argument that the writer writes, a number in decimal without leading zeros,
@@ -81,34 +82,115 @@ std::optional<ReadErrorKind> parse_integer(std::string_view text, bool long_suff
     return std::nullopt;
 }
 
-// Memo arguments that are no plain number, as views of the data. They are chosen by
-// whoever wrote the file, so they are hashed with the process's secret key too.
+// Memo arguments that are no plain number, as their own bytes. They are chosen by whoever
+// wrote the file, so they are hashed with the process's secret key too.
 struct ArgumentHash {
+    using is_transparent = void;
     std::size_t operator()(std::string_view argument) const {
         return hash_name(argument, process_name_hash_key());
     }
 };
-// What one remembered argument costs: its node and its share of the buckets, grown.
+// What a step may add to the reading's memory without looking at the limit: the limit is
+// looked at every 256 opcodes, and before every step that may add more.
+constexpr std::size_t kSmallGrowth = 4096;
+
+// What one remembered argument costs besides its bytes: its node and its share of the
+// buckets, grown.
 constexpr std::size_t kBytesPerArgument = 96;
+
+// The memo's table by number, one entry per number up to the largest it takes: the id
+// remembered under the number, plus one, or 0 for none. It is made once, zeroed by the
+// system, so that only the pages of numbers in use are ever touched.
+class NumberedMemo {
+public:
+    explicit NumberedMemo(std::size_t largest)
+        : entries_(static_cast<std::uint32_t*>(std::calloc(largest + 1, sizeof(std::uint32_t)))) {
+        if (entries_ == nullptr) throw std::bad_alloc();
+    }
+    void remember(std::uint32_t number, ValueId id) {
+        entries_.get()[number] = id + 1;
+        if (number >= used_) used_ = std::size_t{number} + 1;
+    }
+    // The id remembered under `number`, or none.
+    std::optional<ValueId> recall(std::uint32_t number) const {
+        const std::uint32_t entry = number < used_ ? entries_.get()[number] : 0;
+        if (entry == 0) return std::nullopt;
+        return entry - 1;
+    }
+    // The memory the entries in use may have touched, and what remembering `number` adds.
+    std::size_t bytes() const { return used_ * sizeof(std::uint32_t); }
+    std::size_t growth_for(std::uint32_t number) const {
+        return number < used_ ? 0 : (number + std::size_t{1} - used_) * sizeof(std::uint32_t);
+    }
+    void release() {
+        entries_.reset();
+        used_ = 0;
+    }
+
+private:
+    struct Free {
+        void operator()(std::uint32_t* entries) const { std::free(entries); }
+    };
+    std::unique_ptr<std::uint32_t, Free> entries_;
+    std::size_t used_ = 0;
+};
 
 class Reader {
 public:
-    explicit Reader(std::string data)
-        : data_(std::move(data)),
-          bytes_(data_.data()),
-          size_(data_.size()),
-          limit_(memory_limit_for(size_)) {
-        values_.values.push_back(make_value(ValueKind::mark, 0, 0));  // kMark
+    explicit Reader(ByteWindow& input)
+        : input_(input),
+          bytes_(input.data()),
+          size_(input.size()),
+          limit_(memory_limit_for(input.expected_size())),
+          largest_number_(largest_numbered_memo(input.expected_size())),
+          memo_by_number_(largest_number_) {
+        values_.arena.reserve(input.expected_size());
     }
 
     Result<SystemMap, ReadError> run();
 
 private:
-    ReadError fail(ReadErrorKind kind, std::size_t offset, std::string detail = {}) const {
-        return ReadError{kind, offset, std::move(detail)};
+    ReadError fail(ReadErrorKind kind, std::size_t at, std::string detail = {}) const {
+        return ReadError{kind, offset_of(at), std::move(detail)};
     }
-    ReadError too_large(std::size_t offset) const {
-        return fail(ReadErrorKind::too_large, offset, kTooMuchMemory);
+    ReadError too_large(std::size_t at) const {
+        return fail(ReadErrorKind::too_large, at, kTooMuchMemory);
+    }
+    ReadError early_end(const char* detail) const {
+        return ReadError{ReadErrorKind::early_end, offset_of(size_), detail};
+    }
+    // The offset in the whole data of bytes_[at].
+    std::size_t offset_of(std::size_t at) const { return offset_ + at; }
+
+    // More bytes after the window's end, keeping those from the opcode at `at` on, which
+    // is read again: false when there are no more.
+    bool more_from(std::size_t at) {
+        const bool more = input_.read_more(at);
+        bytes_ = input_.data();
+        size_ = input_.size();
+        pos_ = at - (input_.offset() - offset_);
+        offset_ = input_.offset();
+        // A file that grew since it was opened may take memory for its new size.
+        limit_ = std::max(limit_, memory_limit_for(offset_of(size_)));
+        return more;
+    }
+
+    // A memo argument that is a plain number small enough for the table, and its LF,
+    // which are consumed; false, consuming nothing, for any other argument (or one that
+    // runs past the window), which read_argument then reads.
+    bool read_plain_number(std::string_view& argument, std::uint32_t& number) {
+        std::uint64_t value = 0;
+        std::size_t end = pos_;
+        for (; end < size_ && end - pos_ <= 10 && bytes_[end] >= '0' && bytes_[end] <= '9'; ++end)
+            value = value * 10 + static_cast<std::uint64_t>(bytes_[end] - '0');
+        const std::size_t digits = end - pos_;
+        if (end == size_ || bytes_[end] != '\n' || digits == 0 || digits > 10 ||
+            (digits > 1 && bytes_[pos_] == '0') || value > largest_number_)
+            return false;
+        number = static_cast<std::uint32_t>(value);
+        argument = std::string_view(bytes_ + pos_, digits);
+        pos_ = end + 1;
+        return true;
     }
 
     // The bytes up to the next LF, which is consumed; false when there is no LF. (These
@@ -122,10 +204,6 @@ private:
         return true;
     }
 
-    ValueId add_value(ValueKind kind, std::size_t offset, std::size_t ref) {
-        values_.values.push_back(make_value(kind, offset, ref));
-        return static_cast<ValueId>(values_.values.size() - 1);
-    }
     void push(ValueId id) {
         if (id == kMark) marks_.push_back(static_cast<std::uint32_t>(stack_.size()));
         stack_.push_back(id);
@@ -136,13 +214,45 @@ private:
         if (id == kMark) marks_.pop_back();
         return id;
     }
-    void append_item(Value& sequence, ValueId item) {
-        values_.items.push_back(SequenceItem{item, sequence.ref});
-        sequence.ref = static_cast<std::uint32_t>(values_.items.size() - 1);
+    ValueId add_container(ValueKind kind, std::size_t at) {
+        values_.containers.push_back(Container{static_cast<std::uint32_t>(offset_of(at)), kNoLink});
+        return make_id(kind, values_.containers.size() - 1);
     }
-    void add_pair(Value& map, ValueId key, ValueId value) {
-        values_.pairs.push_back(MapPair{key, value, map.ref});
-        map.ref = static_cast<std::uint32_t>(values_.pairs.size() - 1);
+    void append_item(ValueId sequence, ValueId item) {
+        Container& container = values_.container(sequence);
+        values_.items.push_back(SequenceItem{item, container.last});
+        container.last = static_cast<std::uint32_t>(values_.items.size() - 1);
+    }
+    void add_pair(ValueId map, ValueId key, ValueId value) {
+        Container& container = values_.container(map);
+        values_.pairs.push_back(MapPair{key, value, container.last});
+        container.last = static_cast<std::uint32_t>(values_.pairs.size() - 1);
+    }
+    // Decodes the text of `line`, whose "S" is at `at`, to the end of the arena, where
+    // it stays unless it equals the text before it.
+    ValueId add_text(const TextLine& line, std::size_t at) {
+        TextArena& arena = values_.arena;
+        const auto start = static_cast<std::uint32_t>(arena.size());
+        char* to = arena.room(line.size);
+        const char* from = bytes_ + line.at;
+        std::size_t size = line.size;
+        if (line.escaped)
+            size = decode_text(from, line.size, to);
+        else
+            std::memcpy(to, from, size);
+        const auto offset = static_cast<std::uint32_t>(offset_of(at));
+        const bool same = !values_.texts.empty() && !last_text_shared_ &&
+                          start - last_text_start_ == size &&
+                          std::memcmp(arena.data() + last_text_start_, to, size) == 0;
+        if (same) {
+            values_.texts.push_back(Text{offset, 1, last_text_start_});
+        } else {
+            arena.add(size);
+            values_.texts.push_back(Text{offset, 0, start});
+            last_text_start_ = start;
+        }
+        last_text_shared_ = same;
+        return make_id(ValueKind::text, values_.texts.size() - 1);
     }
 
     // Whether the reading may take `more` bytes of memory beyond what it holds besides
@@ -150,51 +260,59 @@ private:
     bool room_for(std::size_t more) const { return memory_used() + more <= limit_; }
     std::size_t memory_used() const {
         return values_.bytes() + stack_.bytes() + marks_.bytes() + memo_by_number_.bytes() +
-               memo_by_bytes_.size() * kBytesPerArgument;
+               memo_by_bytes_bytes_ + input_.bytes_held();
     }
 
-    // False when the memo's table would pass the memory limit.
-    bool remember(std::string_view argument, ValueId id) {
-        std::uint32_t number = 0;
-        if (plain_number(argument, largest_numbered_memo(size_), number)) {
-            if (number >= memo_by_number_.size()) {
-                const std::size_t more = number + std::size_t{1} - memo_by_number_.size();
-                if (!room_for(more * sizeof(ValueId))) return false;
-                memo_by_number_.resize(number + std::size_t{1}, kNoValue);
-            }
-            memo_by_number_[number] = id;
-            return true;
-        }
-        // A plain number never comes here, so both tables together match arguments byte
-        // for byte. The argument's bytes are never written over: only texts are decoded.
-        memo_by_bytes_[argument] = id;
+    // False when the memo would pass the memory limit. (A few entries more are looked at
+    // with the rest now and then.)
+    bool remember_number(std::uint32_t number, ValueId id) {
+        const std::size_t growth = memo_by_number_.growth_for(number);
+        if (growth > kSmallGrowth && !room_for(growth)) return false;
+        memo_by_number_.remember(number, id);
         return true;
     }
-    ValueId recall(std::string_view argument) const {
+    bool remember(std::string_view argument, ValueId id) {
         std::uint32_t number = 0;
-        if (plain_number(argument, largest_numbered_memo(size_), number))
-            return number < memo_by_number_.size() ? memo_by_number_[number] : kNoValue;
+        if (plain_number(argument, largest_number_, number)) return remember_number(number, id);
+        // A plain number never comes here, so both tables together match arguments byte
+        // for byte.
+        if (!room_for(kBytesPerArgument + argument.size())) return false;
+        const auto [it, added] = memo_by_bytes_.emplace(argument, id);
+        if (added)
+            memo_by_bytes_bytes_ += kBytesPerArgument + argument.size();
+        else
+            it->second = id;
+        return true;
+    }
+    std::optional<ValueId> recall(std::string_view argument) const {
+        std::uint32_t number = 0;
+        if (plain_number(argument, largest_number_, number)) return memo_by_number_.recall(number);
         const auto it = memo_by_bytes_.find(argument);
-        return it == memo_by_bytes_.end() ? kNoValue : it->second;
+        if (it == memo_by_bytes_.end()) return std::nullopt;
+        return it->second;
     }
 
-    std::string data_;
-    char* bytes_;
+    ByteWindow& input_;
+    const char* bytes_;  // the window's bytes, which begin at offset_ in the data
     std::size_t size_;
+    std::size_t offset_ = 0;
     std::size_t pos_ = 0;
     std::size_t limit_;
+    std::size_t largest_number_;
     Values values_;
     BlockList<ValueId> stack_;
     BlockList<std::uint32_t> marks_;  // stack positions of the marks, lowest first
-    BlockList<ValueId> memo_by_number_;
-    std::unordered_map<std::string_view, ValueId, ArgumentHash> memo_by_bytes_;
+    NumberedMemo memo_by_number_;
+    std::unordered_map<std::string, ValueId, ArgumentHash, std::equal_to<>> memo_by_bytes_;
+    std::size_t memo_by_bytes_bytes_ = 0;
+    std::uint32_t last_text_start_ = 0;  // where the last text with bytes of its own begins
+    bool last_text_shared_ = false;      // whether the last text shares them
 };
 
 Result<SystemMap, ReadError> Reader::run() {
-    const std::size_t n = size_;
     std::string_view argument;
     for (std::size_t opcodes = 1;; ++opcodes) {
-        if (pos_ >= n) return fail(ReadErrorKind::early_end, n, "before an opcode");
+        if (pos_ >= size_ && !more_from(pos_)) return early_end("before an opcode");
         const std::size_t at = pos_;
         const auto opcode = static_cast<unsigned char>(bytes_[pos_++]);
         switch (opcode) {
@@ -213,44 +331,57 @@ Result<SystemMap, ReadError> Reader::run() {
                 if (opcode == 'd' && count % 2 != 0)
                     return fail(ReadErrorKind::odd_map, at,
                                 "(" + std::to_string(count) + " values)");
-                if (!room_for(count * sizeof(MapPair))) return too_large(at);
+                if (count * sizeof(MapPair) > kSmallGrowth && !room_for(count * sizeof(MapPair)))
+                    return too_large(at);
                 const ValueId made =
-                    add_value(opcode == 'l' ? ValueKind::sequence : ValueKind::map, at, kNoLink);
-                Value& container = values_[made];
+                    add_container(opcode == 'l' ? ValueKind::sequence : ValueKind::map, at);
                 if (opcode == 'l') {
                     for (std::size_t i = first; i < stack_.size(); ++i)
-                        append_item(container, stack_[i]);
+                        append_item(made, stack_[i]);
                 } else {
                     for (std::size_t i = first; i < stack_.size(); i += 2)
-                        add_pair(container, stack_[i], stack_[i + 1]);
+                        add_pair(made, stack_[i], stack_[i + 1]);
                 }
                 marks_.pop_back();
-                stack_.resize(mark);
+                stack_.shrink(mark);
                 push(made);
                 break;
             }
             case 'p': {
-                if (!read_argument(argument))
-                    return fail(ReadErrorKind::early_end, n, "in the argument of 'p'");
+                std::uint32_t number = 0;
+                const bool plain = read_plain_number(argument, number);
+                if (!plain && !read_argument(argument)) {
+                    if (more_from(at)) continue;
+                    return early_end("in the argument of 'p'");
+                }
                 if (stack_.empty()) return fail(ReadErrorKind::stack_empty, at, "at 'p'");
-                if (!remember(argument, stack_.back())) return too_large(at);
+                const ValueId top = stack_.back();
+                if (!(plain ? remember_number(number, top) : remember(argument, top)))
+                    return too_large(at);
                 break;
             }
             case 'g': {
-                if (!read_argument(argument))
-                    return fail(ReadErrorKind::early_end, n, "in the argument of 'g'");
-                const ValueId id = recall(argument);
-                if (id == kNoValue)
+                std::uint32_t number = 0;
+                const bool plain = read_plain_number(argument, number);
+                if (!plain && !read_argument(argument)) {
+                    if (more_from(at)) continue;
+                    return early_end("in the argument of 'g'");
+                }
+                const std::optional<ValueId> id =
+                    plain ? memo_by_number_.recall(number) : recall(argument);
+                if (!id)
                     return fail(ReadErrorKind::unknown_memo, at,
                                 quoted_for_message(argument, kShownOfData));
-                push(id);
+                push(*id);
                 break;
             }
             case 'S': {
-                const TextLine line = read_text_line(bytes_, n, pos_);
-                if (line.early_end)
-                    return fail(ReadErrorKind::early_end, n, "in the argument of 'S'");
-                pos_ = line.end + 1;
+                const TextLine line = read_text_line(bytes_, size_, pos_);
+                if (line.early_end) {
+                    if (more_from(at)) continue;
+                    return early_end("in the argument of 'S'");
+                }
+                pos_ = line.end + std::size_t{1};
                 if (line.problem == QuotedTextProblem::unsafe) {
                     return fail(ReadErrorKind::unsafe_quoted_text, line.at,
                                 "(expected a text between matching quotes, with nothing printable "
@@ -260,15 +391,16 @@ Result<SystemMap, ReadError> Reader::run() {
                     return fail(ReadErrorKind::bad_escape, line.at,
                                 "(\\x without two hexadecimal digits)");
                 }
-                push(add_value(ValueKind::text, line.at, line.size));
+                if (line.size > kSmallGrowth && !room_for(line.size)) return too_large(at);
+                push(add_text(line, at));
                 break;
             }
             case 'I':
             case 'L': {
                 if (!read_argument(argument)) {
-                    return fail(
-                        ReadErrorKind::early_end, n,
-                        opcode == 'I' ? "in the argument of 'I'" : "in the argument of 'L'");
+                    if (more_from(at)) continue;
+                    return early_end(opcode == 'I' ? "in the argument of 'I'"
+                                                   : "in the argument of 'L'");
                 }
                 std::int64_t value = 0;
                 if (const auto problem = parse_integer(argument, opcode == 'L', value)) {
@@ -278,29 +410,32 @@ Result<SystemMap, ReadError> Reader::run() {
                                           " (expected a decimal integer)"
                                     : quoted_for_message(argument, kShownOfData));
                 }
-                push(add_value(ValueKind::integer, at, values_.integers.size()));
-                values_.integers.push_back(value);
+                const auto bits = static_cast<std::uint64_t>(value);
+                values_.integers.push_back(Integer{static_cast<std::uint32_t>(offset_of(at)),
+                                                   static_cast<std::uint32_t>(bits),
+                                                   static_cast<std::uint32_t>(bits >> 32)});
+                push(make_id(ValueKind::integer, values_.integers.size() - 1));
                 break;
             }
             case 'a': {
                 if (stack_.empty()) return fail(ReadErrorKind::stack_empty, at, "at 'a'");
                 const ValueId item = pop();
-                if (stack_.empty() || values_[stack_.back()].kind() != ValueKind::sequence) {
+                if (stack_.empty() || kind_of(stack_.back()) != ValueKind::sequence) {
                     return fail(ReadErrorKind::wrong_type, at,
                                 "('a' needs a sequence below the value)");
                 }
-                append_item(values_[stack_.back()], item);
+                append_item(stack_.back(), item);
                 break;
             }
             case 's': {
                 if (stack_.size() < 2) return fail(ReadErrorKind::stack_empty, at, "at 's'");
                 const ValueId value = pop();
                 const ValueId key = pop();
-                if (stack_.empty() || values_[stack_.back()].kind() != ValueKind::map) {
+                if (stack_.empty() || kind_of(stack_.back()) != ValueKind::map) {
                     return fail(ReadErrorKind::wrong_type, at,
                                 "('s' needs a map below the key and value)");
                 }
-                add_pair(values_[stack_.back()], key, value);
+                add_pair(stack_.back(), key, value);
                 break;
             }
             case '.': {
@@ -309,11 +444,14 @@ Result<SystemMap, ReadError> Reader::run() {
                 // The memo and the stack are done with; their memory goes back first.
                 memo_by_number_.release();
                 memo_by_bytes_ = {};
+                memo_by_bytes_bytes_ = 0;
                 stack_.release();
                 marks_.release();
+                values_.end_texts();
                 const std::size_t used = memory_used();
                 if (used > limit_) return too_large(at);
-                return systems_from_result(values_, result, at, std::move(data_), limit_ - used);
+                return systems_from_result(values_, result, offset_of(at), offset_of(size_),
+                                           limit_ - used);
             }
             default:
                 return fail(ReadErrorKind::unknown_opcode, at, describe_byte(opcode));
@@ -323,16 +461,37 @@ Result<SystemMap, ReadError> Reader::run() {
     }
 }
 
-}  // namespace
-
-Result<SystemMap, ReadError> read_settings(std::string bytes) {
+// Reads what `input` holds; the failure of a reading that stopped short of its end.
+Result<SystemMap, ReadError> read_window(ByteWindow& input) {
     // A settings file is nowhere near the size where offsets and links would not fit.
-    if (bytes.size() >= kLargestData)
+    if (input.expected_size() >= kLargestData)
         return ReadError{ReadErrorKind::too_large, 0, "(the data is 512 MiB or more)"};
-    auto read = Reader(std::move(bytes)).run();
+    auto read = Reader(input).run();
     // Once the reader's values are gone: the arena gives back what no record uses.
     if (read.ok()) read.value().finish_loading();
     return read;
+}
+
+}  // namespace
+
+Result<SystemMap, ReadError> read_settings(std::string_view bytes) {
+    ByteWindow input(bytes);
+    return read_window(input);
+}
+
+Result<SystemMap, ReadFailure> read_settings_from(int fd) {
+    return read_settings_from(fd, ByteWindow::kChunk);
+}
+
+Result<SystemMap, ReadFailure> read_settings_from(int fd, std::size_t chunk) {
+    ByteWindow input(fd, kLargestData - 1, chunk);
+    auto read = read_window(input);
+    if (read.ok()) return std::move(read).value();
+    // A reading that ran out of data because the file could not be read further.
+    if (input.error() != 0) return ReadFailure{input.error(), {}};
+    if (input.cut_short())
+        return ReadFailure{0, {ReadErrorKind::too_large, 0, "(the data is 512 MiB or more)"}};
+    return ReadFailure{0, read.error()};
 }
 
 }  // namespace sysdeck

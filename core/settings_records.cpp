@@ -50,7 +50,7 @@ std::size_t items_of(const Values& values, ValueId id, ValueId (&items)[kRecordS
                      std::size_t most) {
     ValueId from_last[kRecordSize];
     std::size_t length = 0;
-    for (std::uint32_t link = values[id].ref; link != kNoLink && length < most;
+    for (std::uint32_t link = values.container(id).last; link != kNoLink && length < most;
          link = values.items[link].previous) {
         if (length < kRecordSize) from_last[length] = values.items[link].item;
         ++length;
@@ -64,17 +64,17 @@ std::size_t items_of(const Values& values, ValueId id, ValueId (&items)[kRecordS
 // Whether `id` is a good record, a sequence of five texts with an integer at position 3,
 // whose items are then in `items`.
 bool is_record(const Values& values, ValueId id, ValueId (&items)[kRecordSize]) {
-    if (values[id].kind() != ValueKind::sequence) return false;
+    if (kind_of(id) != ValueKind::sequence) return false;
     if (items_of(values, id, items, kRecordSize + 1) != kRecordSize) return false;
     for (std::size_t i = 0; i < kRecordSize; ++i) {
-        if (values[items[i]].kind() != wanted_kind(i)) return false;
+        if (kind_of(items[i]) != wanted_kind(i)) return false;
     }
     return true;
 }
 
 // What is wrong with `id`, which is no good record: the failure's kind and its words.
 std::pair<ReadErrorKind, std::string> problem_with(const Values& values, ValueId id) {
-    const ValueKind kind = values[id].kind();
+    const ValueKind kind = kind_of(id);
     if (kind != ValueKind::sequence)
         return {ReadErrorKind::not_map_of_sequences,
                 joined({"is ", kind_name(kind), ", not a sequence"})};
@@ -85,71 +85,85 @@ std::pair<ReadErrorKind, std::string> problem_with(const Values& values, ValueId
                 joined({"has ", std::to_string(length), " values, not 6"})};
     }
     std::size_t i = 0;
-    while (values[items[i]].kind() == wanted_kind(i)) ++i;
+    while (kind_of(items[i]) == wanted_kind(i)) ++i;
     return {ReadErrorKind::malformed_record,
-            joined({"has ", kind_name(values[items[i]].kind()), " at position ", std::to_string(i),
+            joined({"has ", kind_name(kind_of(items[i])), " at position ", std::to_string(i),
                     ", not ", kind_name(wanted_kind(i))})};
-}
-
-SystemMap::Span span_of(const Value& text) {
-    return SystemMap::Span{static_cast<std::uint32_t>(text.offset), text.ref};
 }
 
 }  // namespace
 
-Result<SystemMap, ReadError> systems_from_result(const Values& values, ValueId result,
-                                                 std::size_t stop_offset, std::string data,
+Result<SystemMap, ReadError> systems_from_result(Values& values, ValueId result,
+                                                 std::size_t stop_offset, std::size_t data_size,
                                                  std::size_t memory_left) {
-    const Value& top = values[result];
-    if (top.kind() != ValueKind::map) {
+    if (kind_of(result) != ValueKind::map) {
         return ReadError{ReadErrorKind::not_map_of_sequences, stop_offset,
-                         joined({"(the data holds ", kind_name(top.kind()), ", not a map)"})};
+                         joined({"(the data holds ", kind_name(kind_of(result)), ", not a map)"})};
     }
-    // The pairs in the order they were stored; their chain runs from the last back.
+    // The pairs in the order they were stored: their chain runs from the last back, and is
+    // turned around where it stands.
+    std::uint32_t first = kNoLink;
     std::size_t count = 0;
-    for (std::uint32_t p = top.ref; p != kNoLink; p = values.pairs[p].previous) ++count;
-    // Room for the entries, the pairs' order and a note per entry of a bad record.
+    for (std::uint32_t p = values.container(result).last; p != kNoLink; ++count) {
+        const std::uint32_t before = values.pairs[p].link;
+        values.pairs[p].link = first;
+        first = p;
+        p = before;
+    }
+    // Room for the entries and a note per entry of a bad record.
     const ReadError too_much_memory{ReadErrorKind::too_large, stop_offset, kTooMuchMemory};
-    if (SystemMap::bytes_for_entries(count) + 2 * count * sizeof(std::uint32_t) > memory_left)
+    if (SystemMap::bytes_for_entries(count) + count * sizeof(std::uint32_t) > memory_left)
         return too_much_memory;
-    std::vector<std::uint32_t> in_order(count);
-    std::size_t at = count;
-    for (std::uint32_t p = top.ref; p != kNoLink; p = values.pairs[p].previous) in_order[--at] = p;
 
     const ReadError too_large{ReadErrorKind::too_large, stop_offset,
                               "(back-references would copy far more bytes than the data holds)"};
-    std::size_t budget = 4 * data.size() + 65536;  // bytes of text the records may still take
-    const auto take = [&budget](const Value& text) {
-        if (text.ref > budget) return false;
-        budget -= text.ref;
+    std::size_t budget = 4 * data_size + 65536;  // bytes of text the records may still take
+    const auto take = [&budget](SystemMap::Span text) {
+        if (text.size > budget) return false;
+        budget -= text.size;
         return true;
     };
 
-    const char* arena = data.data();  // the same bytes once the map holds them
-    const auto text_at = [arena](SystemMap::Span span) {
-        return std::string_view(arena + span.offset, span.size);
-    };
-    SystemMap systems(std::move(data), count);
+    SystemMap systems(std::move(values.arena), count);
     // A bad record that a later pair with the same key replaces is no failure, so bad
     // records are noted by the index of their pair, under their entry, until the end;
     // the earliest one still standing is reported.
     std::vector<std::uint32_t> bad_pair_of;  // by entry, once there is a bad record
     std::size_t bad_records = 0;
-    for (const std::uint32_t p : in_order) {
-        const MapPair& pair = values.pairs[p];
-        const Value& key = values[pair.key];
-        if (key.kind() != ValueKind::text) {
-            return ReadError{ReadErrorKind::not_map_of_sequences, reported_offset(key),
-                             joined({"(a key is ", kind_name(key.kind()), ", not a text)"})};
+    // The hashes of the next keys, whose slots of the index are asked for ahead: the index
+    // is larger than the processor's caches, and without this reading takes 1.1 to 1.35
+    // times as long at 100,000 and 1,000,000 systems (bench/settings, the two builds in
+    // turns).
+    constexpr std::size_t kAhead = 16;
+    std::uint64_t hashes[kAhead];
+    std::uint32_t ahead = first;  // the pair kAhead after the one being read
+    const auto look_ahead = [&](std::size_t k) {
+        if (ahead == kNoLink) return;
+        const ValueId key = values.pairs[ahead].key;
+        if (kind_of(key) == ValueKind::text) {
+            hashes[k % kAhead] = systems.hash_of(values.span_of(key));
+            systems.prefetch_slot(hashes[k % kAhead]);
         }
+        ahead = values.pairs[ahead].link;
+    };
+    for (std::size_t k = 0; k < kAhead; ++k) look_ahead(k);
+    std::uint32_t this_pair = first;
+    for (std::size_t k = 0; k < count; ++k, this_pair = values.pairs[this_pair].link) {
+        const MapPair& pair = values.pairs[this_pair];
+        if (kind_of(pair.key) != ValueKind::text) {
+            return ReadError{ReadErrorKind::not_map_of_sequences, values.offset_of(pair.key),
+                             joined({"(a key is ", kind_name(kind_of(pair.key)), ", not a text)"})};
+        }
+        const SystemMap::Span key = values.span_of(pair.key);
         if (!take(key)) return too_large;
-        const std::size_t entry = systems.record_for(span_of(key));
+        const std::size_t entry = systems.record_for(key, hashes[k % kAhead]);
+        look_ahead(k + kAhead);
         const bool noted_bad = !bad_pair_of.empty() && bad_pair_of[entry] != kNoLink;
         ValueId items[kRecordSize];
         if (!is_record(values, pair.value, items)) {
             if (bad_pair_of.empty()) bad_pair_of.assign(count, kNoLink);
             if (!noted_bad) ++bad_records;
-            bad_pair_of[entry] = p;
+            bad_pair_of[entry] = this_pair;
             continue;
         }
         if (noted_bad) {
@@ -160,16 +174,18 @@ Result<SystemMap, ReadError> systems_from_result(const Values& values, ValueId r
         SystemMap::Span* texts[] = {&record.name, &record.command, &record.options,
                                     nullptr,      &record.folder,  &record.extensions};
         for (std::size_t i = 0; i < kRecordSize; ++i) {
-            const Value& item = values[items[i]];
             if (i == kFlagPosition) {
-                record.options_after_file = values.integers[item.ref];
+                record.options_after_file = values.integer(items[i]);
                 continue;
             }
-            if (!take(item)) return too_large;
-            *texts[i] = span_of(item);
+            const SystemMap::Span text = values.span_of(items[i]);
+            if (!take(text)) return too_large;
+            *texts[i] = text;
         }
-        // The name shares the key's bytes when they are equal, as in every file we write.
-        if (text_at(record.name) == text_at(record.key)) record.name = record.key;
+        // The name shares the key's bytes when they are equal, as in every file we write
+        // (where the reader found them to be the same text already).
+        if (record.name != record.key && systems.text(record.name) == systems.text(record.key))
+            record.name = record.key;
     }
 
     if (bad_records != 0) {
@@ -181,7 +197,7 @@ Result<SystemMap, ReadError> systems_from_result(const Values& values, ValueId r
         for (std::size_t entry = 0; entry < bad_pair_of.size(); ++entry) {
             const std::uint32_t p = bad_pair_of[entry];
             if (p == kNoLink) continue;
-            const std::size_t offset = reported_offset(values[values.pairs[p].value]);
+            const std::size_t offset = values.offset_of(values.pairs[p].value);
             if (first_pair == kNoLink || offset < first_at ||
                 (offset == first_at && p < first_pair)) {
                 first_entry = entry;

@@ -1,7 +1,14 @@
-// The reader's values: one arena per reading, values named by their index, so that a
-// "g" shares a value by pushing its index again and nothing is ever deep-copied.
-// Containers hold indexes too, which lets a sequence contain itself without any
-// traversal looping: nothing walks a container deeper than one level.
+// The reader's values. A value is named by a 32-bit id: its kind in the top three bits,
+// and its index among the values of that kind in the rest, so that the stack, the memo
+// and the containers hold ids, a "g" shares a value by pushing its id again, and nothing
+// is ever deep-copied. A sequence that contains itself never makes anything loop, since
+// nothing walks a container deeper than one level.
+//
+// Texts are decoded into the arena that becomes the map's own, one after the other, so
+// a text is its offset there: it ends where the next one begins. A text equal to the one
+// just before it (a record's name after its key) takes no bytes of its own. Containers name their
+// last item (a sequence) or pair (a map), and each of those the one before it, so that
+// appending is one step and an empty container costs nothing beyond itself.
 //
 // The lists grow by blocks and never hold two copies of themselves, so the reading's
 // memory is what they hold, which the reader keeps within a limit.
@@ -18,38 +25,53 @@
 
 #include "core/result.h"
 #include "core/settings_format.h"
+#include "core/text_arena.h"
 
 namespace sysdeck::settings_detail {
 
 // A list that grows by blocks of 4096 items: growing never moves what it holds, so it
-// never holds two copies of it, and an item is found with a shift and a mask.
+// never holds two copies of it, and an item is found with a shift and a mask. It keeps
+// where the next item goes, so that adding one is a store and a comparison.
 template <typename T>
 class BlockList {
 public:
+    BlockList() = default;
+    BlockList(const BlockList&) = delete;
+    BlockList& operator=(const BlockList&) = delete;
+
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
     T& operator[](std::size_t i) { return blocks_[i >> kShift][i & kMask]; }
     const T& operator[](std::size_t i) const { return blocks_[i >> kShift][i & kMask]; }
-    T& back() { return (*this)[size_ - 1]; }
-    const T& back() const { return (*this)[size_ - 1]; }
+    T& back() { return in_block() ? next_[-1] : (*this)[size_ - 1]; }
+    const T& back() const { return in_block() ? next_[-1] : (*this)[size_ - 1]; }
 
     void push_back(const T& item) {
-        if (size_ == blocks_.size() << kShift) blocks_.emplace_back(new T[kBlock]);
-        (*this)[size_++] = item;
+        if (next_ == end_) next_block();
+        *next_++ = item;
+        ++size_;
     }
-    void pop_back() { resize(size_ - 1); }
+    void pop_back() {
+        if (in_block()) {
+            --next_;
+            --size_;
+        } else {
+            shrink(size_ - 1);
+        }
+    }
     // A list that shrinks lets go of its blocks but one beyond the last it uses, so that
     // the stack, which grows and shrinks all the time, does not make and free blocks.
-    void resize(std::size_t size, const T& fill = T{}) {
-        while (size_ < size) push_back(fill);
+    [[gnu::noinline]] void shrink(std::size_t size) {
         size_ = size;
         const std::size_t kept = (size_ >> kShift) + 2;
         while (blocks_.size() > kept) blocks_.pop_back();
+        point_at_end();
     }
     // Empties the list and lets its blocks go.
     void release() {
         std::vector<std::unique_ptr<T[]>>().swap(blocks_);
         size_ = 0;
+        next_ = end_ = nullptr;
     }
     // The memory the blocks hold.
     std::size_t bytes() const { return blocks_.size() * kBlock * sizeof(T); }
@@ -59,38 +81,69 @@ private:
     static constexpr std::size_t kBlock = std::size_t{1} << kShift;
     static constexpr std::size_t kMask = kBlock - 1;
 
+    // Whether the last item is in the block where the next one goes.
+    bool in_block() const { return next_ != nullptr && next_ != end_ - kBlock; }
+    // The block where item size_ goes, made when it is new (new T[] leaves it unwritten).
+    // Out of line, so that adding an item stays small enough to be inlined.
+    [[gnu::noinline]] void next_block() {
+        if ((size_ >> kShift) == blocks_.size()) blocks_.emplace_back(new T[kBlock]);
+        point_at_end();
+    }
+    void point_at_end() {
+        const std::size_t block = size_ >> kShift;
+        if (block < blocks_.size()) {
+            next_ = blocks_[block].get() + (size_ & kMask);
+            end_ = blocks_[block].get() + kBlock;
+        } else {
+            next_ = end_ = nullptr;
+        }
+    }
+
     std::vector<std::unique_ptr<T[]>> blocks_;
     std::size_t size_ = 0;
+    T* next_ = nullptr;  // where item size_ goes, unless it equals end_
+    T* end_ = nullptr;
 };
 
 enum class ValueKind : std::uint8_t { mark, text, integer, sequence, map };
 
 using ValueId = std::uint32_t;
 
+inline constexpr int kIndexBits = 29;
+inline constexpr std::uint32_t kIndexMask = (std::uint32_t{1} << kIndexBits) - 1;
+
+inline constexpr ValueId make_id(ValueKind kind, std::size_t index) {
+    return static_cast<ValueId>(static_cast<std::uint32_t>(kind) << kIndexBits | index);
+}
+inline constexpr ValueKind kind_of(ValueId id) { return static_cast<ValueKind>(id >> kIndexBits); }
+inline constexpr std::uint32_t index_of(ValueId id) { return id & kIndexMask; }
+
 // Every mark on the stack is this one value: marks carry nothing to tell them apart.
-inline constexpr ValueId kMark = 0;
+inline constexpr ValueId kMark = make_id(ValueKind::mark, 0);
 
 // No item or pair: the end of a container's chain.
-inline constexpr std::uint32_t kNoLink = (std::uint32_t{1} << 29) - 1;
+inline constexpr std::uint32_t kNoLink = UINT32_MAX;
 
-// Eight bytes. A text is decoded where it stands in the data as soon as its "S" is read:
-// its bytes begin right after the opening quote, and decoding never makes them longer.
-// A container names its last item (a sequence) or pair (a map), and each of those names
-// the one before it, so that appending is one step and an empty container costs nothing
-// beyond its value.
-struct Value {
-    std::uint32_t offset;    // text: where its decoded bytes begin; others: their opcode's offset
-    std::uint32_t ref : 29;  // text: its size; integer: its index in the integers;
-                             // container: its last item or pair, or kNoLink
-    std::uint32_t kind_bits : 3;
-
-    ValueKind kind() const { return static_cast<ValueKind>(kind_bits); }
+struct Text {
+    std::uint32_t offset : 31;  // of its "S" in the data
+    std::uint32_t same : 1;     // the text before it again, whose bytes it shares
+    std::uint32_t start;        // of its decoded bytes in the arena
 };
 
-inline Value make_value(ValueKind kind, std::size_t offset, std::size_t ref) {
-    return Value{static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(ref),
-                 static_cast<std::uint32_t>(kind)};
-}
+// Twelve bytes: the value in two halves.
+struct Integer {
+    std::uint32_t offset;  // of its "I" or "L" in the data
+    std::uint32_t low;
+    std::uint32_t high;
+    std::int64_t value() const {
+        return static_cast<std::int64_t>(std::uint64_t{high} << 32 | low);
+    }
+};
+
+struct Container {
+    std::uint32_t offset;  // of its "d" or "l" in the data
+    std::uint32_t last;    // its last item or pair, or kNoLink
+};
 
 struct SequenceItem {
     ValueId item;
@@ -100,21 +153,50 @@ struct SequenceItem {
 struct MapPair {
     ValueId key;
     ValueId value;
-    std::uint32_t previous;
+    std::uint32_t link;  // the pair before it; in the result, once turned around, the next
 };
 
 struct Values {
-    BlockList<Value> values;
-    BlockList<std::int64_t> integers;
+    TextArena arena;  // the texts' bytes, in the order of their "S"
+    BlockList<Text> texts;
+    BlockList<Integer> integers;
+    BlockList<Container> containers;
     BlockList<SequenceItem> items;
     BlockList<MapPair> pairs;
 
-    const Value& operator[](ValueId id) const { return values[id]; }
-    Value& operator[](ValueId id) { return values[id]; }
+    // Where the text `id` stands in the arena, once the reading has ended the texts with
+    // an entry where the last one ends. A text that shares the bytes of the one before it
+    // follows one that does not, and the text after the two begins where they end.
+    SystemMap::Span span_of(ValueId id) const {
+        const std::uint32_t i = index_of(id) - texts[index_of(id)].same;
+        const std::uint32_t end = texts[i + 1].same ? texts[i + 2].start : texts[i + 1].start;
+        return SystemMap::Span{texts[i].start, end - texts[i].start};
+    }
+    void end_texts() { texts.push_back(Text{0, 0, static_cast<std::uint32_t>(arena.size())}); }
+    std::int64_t integer(ValueId id) const { return integers[index_of(id)].value(); }
+    Container& container(ValueId id) { return containers[index_of(id)]; }
+    const Container& container(ValueId id) const { return containers[index_of(id)]; }
 
-    // The memory the lists hold.
+    // The offset to report for a value: that of the opcode that made it.
+    std::size_t offset_of(ValueId id) const {
+        switch (kind_of(id)) {
+            case ValueKind::text:
+                return texts[index_of(id)].offset;
+            case ValueKind::integer:
+                return integers[index_of(id)].offset;
+            case ValueKind::sequence:
+            case ValueKind::map:
+                return containers[index_of(id)].offset;
+            case ValueKind::mark:
+                break;
+        }
+        return 0;
+    }
+
+    // The memory the lists hold, the arena's bytes among them.
     std::size_t bytes() const {
-        return values.bytes() + integers.bytes() + items.bytes() + pairs.bytes();
+        return arena.size() + texts.bytes() + integers.bytes() + containers.bytes() +
+               items.bytes() + pairs.bytes();
     }
 };
 
@@ -129,20 +211,15 @@ inline constexpr const char* kTooMuchMemory =
 // A short name for a kind, for messages ("a text", "a sequence").
 const char* kind_name(ValueKind kind);
 
-// The offset to report for a value: for a text, that of its "S".
-inline std::size_t reported_offset(const Value& value) {
-    return value.kind() == ValueKind::text ? value.offset - 2 : value.offset;
-}
-
 // The result must be a map from texts to sequences of five texts with an integer at
 // position 3. Equal keys: the later pair wins, in the earlier one's place. The map's
-// records point at the texts where the reader decoded them in `data`, which becomes the
-// map's arena; its entries and index may take `memory_left` bytes. The records may take
-// no more bytes of text, counted for every record and key made, than a fixed multiple of
-// the data's size, so that a file of back-references to one big value cannot make a map
-// whose writing outgrows the file beyond measure.
-Result<SystemMap, ReadError> systems_from_result(const Values& values, ValueId result,
-                                                 std::size_t stop_offset, std::string data,
+// records point at the texts where the reader decoded them, and the arena becomes the
+// map's; its entries and index may take `memory_left` bytes. The records may take no
+// more bytes of text, counted for every record and key made, than a fixed multiple of
+// the data's `data_size`, so that a file of back-references to one big value cannot make
+// a map whose writing outgrows the file beyond measure.
+Result<SystemMap, ReadError> systems_from_result(Values& values, ValueId result,
+                                                 std::size_t stop_offset, std::size_t data_size,
                                                  std::size_t memory_left);
 
 }  // namespace sysdeck::settings_detail

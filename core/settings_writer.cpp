@@ -4,8 +4,10 @@
 // the map, then per entry its key, its record and the record's five texts.
 //
 // Each entry is written through a pointer into room made for its longest possible form:
-// at 100,000 systems this writes 17 % faster than appending each piece to the string
-// (bench/settings, two builds in turns; 9 % in a first run).
+// appending each piece to the string instead takes 1.25 times as long at 100,000
+// systems (bench/settings, the two builds in turns). The string is made in steps of
+// 64 KiB, whose zeros are written over while they are still in the processor's cache.
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -76,21 +78,41 @@ std::size_t estimated_size(const SystemMap& systems) {
     return size + size / 8;
 }
 
+// The bytes written so far, in a string made ahead of them.
+class Output {
+public:
+    explicit Output(std::size_t expected) { out_.reserve(expected); }
+    // Room for `bytes` more at the end of what is written.
+    char* room(std::size_t bytes) {
+        if (out_.size() - used_ < bytes) {
+            constexpr std::size_t kStep = std::size_t{64} << 10;
+            const std::size_t step = std::min(out_.size() + kStep, out_.capacity());
+            out_.resize(std::max(used_ + bytes, step));
+        }
+        return out_.data() + used_;
+    }
+    void written_to(const char* end) { used_ = static_cast<std::size_t>(end - out_.data()); }
+    std::string finish() && {
+        out_.resize(used_);
+        return std::move(out_);
+    }
+
+private:
+    std::string out_;
+    std::size_t used_ = 0;
+};
+
 }  // namespace
 
 std::string write_settings(const SystemMap& systems) {
-    std::string out;
-    out.reserve(estimated_size(systems));
+    Output out(estimated_size(systems));
     std::uint64_t next_number = 0;
-    out.resize(2 + 2 + kLongestNumber);
-    EntryWriter opening(out.data(), next_number);
+    EntryWriter opening(out.room(2 + 2 + kLongestNumber), next_number);
     opening.raw("(d");
     opening.put();
-    out.resize(static_cast<std::size_t>(opening.end() - out.data()));
+    out.written_to(opening.end());
     for (const SystemMap::Entry& entry : systems.entries()) {
-        const std::size_t used = out.size();
-        out.resize(used + longest_entry(entry));
-        EntryWriter writer(out.data() + used, next_number);
+        EntryWriter writer(out.room(longest_entry(entry)), next_number);
         const RecordView& record = entry.record;
         writer.text(entry.name);
         writer.raw("(l");
@@ -107,10 +129,12 @@ std::string write_settings(const SystemMap& systems) {
         writer.raw("a");
         writer.text(record.extensions());
         writer.raw("as");
-        out.resize(static_cast<std::size_t>(writer.end() - out.data()));
+        out.written_to(writer.end());
     }
-    out += '.';
-    return out;
+    EntryWriter closing(out.room(1), next_number);
+    closing.raw(".");
+    out.written_to(closing.end());
+    return std::move(out).finish();
 }
 
 }  // namespace sysdeck

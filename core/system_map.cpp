@@ -43,7 +43,7 @@ void SystemMapTestAccess::set_hash_key(const NameHashKey& key) { process_name_ha
 
 SystemMap::SystemMap() : hash_key_(process_name_hash_key()) {}
 
-SystemMap::SystemMap(std::string arena, std::size_t count)
+SystemMap::SystemMap(TextArena arena, std::size_t count)
     : hash_key_(process_name_hash_key()), arena_(std::move(arena)) {
     records_.reserve(count);
     rebuild_index(2 * count);
@@ -126,7 +126,7 @@ void SystemMap::store(std::string_view name, const SystemRecord& record) {
         set_texts(stored, record);
         records_.push_back(stored);
     }
-    compact(false);
+    compact();
 }
 
 void SystemMap::remove(std::string_view name) {
@@ -138,7 +138,7 @@ void SystemMap::remove(std::string_view name) {
     // Removing is a user action on one system at a time; rebuilding keeps the probe
     // sequences intact without tombstones.
     rebuild_index(slots_.size());
-    compact(false);
+    compact();
 }
 
 std::vector<std::string_view> SystemMap::names() const {
@@ -157,9 +157,8 @@ bool operator==(const SystemMap& a, const SystemMap& b) {
     return true;
 }
 
-std::size_t SystemMap::record_for(Span key) {
+std::size_t SystemMap::record_for(Span key, std::uint64_t hash) {
     const std::string_view name = text(key);
-    const std::uint64_t hash = hash_name(name, hash_key_);
     const std::size_t slot = find_slot(name, hash);
     if (slots_[slot] != kFreeSlot) return entry_of(slots_[slot]);
     slots_[slot] = hash_tag(hash) | records_.size();
@@ -170,23 +169,25 @@ std::size_t SystemMap::record_for(Span key) {
 void SystemMap::finish_loading() {
     live_bytes_ = 0;
     for (const StoredRecord& record : records_) live_bytes_ += own_bytes(record);
-    compact(true);
+    arena_.shrink_to_fit();
+    compact();
 }
 
-void SystemMap::compact(bool whenever_it_saves) {
+void SystemMap::compact() {
     // The texts that records use go to a new arena in the order of the records, and the
-    // old one goes; while editing, that waits until more than half the arena is unused.
+    // old one goes, once more than half the arena is unused: copying the texts touches
+    // fresh memory, which costs more than the few bytes it would give back earlier.
     // (Texts that back-references share are copied for each record, and then the records
     // may use more bytes than the arena holds: such an arena is kept.)
     const std::size_t saved = arena_.size() > live_bytes_ ? arena_.size() - live_bytes_ : 0;
-    if (saved == 0 || (!whenever_it_saves && saved <= live_bytes_)) return;
-    std::string fresh;
+    if (saved <= live_bytes_) return;
+    TextArena fresh;
     fresh.reserve(live_bytes_);
     for (StoredRecord& record : records_) {
         for_each_own_text(record, [&](Span& span) {
             const std::string_view bytes = text(span);
             span.offset = static_cast<std::uint32_t>(fresh.size());
-            fresh += bytes;
+            fresh.append(bytes);
         });
     }
     arena_ = std::move(fresh);

@@ -19,6 +19,7 @@
 
 #include "core/name_hash.h"
 #include "core/system_record.h"
+#include "core/text_arena.h"
 
 namespace sysdeck {
 
@@ -63,28 +64,35 @@ public:
         std::int64_t options_after_file = 0;
     };
     // A map whose texts are in `arena`, with room for `count` entries.
-    SystemMap(std::string arena, std::size_t count);
+    SystemMap(TextArena arena, std::size_t count);
     // The memory that room for `count` entries takes, besides the texts.
     static std::size_t bytes_for_entries(std::size_t count);
-    // The entry under the key that `key` spans, added with empty texts when it is new.
-    std::size_t record_for(Span key);
+    // The entry under the key that `key` spans, whose hash_of is `hash`, added with empty
+    // texts when it is new. The reader asks for the hash and the slot some keys before
+    // it adds them, so that adding them does not wait for the index's memory.
+    std::size_t record_for(Span key, std::uint64_t hash);
+    std::uint64_t hash_of(Span key) const { return hash_name(text(key), hash_key_); }
+    void prefetch_slot(std::uint64_t hash) const {
+        __builtin_prefetch(slots_.data() + (hash & (slots_.size() - 1)));
+    }
     StoredRecord& record_at(std::size_t entry) { return records_[entry]; }
-    // Once every record is in: gives back the arena's bytes that no record uses.
+    std::string_view text(Span span) const { return arena_.view(span.offset, span.size); }
+    // Once every record is in: gives back the arena's room beyond its end, and the bytes
+    // that no record uses once they outnumber those in use.
     void finish_loading();
 
 private:
     friend struct SystemMapTestAccess;
 
-    std::string_view text(Span span) const { return {arena_.data() + span.offset, span.size}; }
     Entry entry_at(std::size_t entry) const;
     std::size_t find_slot(std::string_view name, std::uint64_t hash) const;
     void rebuild_index(std::size_t capacity);
     Span append_text(std::string_view bytes);
     void set_texts(StoredRecord& stored, const SystemRecord& record);
-    void compact(bool whenever_it_saves);
+    void compact();
 
     NameHashKey hash_key_;
-    std::string arena_;
+    TextArena arena_;
     std::size_t live_bytes_ = 0;  // the arena's bytes that records use
     std::vector<StoredRecord> records_;
     // The index, open-addressed: a slot holds an entry's index in its low half and the

@@ -1,6 +1,11 @@
 // Reads arbitrary bytes as a settings file. Whenever they read, the map is written, the
 // writing is read again, and both the maps and the two writings must be equal: the
-// writer and the reader agree on every map the reader can make.
+// writer and the reader agree on every map the reader can make. The bytes are also read
+// from a file in chunks of a few bytes, which must give the same map or the same failure
+// as the bytes in memory, wherever the chunks end.
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -10,10 +15,37 @@
 
 #include "core/settings_format.h"
 
+namespace {
+
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "%s\n", what);
+    std::abort();
+}
+
+// Reads `bytes` through a file in memory, `chunk` bytes at a time.
+sysdeck::Result<sysdeck::SystemMap, sysdeck::ReadFailure> read_in_chunks(std::string_view bytes,
+                                                                         std::size_t chunk) {
+    static const int fd = ::memfd_create("settings", MFD_CLOEXEC);
+    if (fd < 0 || ::ftruncate(fd, 0) != 0) fail("no file in memory");
+    if (::pwrite(fd, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()) ||
+        ::lseek(fd, 0, SEEK_SET) != 0)
+        fail("the file in memory cannot be written");
+    return sysdeck::read_settings_from(fd, chunk);
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace sysdeck;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    auto first = read_settings(std::string(bytes));
+    auto first = read_settings(bytes);
+    // Chunks of 1 to 16 bytes, chosen by the data so that the fuzzer varies them too.
+    auto in_chunks = read_in_chunks(bytes, 1 + size % 16);
+    if (in_chunks.ok() != first.ok()) fail("the file in chunks reads otherwise than the bytes");
+    if (first.ok() && !(in_chunks.value() == first.value()))
+        fail("the file in chunks reads as a different map");
+    if (!first.ok() && (in_chunks.error().error != 0 || !(in_chunks.error().read == first.error())))
+        fail("the file in chunks fails otherwise than the bytes");
     if (!first.ok()) {
         // Every failure must name a place inside the data (or its end).
         if (first.error().offset > size) {

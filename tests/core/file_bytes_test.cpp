@@ -1,14 +1,20 @@
-// Reading a whole file: the bytes are the file's, whatever its size, also from a
-// descriptor whose size is not known beforehand.
+// Reading settings from a descriptor, in chunks through a window: the same map, or the
+// same failure at the same offset, as reading all the bytes in memory, whatever the
+// file's size and wherever its lines fall across the chunks; a descriptor whose size is
+// not known is read to its end; a read that fails gives its errno.
 #include "core/file_bytes.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "bench/realistic_systems.h"
+#include "core/settings_format.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_folder.h"
 
@@ -18,63 +24,148 @@ namespace {
 using test::TempFolder;
 using test::write_file;
 
-std::string lines_of_size(std::size_t size) {
-    std::string content;
-    for (std::size_t i = 0; content.size() < size; ++i)
-        content += "line " + std::to_string(i) + "\n";
-    return content;
+// A file of realistic systems.
+std::string realistic_file(std::size_t count) {
+    return write_settings(bench::realistic_systems(count));
 }
 
-TEST(FileBytes, GivesTheWholeFile) {
-    TempFolder folder;
-    struct Case {
-        const char* name;
-        std::string bytes;
+// `bytes` with the first `find` after the first `share` of them replaced by `by`.
+std::string with_replaced(std::string bytes, const std::string& find, double share,
+                          const std::string& by) {
+    const auto near = static_cast<std::size_t>(static_cast<double>(bytes.size()) * share);
+    return bytes.replace(bytes.find(find, near), find.size(), by);
+}
+
+// One system whose texts are longer than the window, every byte value among them.
+std::string file_with_long_texts() {
+    std::string every_byte;
+    for (int i = 0; i < 256; ++i) every_byte += static_cast<char>(i);
+    std::string longest;
+    while (longest.size() < 300000) longest += every_byte;
+    SystemMap map;
+    map.store("long", SystemRecord{"long", longest, "-f", 1, longest + "/", ".x"});
+    return write_settings(map);
+}
+
+struct Case {
+    std::string name;
+    std::string bytes;
+    std::optional<ReadErrorKind> fails = std::nullopt;  // how, when it does
+};
+
+// Good and bad files made from `realistic`, failing far in.
+std::vector<Case> cases_from(const std::string& realistic) {
+    return {
+        {"empty map", "(dp0\n."},
+        {"empty file", "", ReadErrorKind::early_end},
+        {"realistic systems", realistic},
+        {"bytes after the stop", realistic + "(dp0\nZZZ"},
+        {"early end far in", realistic.substr(0, realistic.size() - 1), ReadErrorKind::early_end},
+        {"argument cut short at the end", realistic.substr(0, realistic.size() - 5),
+         ReadErrorKind::early_end},
+        {"unknown opcode far in", with_replaced(realistic, "\naS", 0.4, "\nZS"),
+         ReadErrorKind::unknown_opcode},
+        {"unsafe text far in", with_replaced(realistic, "'\np", 0.6, "'x\np"),
+         ReadErrorKind::unsafe_quoted_text},
+        {"bad escape far in", with_replaced(realistic, "aS'", 0.65, "aS'\\x4"),
+         ReadErrorKind::bad_escape},
+        {"unknown memo far in", with_replaced(realistic, "\np", 0.7, "\ng99999999\np"),
+         ReadErrorKind::unknown_memo},
+        {"bad record far in", with_replaced(realistic, "\naI0\n", 0.7, "\naS''\n"),
+         ReadErrorKind::malformed_record},
     };
-    const Case cases[] = {
-        {"empty", ""}, {"short", "(dp0\n."}, {"pages", lines_of_size(3 * 4096 + 17)}};
+}
+
+Result<SystemMap, ReadFailure> read_file_at(const std::string& path,
+                                            std::size_t chunk = ByteWindow::kChunk) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    EXPECT_GE(fd, 0) << path;
+    auto read = read_settings_from(fd, chunk);
+    ::close(fd);
+    return read;
+}
+
+// Reads each case from a file in chunks of `chunk` bytes and in memory, and compares.
+void expect_same_readings(const std::vector<Case>& cases, std::size_t chunk) {
+    TempFolder folder;
+    const std::string path = folder / "systems.cfg";
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string path = folder.path() + "/" + c.name;
+        SCOPED_TRACE(c.name + ", chunks of " + std::to_string(chunk));
         write_file(path, c.bytes);
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        ASSERT_GE(fd, 0);
-        auto file = read_all(fd);
-        ::close(fd);
-        ASSERT_TRUE(file.ok());
-        EXPECT_EQ(file.value(), c.bytes);
+        auto from_file = read_file_at(path, chunk);
+        auto in_memory = read_settings(c.bytes);
+        ASSERT_EQ(in_memory.ok(), !c.fails.has_value());
+        if (c.fails) {
+            ASSERT_EQ(in_memory.error().kind, *c.fails) << describe(in_memory.error());
+        }
+        ASSERT_EQ(from_file.ok(), in_memory.ok())
+            << (in_memory.ok() ? describe(from_file.error().read) : describe(in_memory.error()));
+        if (in_memory.ok()) {
+            EXPECT_EQ(from_file.value(), in_memory.value());
+        } else {
+            EXPECT_EQ(from_file.error().error, 0);
+            EXPECT_EQ(from_file.error().read, in_memory.error())
+                << describe(from_file.error().read) << " / " << describe(in_memory.error());
+        }
     }
 }
 
-TEST(FileBytes, ReadsADescriptorOfUnknownSizeToItsEnd) {
-    // A pipe says nothing of its size, and holds less than is written into it.
+TEST(SettingsFromFile, ReadsAsTheSameBytesInMemory) {
+    const std::string realistic = realistic_file(2000);
+    ASSERT_GT(realistic.size(), 6 * ByteWindow::kChunk);
+    std::vector<Case> cases = cases_from(realistic);
+    cases.push_back({"texts longer than the window", file_with_long_texts()});
+    expect_same_readings(cases, ByteWindow::kChunk);
+}
+
+TEST(SettingsFromFile, ChunksMayEndAnywhere) {
+    const std::vector<Case> cases = cases_from(realistic_file(20));
+    for (const std::size_t chunk : {1, 2, 3, 5, 8, 13, 100}) expect_same_readings(cases, chunk);
+}
+
+TEST(SettingsFromFile, ReadsADescriptorOfUnknownSizeToItsEnd) {
+    // A pipe says nothing of its size and gives what has been written so far: pieces of a
+    // few bytes put the ends of the reads anywhere in the lines.
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
-    const std::string content = lines_of_size(300000);
+    const std::string content = realistic_file(2000);
     std::thread writer([&] {
         std::string_view rest = content;
-        while (!rest.empty()) {
-            const ssize_t written = ::write(ends[1], rest.data(), rest.size());
+        for (std::size_t piece = 1; !rest.empty(); piece = piece % 97 + 1) {
+            const ssize_t written = ::write(ends[1], rest.data(), std::min(piece, rest.size()));
             if (written <= 0) break;
             rest.remove_prefix(static_cast<std::size_t>(written));
         }
         ::close(ends[1]);
     });
-    auto bytes = read_all(ends[0]);
+    auto read = read_settings_from(ends[0]);
     writer.join();
     ::close(ends[0]);
-    ASSERT_TRUE(bytes.ok());
-    EXPECT_EQ(bytes.value(), content);
+    ASSERT_TRUE(read.ok()) << describe(read.error().read);
+    EXPECT_EQ(read.value(), read_settings(content).value());
 }
 
-TEST(FileBytes, AFailedReadGivesItsErrno) {
+TEST(SettingsFromFile, AFailedReadGivesItsErrno) {
     TempFolder folder;
     const int fd = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
-    auto file = read_all(fd);
+    auto read = read_settings_from(fd);
     ::close(fd);
-    ASSERT_FALSE(file.ok());
-    EXPECT_EQ(file.error(), EISDIR);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error().error, EISDIR);
+}
+
+TEST(SettingsFromFile, AFileOf512MiBFailsAtOnce) {
+    // A sparse file: its size is all there is of it.
+    TempFolder folder;
+    const std::string path = folder / "systems.cfg";
+    write_file(path, "(dp0\n.");
+    ASSERT_EQ(::truncate(path.c_str(), off_t{512} << 20), 0);
+    auto read = read_file_at(path);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error().error, 0);
+    EXPECT_EQ(read.error().read.kind, ReadErrorKind::too_large);
+    EXPECT_EQ(read.error().read.offset, 0u);
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ TEST(SettingsReader, BadInputsFailWithTheirKindAndOffset) {
         {"result a mark", "(.", K::not_map_of_sequences, 1},
         {"key an integer", "(dI1\n(ls.", K::not_map_of_sequences, 2},
         {"value a text", "(dS'a'\nS'b'\ns.", K::not_map_of_sequences, 7},
+        {"value the key's text again", "(dS'a'\nS'a'\ns.", K::not_map_of_sequences, 7},
         {"value a map", "(dS'a'\n(ds.", K::not_map_of_sequences, 8},
         {"record of five values", file_of_record({"S'k'", "S''", "S''", "I0", "S''"}),
          K::malformed_record, kRecordAt},
@@ -237,6 +238,22 @@ TEST(SettingsReader, SharedValuesAreCopiedIntoEachRecord) {
     EXPECT_EQ(read.value().entries()[0].record, expected);
     EXPECT_EQ(read.value().entries()[1].name, "other");
     EXPECT_EQ(read.value().entries()[1].record, expected);
+}
+
+TEST(SettingsReader, TextsEqualToTheOneBeforeThemReadWhole) {
+    // Runs of equal texts, empty ones among them, escaped and plain, and the record after
+    // them keyed by the last of them.
+    const std::string bytes =
+        "(dp0\nS'a'\n(lS'a'\naS'a'\naS'a'\naI1\naS''\naS''\nas"
+        "S''\n(lS''\naS'\\x62'\naS'b'\naI0\naS'b'\naS'bb'\nas"
+        "S'bb'\n(lS'b\\x62'\naS'b'\naS'bb'\naI0\naS'b'\naS'b'\nas.";
+    auto read = read_settings(bytes);
+    ASSERT_TRUE(read.ok()) << describe(read.error());
+    ASSERT_EQ(read.value().count(), 3u);
+    EXPECT_EQ(*read.value().lookup("a"), (SystemRecord{"a", "a", "a", 1, "", ""}));
+    EXPECT_EQ(*read.value().lookup(""), (SystemRecord{"", "b", "b", 0, "b", "bb"}));
+    EXPECT_EQ(*read.value().lookup("bb"), (SystemRecord{"bb", "b", "bb", 0, "b", "b"}));
+    EXPECT_EQ(read_settings(write_settings(read.value())).value(), read.value());
 }
 
 TEST(SettingsReader, BackReferencesReachFarBackAcrossManyRecords) {
