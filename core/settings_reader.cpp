@@ -450,7 +450,9 @@ Result<SystemMap, ReadError> Reader::run() {
                 values_.end_texts();
                 const std::size_t used = memory_used();
                 if (used > limit_) return too_large(at);
-                return systems_from_result(values_, result, offset_of(at), offset_of(size_),
+                // The records' budget counts the data up to this "." only: what follows it
+                // is never read, and a file read in chunks may not have come to it yet.
+                return systems_from_result(values_, result, offset_of(at), offset_of(at) + 1,
                                            limit_ - used);
             }
             default:

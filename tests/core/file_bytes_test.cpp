@@ -115,6 +115,13 @@ TEST(SettingsFromFile, ReadsAsTheSameBytesInMemory) {
     ASSERT_GT(realistic.size(), 6 * ByteWindow::kChunk);
     std::vector<Case> cases = cases_from(realistic);
     cases.push_back({"texts longer than the window", file_with_long_texts()});
+    // Back-references to a text longer than the window copy more than the data before the
+    // stop allows, with more bytes after the stop than the window holds when it is read.
+    const std::string big(1 << 20, 'x');
+    cases.push_back({"copies past the budget, bytes after the stop",
+                     "(dp0\nS'k'\n(lS'" + big + "'\np1\nag1\nag1\naI0\nag1\nag1\nas." +
+                         std::string(8 << 20, 'z'),
+                     ReadErrorKind::too_large});
     expect_same_readings(cases, ByteWindow::kChunk);
 }
 

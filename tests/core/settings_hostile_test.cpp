@@ -65,6 +65,25 @@ TEST(SettingsHostile, BackReferencesShareInsteadOfCopying) {
               ReadErrorKind::too_large);
 }
 
+// One system whose five texts are back-references to one megabyte text: more bytes of
+// text than the data before its stop may give the records.
+std::string copies_past_the_budget() {
+    return "(dp0\nS'k'\n(lS'" + std::string(1 << 20, 'x') +
+           "'\np1\nag1\nag1\naI0\nag1\nag1\nas.";
+}
+
+TEST(SettingsHostile, BytesAfterTheStopGiveNoRoomForCopies) {
+    const std::string copies = copies_past_the_budget();
+    auto alone = read_settings(copies);
+    ASSERT_FALSE(alone.ok());
+    EXPECT_EQ(alone.error().kind, ReadErrorKind::too_large);
+    // What follows the stop is never read, so it changes nothing: a file read in chunks
+    // has not come to it yet when the records are made.
+    auto followed = read_settings(copies + std::string(4 << 20, 'z'));
+    ASSERT_FALSE(followed.ok());
+    EXPECT_EQ(followed.error(), alone.error());
+}
+
 TEST(SettingsHostile, SequenceContainingItselfEnds) {
     // A record whose only values are itself, appended a hundred thousand times.
     const std::string self = "(dp0\nS'k'\n(lp1\n" + repeated("g1\na", 100000) + "s.";
