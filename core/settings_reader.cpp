@@ -4,6 +4,9 @@
 // argument, and "d"/"l" work proportional to the values they take off the stack. The
 // bytes come through a window (file_bytes.h); an opcode whose argument runs past the
 // window's end is read again from its start once the window holds more.
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -18,10 +21,40 @@
 #include "core/settings_format.h"
 #include "core/settings_quoting.h"
 #include "core/settings_values.h"
+#include "core/written_shape.h"
 
 namespace sysdeck {
 
 using namespace settings_detail;
+
+namespace settings_detail {
+
+// The argument of "I": optional white space (space, TAB, VT, FF, CR), an optional sign,
+// one or more decimal digits, optional white space; for "L", also an optional "L" right
+// after the digits. Gives the failure's kind, or none with the value in `value`.
+std::optional<ReadErrorKind> parse_integer(std::string_view text, bool long_suffix,
+                                           std::int64_t& value) {
+    const auto blank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
+    };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    if (long_suffix && !text.empty() && text.back() == 'L') text.remove_suffix(1);
+    // from_chars takes a "-" but no "+"; either sign must be followed by a digit.
+    std::size_t digits = 0;
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    else if (!text.empty() && text.front() == '-')
+        digits = 1;
+    if (text.size() <= digits || text[digits] < '0' || text[digits] > '9')
+        return ReadErrorKind::bad_integer;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (end != text.data() + text.size()) return ReadErrorKind::bad_integer;
+    if (error == std::errc::result_out_of_range) return ReadErrorKind::integer_out_of_range;
+    return std::nullopt;
+}
+
+}  // namespace settings_detail
 
 namespace {
 
@@ -55,31 +88,6 @@ bool plain_number(std::string_view argument, std::size_t largest, std::uint32_t&
     if (value > largest) return false;
     number = static_cast<std::uint32_t>(value);
     return true;
-}
-
-// The argument of "I": optional white space (space, TAB, VT, FF, CR), an optional sign,
-// one or more decimal digits, optional white space; for "L", also an optional "L" right
-// after the digits. Gives the failure's kind, or none with the value in `value`.
-std::optional<ReadErrorKind> parse_integer(std::string_view text, bool long_suffix,
-                                           std::int64_t& value) {
-    const auto blank = [](char c) {
-        return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
-    };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    if (long_suffix && !text.empty() && text.back() == 'L') text.remove_suffix(1);
-    // from_chars takes a "-" but no "+"; either sign must be followed by a digit.
-    std::size_t digits = 0;
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    else if (!text.empty() && text.front() == '-')
-        digits = 1;
-    if (text.size() <= digits || text[digits] < '0' || text[digits] > '9')
-        return ReadErrorKind::bad_integer;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (end != text.data() + text.size()) return ReadErrorKind::bad_integer;
-    if (error == std::errc::result_out_of_range) return ReadErrorKind::integer_out_of_range;
-    return std::nullopt;
 }
 
 // Memo arguments that are no plain number, as their own bytes. They are chosen by whoever
@@ -476,9 +484,20 @@ Result<SystemMap, ReadError> read_window(ByteWindow& input) {
 
 }  // namespace
 
-Result<SystemMap, ReadError> read_settings(std::string_view bytes) {
+Result<SystemMap, ReadError> settings_detail::read_with_stack_machine(std::string_view bytes) {
     ByteWindow input(bytes);
     return read_window(input);
+}
+
+Result<SystemMap, ReadError> read_settings(std::string_view bytes) {
+    if (bytes.size() < kLargestData) {
+        ByteWindow input(bytes);
+        if (auto systems = read_written_shape(input, memory_limit_for(bytes.size()))) {
+            systems->finish_loading();
+            return std::move(*systems);
+        }
+    }
+    return read_with_stack_machine(bytes);
 }
 
 Result<SystemMap, ReadFailure> read_settings_from(int fd) {
@@ -486,6 +505,18 @@ Result<SystemMap, ReadFailure> read_settings_from(int fd) {
 }
 
 Result<SystemMap, ReadFailure> read_settings_from(int fd, std::size_t chunk) {
+    // The file in the written shape, if it is: else read again from where it began.
+    if (const off_t start = ::lseek(fd, 0, SEEK_CUR); start >= 0) {
+        ByteWindow input(fd, kLargestData - 1, chunk);
+        if (input.expected_size() < kLargestData) {
+            if (auto systems = read_written_shape(input, memory_limit_for(input.expected_size()))) {
+                systems->finish_loading();
+                return std::move(*systems);
+            }
+        }
+        if (input.error() != 0) return ReadFailure{input.error(), {}};
+        if (::lseek(fd, start, SEEK_SET) != start) return ReadFailure{errno, {}};
+    }
     ByteWindow input(fd, kLargestData - 1, chunk);
     auto read = read_window(input);
     if (read.ok()) return std::move(read).value();

@@ -20,7 +20,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/result.h"
@@ -207,6 +209,16 @@ inline constexpr std::size_t kShownOfData = 40;
 
 inline constexpr const char* kTooMuchMemory =
     "(reading it would take more than three times its size in memory)";
+
+// The argument of "I" (or of "L", with `long_suffix`): optional white space, an optional
+// sign, decimal digits, optional white space. Gives the failure's kind, or none with the
+// value in `value`.
+std::optional<ReadErrorKind> parse_integer(std::string_view text, bool long_suffix,
+                                           std::int64_t& value);
+
+// The stack machine alone, never the written shape's reading (written_shape.h): for the
+// tests and the fuzz target, which compare the two.
+Result<SystemMap, ReadError> read_with_stack_machine(std::string_view bytes);
 
 // A short name for a kind, for messages ("a text", "a sequence").
 const char* kind_name(ValueKind kind);

@@ -70,9 +70,11 @@ std::size_t SystemMap::find_slot(std::string_view name, std::uint64_t hash) cons
     }
 }
 
-void SystemMap::rebuild_index(std::size_t capacity) {
+void SystemMap::rebuild_index(std::size_t capacity) { rebuild_index_of(records_.size(), capacity); }
+
+void SystemMap::rebuild_index_of(std::size_t entries, std::size_t capacity) {
     slots_.assign(index_size(capacity), kFreeSlot);
-    for (std::size_t i = 0; i < records_.size(); ++i) {
+    for (std::size_t i = 0; i < entries; ++i) {
         // Names are unique, so each goes to the first free slot of its probe sequence.
         const std::uint64_t hash = hash_name(text(records_[i].key), hash_key_);
         std::size_t slot = hash & (slots_.size() - 1);
@@ -157,7 +159,21 @@ bool operator==(const SystemMap& a, const SystemMap& b) {
     return true;
 }
 
+void SystemMap::reserve_entries(std::size_t count, std::size_t indexed) {
+    records_.reserve(count);
+    if (2 * count > slots_.size()) rebuild_index_of(indexed, 2 * count);
+}
+
+bool SystemMap::index_new(std::size_t entry, std::uint64_t hash) {
+    if ((entry + 1) * 2 > slots_.size()) rebuild_index_of(entry, (entry + 1) * 2);
+    const std::size_t slot = find_slot(text(records_[entry].key), hash);
+    if (slots_[slot] != kFreeSlot) return false;
+    slots_[slot] = hash_tag(hash) | entry;
+    return true;
+}
+
 std::size_t SystemMap::record_for(Span key, std::uint64_t hash) {
+    if ((records_.size() + 1) * 2 > slots_.size()) rebuild_index((records_.size() + 1) * 2);
     const std::string_view name = text(key);
     const std::size_t slot = find_slot(name, hash);
     if (slots_[slot] != kFreeSlot) return entry_of(slots_[slot]);

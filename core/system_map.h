@@ -76,6 +76,24 @@ public:
         __builtin_prefetch(slots_.data() + (hash & (slots_.size() - 1)));
     }
     StoredRecord& record_at(std::size_t entry) { return records_[entry]; }
+    // For a reader that decodes the texts straight into the map's arena as it goes, and
+    // makes room for as many entries as it expects once it has seen a few.
+    // Such a reader adds records in turn and puts them in the index some records later,
+    // once their slots have come from memory: index_new is false when the key of the
+    // record `entry`, whose hash_of is `hash`, is already there. reserve_entries makes
+    // room for `count` entries, the index made anew for the first `indexed` records.
+    TextArena& loading_arena() { return arena_; }
+    void reserve_entries(std::size_t count, std::size_t indexed);
+    std::size_t add_unindexed(const StoredRecord& record) {
+        records_.push_back(record);
+        return records_.size() - 1;
+    }
+    bool index_new(std::size_t entry, std::uint64_t hash);
+    // The memory that the arena, the entries and the index hold.
+    std::size_t bytes_held() const {
+        return arena_.capacity() + records_.capacity() * sizeof(StoredRecord) +
+               slots_.capacity() * sizeof(std::uint64_t);
+    }
     std::string_view text(Span span) const { return arena_.view(span.offset, span.size); }
     // Once every record is in: gives back the arena's room beyond its end, and the bytes
     // that no record uses once they outnumber those in use.
@@ -87,6 +105,8 @@ private:
     Entry entry_at(std::size_t entry) const;
     std::size_t find_slot(std::string_view name, std::uint64_t hash) const;
     void rebuild_index(std::size_t capacity);
+    // The index made anew for the first `entries` records only.
+    void rebuild_index_of(std::size_t entries, std::size_t capacity);
     Span append_text(std::string_view bytes);
     void set_texts(StoredRecord& stored, const SystemRecord& record);
     void compact();
@@ -135,10 +155,7 @@ struct SystemMapTestAccess {
     static std::size_t slot_count(const SystemMap& map) { return map.slots_.size(); }
     static std::size_t arena_bytes(const SystemMap& map) { return map.arena_.capacity(); }
     // The memory that the map's arena, entries and index hold.
-    static std::size_t bytes_held(const SystemMap& map) {
-        return map.arena_.capacity() + map.records_.capacity() * sizeof(SystemMap::StoredRecord) +
-               map.slots_.capacity() * sizeof(std::uint64_t);
-    }
+    static std::size_t bytes_held(const SystemMap& map) { return map.bytes_held(); }
 };
 
 }  // namespace sysdeck

@@ -1,4 +1,5 @@
-// Reads arbitrary bytes as a settings file. Whenever they read, the map is written, the
+// Reads arbitrary bytes as a settings file, and again with the stack machine alone, which
+// must give the same map or the same failure. Whenever they read, the map is written, the
 // writing is read again, and both the maps and the two writings must be equal: the
 // writer and the reader agree on every map the reader can make. The bytes are also read
 // from a file in chunks of a few bytes, which must give the same map or the same failure
@@ -14,6 +15,7 @@
 #include <string_view>
 
 #include "core/settings_format.h"
+#include "core/settings_values.h"
 
 namespace {
 
@@ -39,6 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace sysdeck;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     auto first = read_settings(bytes);
+    // The stack machine alone, without the reading of the written shape, reads alike.
+    auto machine = settings_detail::read_with_stack_machine(bytes);
+    if (machine.ok() != first.ok()) fail("the stack machine alone reads otherwise");
+    if (first.ok() && !(machine.value() == first.value()))
+        fail("the stack machine alone reads a different map");
+    if (!first.ok() && !(machine.error() == first.error()))
+        fail("the stack machine alone fails otherwise");
     // Chunks of 1 to 16 bytes, chosen by the data so that the fuzzer varies them too.
     auto in_chunks = read_in_chunks(bytes, 1 + size % 16);
     if (in_chunks.ok() != first.ok()) fail("the file in chunks reads otherwise than the bytes");
