@@ -1,6 +1,7 @@
 // Speed of the settings format: writing and reading maps of 1,000, 100,000 and
 // 1,000,000 realistic systems (realistic_systems.h), beside a plain memchr scan for line
-// ends over the same bytes as the reference. Compare bytes_per_second at the same size;
+// ends over the same bytes as the reference. Writing is timed into one string and in
+// pieces, as the save writes. Compare bytes_per_second at the same size;
 // items_per_second is systems. Reading is timed from the bytes in memory and from a file,
 // as the load reads it. And reading names made to collide in a hash without a secret
 // key, beside ordinary names of the same size.
@@ -81,6 +82,27 @@ void BM_WriteSettings(benchmark::State& state) {
     for (auto _ : state) {
         std::string bytes = sysdeck::write_settings(read.value());
         benchmark::DoNotOptimize(bytes.data());
+    }
+    report(state, f);
+}
+
+// Writing in pieces as the save does, each piece taken where it stands (the save hands
+// it to write(2)): the whole file is never held, so this writing meets no fresh memory.
+void BM_WriteSettingsInPieces(benchmark::State& state) {
+    const Fixture& f = fixture(static_cast<std::size_t>(state.range(0)));
+    const auto read = sysdeck::read_settings(f.bytes);
+    if (!read.ok()) {
+        state.SkipWithError("the written bytes do not read");
+        return;
+    }
+    for (auto _ : state) {
+        std::size_t written = 0;
+        const bool whole = sysdeck::write_settings(read.value(), [&](std::string_view piece) {
+            benchmark::DoNotOptimize(piece.data());
+            written += piece.size();
+            return true;
+        });
+        if (!whole || written != f.bytes.size()) state.SkipWithError("the pieces fall short");
     }
     report(state, f);
 }
@@ -219,6 +241,11 @@ void BM_CollidingNamesAgainstOrdinary(benchmark::State& state) {
 
 BENCHMARK(BM_MemchrLineEnds)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteSettings)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteSettingsInPieces)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadSettings)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadSettingsFile)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CollidingNamesAgainstOrdinary)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -148,7 +148,6 @@ Result<Done, SettingsFileFailure> rewrite_settings_file(const std::string& path,
                                                         const RewriteSteps& steps) {
     constexpr SettingsAction save = SettingsAction::save;
     using Kind = SettingsFileFailureKind;
-    const std::string bytes = write_settings(systems);
     auto followed = final_target(path);
     if (!followed) {
         return failure(save, Kind::links_not_followed, path, FinalTarget{path, false, false},
@@ -195,9 +194,15 @@ Result<Done, SettingsFileFailure> rewrite_settings_file(const std::string& path,
         ::close(fd);
         return give_up(RewriteStep::set_permissions, error);
     }
-    if (const int error = steps.write_all(fd, bytes); error != 0) {
+    // Written in pieces as they are made: the whole file is never held in memory.
+    int write_error = 0;
+    const bool written = write_settings(systems, [&](std::string_view piece) {
+        write_error = steps.write_all(fd, piece);
+        return write_error == 0;
+    });
+    if (!written) {
         ::close(fd);
-        return give_up(RewriteStep::write, error);
+        return give_up(RewriteStep::write, write_error);
     }
     if (const int error = steps.sync(fd); error != 0) {
         ::close(fd);

@@ -101,7 +101,7 @@ Result<Done, SettingsFileFailure> rewrite_settings_file(const std::string& path,
 // (root passes every permission check, so a read-only folder proves nothing). Each gives
 // 0 on success or an errno value.
 struct RewriteSteps {
-    int (*write_all)(int fd, std::string_view bytes);  // all of `bytes`, or a failure
+    int (*write_all)(int fd, std::string_view bytes);  // all of one piece, or a failure
     int (*sync)(int fd);                               // flush the file to the disk
 };
 

@@ -20,6 +20,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,11 @@ std::string describe(const ReadError& error);
 
 // The bytes of a settings file holding `systems`, in entries() order.
 std::string write_settings(const SystemMap& systems);
+
+// The same bytes in pieces of some 64 KiB, each given to `take` as soon as it is made, so
+// that the whole file is never held: false as soon as `take` gives false for a piece.
+using PieceTaker = std::function<bool(std::string_view piece)>;
+bool write_settings(const SystemMap& systems, const PieceTaker& take);
 
 // The map that `bytes` hold, or the failure that stopped the reading.
 Result<SystemMap, ReadError> read_settings(std::string_view bytes);

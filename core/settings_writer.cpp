@@ -5,8 +5,9 @@
 //
 // Each entry is written through a pointer into room made for its longest possible form:
 // appending each piece to the string instead takes 1.25 times as long at 100,000
-// systems (bench/settings, the two builds in turns). The string is made in steps of
-// 64 KiB, whose zeros are written over while they are still in the processor's cache.
+// systems (bench/settings, the two builds in turns). The whole string is made in steps
+// of 64 KiB, whose zeros are written over while they are still in the processor's cache;
+// written in pieces, the same buffer of 64 KiB takes each piece in turn.
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -78,10 +79,10 @@ std::size_t estimated_size(const SystemMap& systems) {
     return size + size / 8;
 }
 
-// The bytes written so far, in a string made ahead of them.
-class Output {
+// The bytes written so far, in a string made ahead of them: the whole file.
+class WholeOutput {
 public:
-    explicit Output(std::size_t expected) { out_.reserve(expected); }
+    explicit WholeOutput(std::size_t expected) { out_.reserve(expected); }
     // Room for `bytes` more at the end of what is written.
     char* room(std::size_t bytes) {
         if (out_.size() - used_ < bytes) {
@@ -91,7 +92,11 @@ public:
         }
         return out_.data() + used_;
     }
-    void written_to(const char* end) { used_ = static_cast<std::size_t>(end - out_.data()); }
+    // False when the bytes so far could not be taken.
+    bool written_to(const char* end) {
+        used_ = static_cast<std::size_t>(end - out_.data());
+        return true;
+    }
     std::string finish() && {
         out_.resize(used_);
         return std::move(out_);
@@ -102,15 +107,39 @@ private:
     std::size_t used_ = 0;
 };
 
-}  // namespace
+// The bytes written so far in a buffer of some 64 KiB, given away each time it is full.
+class PieceOutput {
+public:
+    explicit PieceOutput(const PieceTaker& take) : take_(take) {}
+    char* room(std::size_t bytes) {
+        if (buffer_.size() - used_ < bytes) buffer_.resize(used_ + bytes);
+        return buffer_.data() + used_;
+    }
+    bool written_to(const char* end) {
+        used_ = static_cast<std::size_t>(end - buffer_.data());
+        return used_ < kPiece || flush();
+    }
+    bool flush() {
+        const bool taken = used_ == 0 || take_(std::string_view(buffer_.data(), used_));
+        used_ = 0;
+        return taken;
+    }
 
-std::string write_settings(const SystemMap& systems) {
-    Output out(estimated_size(systems));
+private:
+    static constexpr std::size_t kPiece = std::size_t{64} << 10;
+    const PieceTaker& take_;
+    std::string buffer_ = std::string(kPiece + 4096, '\0');
+    std::size_t used_ = 0;
+};
+
+// Writes the file to `out`: false as soon as it takes no more.
+template <typename Output>
+bool write_file(const SystemMap& systems, Output& out) {
     std::uint64_t next_number = 0;
     EntryWriter opening(out.room(2 + 2 + kLongestNumber), next_number);
     opening.raw("(d");
     opening.put();
-    out.written_to(opening.end());
+    if (!out.written_to(opening.end())) return false;
     for (const SystemMap::Entry& entry : systems.entries()) {
         EntryWriter writer(out.room(longest_entry(entry)), next_number);
         const RecordView& record = entry.record;
@@ -129,12 +158,24 @@ std::string write_settings(const SystemMap& systems) {
         writer.raw("a");
         writer.text(record.extensions());
         writer.raw("as");
-        out.written_to(writer.end());
+        if (!out.written_to(writer.end())) return false;
     }
     EntryWriter closing(out.room(1), next_number);
     closing.raw(".");
-    out.written_to(closing.end());
+    return out.written_to(closing.end());
+}
+
+}  // namespace
+
+std::string write_settings(const SystemMap& systems) {
+    WholeOutput out(estimated_size(systems));
+    static_cast<void>(write_file(systems, out));  // a string takes every byte
     return std::move(out).finish();
+}
+
+bool write_settings(const SystemMap& systems, const PieceTaker& take) {
+    PieceOutput out(take);
+    return write_file(systems, out) && out.flush();
 }
 
 }  // namespace sysdeck
