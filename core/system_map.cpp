@@ -70,11 +70,9 @@ std::size_t SystemMap::find_slot(std::string_view name, std::uint64_t hash) cons
     }
 }
 
-void SystemMap::rebuild_index(std::size_t capacity) { rebuild_index_of(records_.size(), capacity); }
-
-void SystemMap::rebuild_index_of(std::size_t entries, std::size_t capacity) {
+void SystemMap::rebuild_index(std::size_t capacity) {
     slots_.assign(index_size(capacity), kFreeSlot);
-    for (std::size_t i = 0; i < entries; ++i) {
+    for (std::size_t i = 0; i < records_.size(); ++i) {
         // Names are unique, so each goes to the first free slot of its probe sequence.
         const std::uint64_t hash = hash_name(text(records_[i].key), hash_key_);
         std::size_t slot = hash & (slots_.size() - 1);
@@ -159,21 +157,30 @@ bool operator==(const SystemMap& a, const SystemMap& b) {
     return true;
 }
 
-void SystemMap::reserve_entries(std::size_t count, std::size_t indexed) {
-    records_.reserve(count);
-    if (2 * count > slots_.size()) rebuild_index_of(indexed, 2 * count);
-}
-
-bool SystemMap::index_new(std::size_t entry, std::uint64_t hash) {
-    if ((entry + 1) * 2 > slots_.size()) rebuild_index_of(entry, (entry + 1) * 2);
-    const std::size_t slot = find_slot(text(records_[entry].key), hash);
-    if (slots_[slot] != kFreeSlot) return false;
-    slots_[slot] = hash_tag(hash) | entry;
+bool SystemMap::index_loaded() {
+    slots_.assign(index_size(2 * records_.size()), kFreeSlot);
+    // Each key's slot is asked for sixteen keys before it is taken: the index is larger
+    // than the processor's caches, and taking each one at once makes the load of a
+    // million systems take about 1.2 times as long (bench/settings, the two builds in
+    // turns).
+    constexpr std::size_t kAhead = 16;
+    std::uint64_t hashes[kAhead];
+    const auto ask_for = [&](std::size_t entry) {
+        hashes[entry % kAhead] = hash_name(text(records_[entry].key), hash_key_);
+        prefetch_slot(hashes[entry % kAhead]);
+    };
+    for (std::size_t entry = 0; entry < std::min(kAhead, records_.size()); ++entry) ask_for(entry);
+    for (std::size_t entry = 0; entry < records_.size(); ++entry) {
+        const std::uint64_t hash = hashes[entry % kAhead];
+        if (entry + kAhead < records_.size()) ask_for(entry + kAhead);
+        const std::size_t slot = find_slot(text(records_[entry].key), hash);
+        if (slots_[slot] != kFreeSlot) return false;
+        slots_[slot] = hash_tag(hash) | entry;
+    }
     return true;
 }
 
 std::size_t SystemMap::record_for(Span key, std::uint64_t hash) {
-    if ((records_.size() + 1) * 2 > slots_.size()) rebuild_index((records_.size() + 1) * 2);
     const std::string_view name = text(key);
     const std::size_t slot = find_slot(name, hash);
     if (slots_[slot] != kFreeSlot) return entry_of(slots_[slot]);

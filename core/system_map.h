@@ -78,17 +78,13 @@ public:
     StoredRecord& record_at(std::size_t entry) { return records_[entry]; }
     // For a reader that decodes the texts straight into the map's arena as it goes, and
     // makes room for as many entries as it expects once it has seen a few.
-    // Such a reader adds records in turn and puts them in the index some records later,
-    // once their slots have come from memory: index_new is false when the key of the
-    // record `entry`, whose hash_of is `hash`, is already there. reserve_entries makes
-    // room for `count` entries, the index made anew for the first `indexed` records.
+    // A reader that decodes the texts straight into the map's arena as it goes and adds
+    // each record after the last, making room for as many as it expects once it has seen
+    // a few; then it puts them all in the index at once: false when a key is there twice.
     TextArena& loading_arena() { return arena_; }
-    void reserve_entries(std::size_t count, std::size_t indexed);
-    std::size_t add_unindexed(const StoredRecord& record) {
-        records_.push_back(record);
-        return records_.size() - 1;
-    }
-    bool index_new(std::size_t entry, std::uint64_t hash);
+    void reserve_entries(std::size_t count) { records_.reserve(count); }
+    void add_unindexed(const StoredRecord& record) { records_.push_back(record); }
+    bool index_loaded();
     // The memory that the arena, the entries and the index hold.
     std::size_t bytes_held() const {
         return arena_.capacity() + records_.capacity() * sizeof(StoredRecord) +
@@ -105,8 +101,6 @@ private:
     Entry entry_at(std::size_t entry) const;
     std::size_t find_slot(std::string_view name, std::uint64_t hash) const;
     void rebuild_index(std::size_t capacity);
-    // The index made anew for the first `entries` records only.
-    void rebuild_index_of(std::size_t entries, std::size_t capacity);
     Span append_text(std::string_view bytes);
     void set_texts(StoredRecord& stored, const SystemRecord& record);
     void compact();

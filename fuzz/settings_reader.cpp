@@ -1,9 +1,10 @@
 // Reads arbitrary bytes as a settings file, and again with the stack machine alone, which
 // must give the same map or the same failure. Whenever they read, the map is written, the
 // writing is read again, and both the maps and the two writings must be equal: the
-// writer and the reader agree on every map the reader can make. The bytes are also read
-// from a file in chunks of a few bytes, which must give the same map or the same failure
-// as the bytes in memory, wherever the chunks end.
+// writer and the reader agree on every map the reader can make. The writing in pieces
+// makes the same bytes as the whole writing. The bytes are also read from a file in
+// chunks of a few bytes, which must give the same map or the same failure as the bytes
+// in memory, wherever the chunks end.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -83,6 +84,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "the writing does not run from '(' to '.'\n");
         std::abort();
     }
+    std::string in_pieces;
+    if (!write_settings(first.value(), [&](std::string_view piece) {
+            in_pieces += piece;
+            return true;
+        }) ||
+        in_pieces != written)
+        fail("the writing in pieces differs from the whole writing");
     auto second = read_settings(written);
     if (!second.ok()) {
         std::fprintf(stderr, "the writing does not read: %s\n", describe(second.error()).c_str());
