@@ -3,7 +3,8 @@
 // the memo hold their ids, so every opcode does constant work besides reading its
 // argument, and "d"/"l" work proportional to the values they take off the stack. The
 // bytes come through a window (file_bytes.h); an opcode whose argument runs past the
-// window's end is read again from its start once the window holds more.
+// window's end is read again from its start once the window holds more. A file in the
+// shape that the writer writes is read without it (written_shape.h).
 #include <unistd.h>
 
 #include <cerrno>
@@ -489,6 +490,8 @@ Result<SystemMap, ReadError> settings_detail::read_with_stack_machine(std::strin
     return read_window(input);
 }
 
+// Both readings try the written shape first (written_shape.h), and read with the stack
+// machine from the start whatever it gives up on.
 Result<SystemMap, ReadError> read_settings(std::string_view bytes) {
     if (bytes.size() < kLargestData) {
         ByteWindow input(bytes);
@@ -505,7 +508,8 @@ Result<SystemMap, ReadFailure> read_settings_from(int fd) {
 }
 
 Result<SystemMap, ReadFailure> read_settings_from(int fd, std::size_t chunk) {
-    // The file in the written shape, if it is: else read again from where it began.
+    // A descriptor that cannot be read again from where it began (a pipe) is read by the
+    // stack machine alone.
     if (const off_t start = ::lseek(fd, 0, SEEK_CUR); start >= 0) {
         ByteWindow input(fd, kLargestData - 1, chunk);
         if (input.expected_size() < kLargestData) {

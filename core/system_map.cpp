@@ -160,8 +160,8 @@ bool operator==(const SystemMap& a, const SystemMap& b) {
 bool SystemMap::index_loaded() {
     slots_.assign(index_size(2 * records_.size()), kFreeSlot);
     // Each key's slot is asked for sixteen keys before it is taken: the index is larger
-    // than the processor's caches, and taking each one at once makes the load of a
-    // million systems take about 1.2 times as long (bench/settings, the two builds in
+    // than the processor's caches, and without this reading takes 1.17 times as long at
+    // 100,000 systems and 1.38 times at 1,000,000 (bench/settings, the two builds in
     // turns).
     constexpr std::size_t kAhead = 16;
     std::uint64_t hashes[kAhead];

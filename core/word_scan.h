@@ -50,29 +50,4 @@ inline std::size_t find_first_of(const char* data, std::size_t from, std::size_t
     return to;
 }
 
-// The same, copying data[from, found) to `out` on the way, eight bytes at a time: up to
-// seven bytes after the found one are written too, so `out` has room for as many bytes
-// as data[from, to).
-inline std::size_t copy_up_to_first_of(const char* data, std::size_t from, std::size_t to,
-                                       char a, char b, char c, char* out) {
-    const auto ua = static_cast<unsigned char>(a);
-    const auto ub = static_cast<unsigned char>(b);
-    const auto uc = static_cast<unsigned char>(c);
-    std::size_t i = from;
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; i + 8 <= to; i += 8) {
-            const std::uint64_t word = load_word(data + i);
-            std::memcpy(out + (i - from), &word, sizeof word);
-            const std::uint64_t hits =
-                any_equal(word, ua) | any_equal(word, ub) | any_equal(word, uc);
-            if (hits != 0) return i + static_cast<std::size_t>(std::countr_zero(hits)) / 8;
-        }
-    }
-    for (; i < to; ++i) {
-        if (data[i] == a || data[i] == b || data[i] == c) return i;
-        out[i - from] = data[i];
-    }
-    return to;
-}
-
 }  // namespace sysdeck::word_scan

@@ -6,7 +6,6 @@
 
 #include "core/settings_quoting.h"
 #include "core/settings_values.h"
-#include "core/word_scan.h"
 
 namespace sysdeck::settings_detail {
 
@@ -97,32 +96,17 @@ private:
 // "S", a sound quoted text, and its put; the text decoded into `decoded`.
 Scan ShapeReader::text(std::size_t& at, Decoded& decoded, Span& span) const {
     if (const Scan scan = expect(at, 'S'); scan != Scan::whole) return scan;
-    if (at >= size_) return Scan::more;
-    const char quote = bytes_[at];
-    if (quote != '\'' && quote != '"') return Scan::other;
-    // Copied while its end is looked for: the bytes are looked at once. A text with a
-    // backslash is read again from its quote, checked and decoded as the stack machine
-    // does it.
+    const TextLine line = read_text_line(bytes_, size_, at);
+    if (line.early_end) return Scan::more;
+    if (line.problem != QuotedTextProblem::none) return Scan::other;
     char* const to = decoded.room + decoded.used;
-    std::size_t end = word_scan::copy_up_to_first_of(bytes_, at + 1, size_, quote, '\\', '\n', to);
-    if (end == size_) return Scan::more;
-    if (bytes_[end] == '\\') {
-        const TextLine line = read_text_line(bytes_, size_, at);
-        if (line.early_end) return Scan::more;
-        if (line.problem != QuotedTextProblem::none) return Scan::other;
+    if (line.escaped) {
         span = decoded.add(decode_text(bytes_ + line.at, line.size, to));
-        at = line.end + std::size_t{1};
-        return put(at);
+    } else {
+        std::memcpy(to, bytes_ + line.at, line.size);
+        span = decoded.add(line.size);
     }
-    if (bytes_[end] == '\n') return Scan::other;
-    // After the closing quote, nothing printable up to the LF.
-    std::size_t lf = end + 1;
-    for (; lf < size_ && bytes_[lf] != '\n'; ++lf) {
-        if (static_cast<unsigned char>(bytes_[lf]) > 0x20) return Scan::other;
-    }
-    if (lf == size_) return Scan::more;
-    span = decoded.add(end - (at + 1));
-    at = lf + 1;
+    at = line.end + std::size_t{1};
     return put(at);
 }
 

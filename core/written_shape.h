@@ -7,7 +7,9 @@
 // The stack machine (settings_reader.cpp) reads every other file, and every file that
 // this reading gives up on: what the map holds, or how the reading fails, is the stack
 // machine's answer. This reading only takes less time and memory for the files that
-// Sysdeck itself writes.
+// Sysdeck itself writes: the stack machine alone takes 2.2 times as long to read 100,000
+// systems and 2.7 times for 1,000,000 (bench/settings, the two builds in turns), since
+// its values, stack and memo cost as much fresh memory again as the map.
 #pragma once
 
 #include <optional>

@@ -55,7 +55,9 @@ sysdeck::Result<sysdeck::Done, WindowFailure> MainWindow::launch_file(const std:
     auto started = sysdeck::start_launch_thread(&MainWindow::comLaunch, std::move(line),
                                                 std::string(record->command()));
     if (!started) {
-        return WindowFailure{Failure::launch_not_started, SELECTED, entry, {}, started.error()};
+        WindowFailure failure{Failure::launch_not_started, SELECTED, entry};
+        failure.launch = started.error();
+        return failure;
     }
     return sysdeck::Done{};
 }
