@@ -5,6 +5,7 @@
 // bytes come through a window (file_bytes.h); an opcode whose argument runs past the
 // window's end is read again from its start once the window holds more. A file in the
 // shape that the writer writes is read without it (written_shape.h).
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -108,21 +109,28 @@ constexpr std::size_t kSmallGrowth = 4096;
 constexpr std::size_t kBytesPerArgument = 96;
 
 // The memo's table by number, one entry per number up to the largest it takes: the id
-// remembered under the number, plus one, or 0 for none. It is made once, zeroed by the
-// system, so that only the pages of numbers in use are ever touched.
+// remembered under the number, plus one, or 0 for none. Its pages are the system's own
+// zeroed pages, asked for directly (calloc zeroes them by hand whenever the C library
+// reuses freed memory for them), so that only the pages of numbers in use are touched.
 class NumberedMemo {
 public:
     explicit NumberedMemo(std::size_t largest)
-        : entries_(static_cast<std::uint32_t*>(std::calloc(largest + 1, sizeof(std::uint32_t)))) {
-        if (entries_ == nullptr) throw std::bad_alloc();
+        : bytes_((largest + 1) * sizeof(std::uint32_t)),
+          entries_(static_cast<std::uint32_t*>(::mmap(nullptr, bytes_, PROT_READ | PROT_WRITE,
+                                                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0))) {
+        if (entries_ == MAP_FAILED) throw std::bad_alloc();
     }
+    NumberedMemo(const NumberedMemo&) = delete;
+    NumberedMemo& operator=(const NumberedMemo&) = delete;
+    ~NumberedMemo() { release(); }
+
     void remember(std::uint32_t number, ValueId id) {
-        entries_.get()[number] = id + 1;
+        entries_[number] = id + 1;
         if (number >= used_) used_ = std::size_t{number} + 1;
     }
     // The id remembered under `number`, or none.
     std::optional<ValueId> recall(std::uint32_t number) const {
-        const std::uint32_t entry = number < used_ ? entries_.get()[number] : 0;
+        const std::uint32_t entry = number < used_ ? entries_[number] : 0;
         if (entry == 0) return std::nullopt;
         return entry - 1;
     }
@@ -132,15 +140,14 @@ public:
         return number < used_ ? 0 : (number + std::size_t{1} - used_) * sizeof(std::uint32_t);
     }
     void release() {
-        entries_.reset();
+        if (entries_ != nullptr) ::munmap(entries_, bytes_);
+        entries_ = nullptr;
         used_ = 0;
     }
 
 private:
-    struct Free {
-        void operator()(std::uint32_t* entries) const { std::free(entries); }
-    };
-    std::unique_ptr<std::uint32_t, Free> entries_;
+    std::size_t bytes_;
+    std::uint32_t* entries_;
     std::size_t used_ = 0;
 };
 

@@ -33,10 +33,9 @@ struct Decoded {
 
 class ShapeReader {
 public:
+    // (The arena grows as the texts come: a file given up on early takes nothing big.)
     ShapeReader(ByteWindow& input, std::size_t limit)
-        : input_(input), bytes_(input.data()), size_(input.size()), limit_(limit) {
-        systems_.loading_arena().reserve(input.expected_size());
-    }
+        : input_(input), bytes_(input.data()), size_(input.size()), limit_(limit) {}
 
     std::optional<SystemMap> run();
 

@@ -50,6 +50,14 @@ struct Shape {
     std::string bytes;
 };
 
+// Systems as Save writes them, until the last one's extensions, which are a
+// back-reference: the reading of the written shape goes all the way before it gives up.
+std::string written_until_the_last_text() {
+    std::string bytes = write_settings(bench::realistic_systems(kShapeBytes / 230));
+    const std::size_t last = bytes.rfind("aS'");
+    return bytes.replace(last + 1, bytes.size() - 3 - (last + 1), "g1\n");
+}
+
 std::vector<Shape> hostile_shapes() {
     const auto again = [](std::string piece) { return [piece](std::size_t) { return piece; }; };
     const std::string big_record =
@@ -70,6 +78,7 @@ std::vector<Shape> hostile_shapes() {
          made_of(
              big_record, [](std::size_t i) { return "S'k" + std::to_string(i) + "'\ng2\ns"; },
              ".")},
+        {"written shape until the last text", written_until_the_last_text()},
         {"many small records",
          made_of(
              "(dp0\n",
