@@ -76,8 +76,6 @@ public:
         __builtin_prefetch(slots_.data() + (hash & (slots_.size() - 1)));
     }
     StoredRecord& record_at(std::size_t entry) { return records_[entry]; }
-    // For a reader that decodes the texts straight into the map's arena as it goes, and
-    // makes room for as many entries as it expects once it has seen a few.
     // A reader that decodes the texts straight into the map's arena as it goes and adds
     // each record after the last, making room for as many as it expects once it has seen
     // a few; then it puts them all in the index at once: false when a key is there twice.
