@@ -72,7 +72,10 @@ void report(benchmark::State& state, const Fixture& f) {
     state.counters["file_MB"] = static_cast<double>(f.bytes.size()) / 1e6;
 }
 
-void BM_WriteSettings(benchmark::State& state) {
+// Writes the map that the fixture holds once per iteration with `write`, which is
+// given the map.
+template <typename Write>
+void time_writes(benchmark::State& state, Write write) {
     const Fixture& f = fixture(static_cast<std::size_t>(state.range(0)));
     const auto read = sysdeck::read_settings(f.bytes);
     if (!read.ok()) {
@@ -80,31 +83,31 @@ void BM_WriteSettings(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        std::string bytes = sysdeck::write_settings(read.value());
-        benchmark::DoNotOptimize(bytes.data());
+        if (write(read.value()) != f.bytes.size()) state.SkipWithError("the writing falls short");
     }
     report(state, f);
+}
+
+void BM_WriteSettings(benchmark::State& state) {
+    time_writes(state, [](const SystemMap& systems) {
+        std::string bytes = sysdeck::write_settings(systems);
+        benchmark::DoNotOptimize(bytes.data());
+        return bytes.size();
+    });
 }
 
 // Writing in pieces as the save does, each piece taken where it stands (the save hands
 // it to write(2)): the whole file is never held, so this writing meets no fresh memory.
 void BM_WriteSettingsInPieces(benchmark::State& state) {
-    const Fixture& f = fixture(static_cast<std::size_t>(state.range(0)));
-    const auto read = sysdeck::read_settings(f.bytes);
-    if (!read.ok()) {
-        state.SkipWithError("the written bytes do not read");
-        return;
-    }
-    for (auto _ : state) {
+    time_writes(state, [](const SystemMap& systems) {
         std::size_t written = 0;
-        const bool whole = sysdeck::write_settings(read.value(), [&](std::string_view piece) {
+        const bool whole = sysdeck::write_settings(systems, [&](std::string_view piece) {
             benchmark::DoNotOptimize(piece.data());
             written += piece.size();
             return true;
         });
-        if (!whole || written != f.bytes.size()) state.SkipWithError("the pieces fall short");
-    }
-    report(state, f);
+        return whole ? written : 0;
+    });
 }
 
 // Reads the fixture once per iteration with `read`, which gives the map or a failure.
