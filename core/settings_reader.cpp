@@ -191,24 +191,6 @@ private:
         return more;
     }
 
-    // A memo argument that is a plain number small enough for the table, and its LF,
-    // which are consumed; false, consuming nothing, for any other argument (or one that
-    // runs past the window), which read_argument then reads.
-    bool read_plain_number(std::string_view& argument, std::uint32_t& number) {
-        std::uint64_t value = 0;
-        std::size_t end = pos_;
-        for (; end < size_ && end - pos_ <= 10 && bytes_[end] >= '0' && bytes_[end] <= '9'; ++end)
-            value = value * 10 + static_cast<std::uint64_t>(bytes_[end] - '0');
-        const std::size_t digits = end - pos_;
-        if (end == size_ || bytes_[end] != '\n' || digits == 0 || digits > 10 ||
-            (digits > 1 && bytes_[pos_] == '0') || value > largest_number_)
-            return false;
-        number = static_cast<std::uint32_t>(value);
-        argument = std::string_view(bytes_ + pos_, digits);
-        pos_ = end + 1;
-        return true;
-    }
-
     // The bytes up to the next LF, which is consumed; false when there is no LF. (These
     // arguments are a few bytes long: a loop finds their end sooner than memchr.)
     bool read_argument(std::string_view& argument) {
@@ -364,27 +346,20 @@ Result<SystemMap, ReadError> Reader::run() {
                 break;
             }
             case 'p': {
-                std::uint32_t number = 0;
-                const bool plain = read_plain_number(argument, number);
-                if (!plain && !read_argument(argument)) {
+                if (!read_argument(argument)) {
                     if (more_from(at)) continue;
                     return early_end("in the argument of 'p'");
                 }
                 if (stack_.empty()) return fail(ReadErrorKind::stack_empty, at, "at 'p'");
-                const ValueId top = stack_.back();
-                if (!(plain ? remember_number(number, top) : remember(argument, top)))
-                    return too_large(at);
+                if (!remember(argument, stack_.back())) return too_large(at);
                 break;
             }
             case 'g': {
-                std::uint32_t number = 0;
-                const bool plain = read_plain_number(argument, number);
-                if (!plain && !read_argument(argument)) {
+                if (!read_argument(argument)) {
                     if (more_from(at)) continue;
                     return early_end("in the argument of 'g'");
                 }
-                const std::optional<ValueId> id =
-                    plain ? memo_by_number_.recall(number) : recall(argument);
+                const std::optional<ValueId> id = recall(argument);
                 if (!id)
                     return fail(ReadErrorKind::unknown_memo, at,
                                 quoted_for_message(argument, kShownOfData));

@@ -130,23 +130,6 @@ Result<SystemMap, ReadError> systems_from_result(Values& values, ValueId result,
     // the earliest one still standing is reported.
     std::vector<std::uint32_t> bad_pair_of;  // by entry, once there is a bad record
     std::size_t bad_records = 0;
-    // The hashes of the next keys, whose slots of the index are asked for ahead: the index
-    // is larger than the processor's caches, and without this reading takes 1.1 to 1.35
-    // times as long at 100,000 and 1,000,000 systems (bench/settings, the two builds in
-    // turns).
-    constexpr std::size_t kAhead = 16;
-    std::uint64_t hashes[kAhead];
-    std::uint32_t ahead = first;  // the pair kAhead after the one being read
-    const auto look_ahead = [&](std::size_t k) {
-        if (ahead == kNoLink) return;
-        const ValueId key = values.pairs[ahead].key;
-        if (kind_of(key) == ValueKind::text) {
-            hashes[k % kAhead] = systems.hash_of(values.span_of(key));
-            systems.prefetch_slot(hashes[k % kAhead]);
-        }
-        ahead = values.pairs[ahead].link;
-    };
-    for (std::size_t k = 0; k < kAhead; ++k) look_ahead(k);
     std::uint32_t this_pair = first;
     for (std::size_t k = 0; k < count; ++k, this_pair = values.pairs[this_pair].link) {
         const MapPair& pair = values.pairs[this_pair];
@@ -156,8 +139,7 @@ Result<SystemMap, ReadError> systems_from_result(Values& values, ValueId result,
         }
         const SystemMap::Span key = values.span_of(pair.key);
         if (!take(key)) return too_large;
-        const std::size_t entry = systems.record_for(key, hashes[k % kAhead]);
-        look_ahead(k + kAhead);
+        const std::size_t entry = systems.record_for(key);
         const bool noted_bad = !bad_pair_of.empty() && bad_pair_of[entry] != kNoLink;
         ValueId items[kRecordSize];
         if (!is_record(values, pair.value, items)) {

@@ -167,7 +167,7 @@ bool SystemMap::index_loaded() {
     std::uint64_t hashes[kAhead];
     const auto ask_for = [&](std::size_t entry) {
         hashes[entry % kAhead] = hash_name(text(records_[entry].key), hash_key_);
-        prefetch_slot(hashes[entry % kAhead]);
+        __builtin_prefetch(slots_.data() + (hashes[entry % kAhead] & (slots_.size() - 1)));
     };
     for (std::size_t entry = 0; entry < std::min(kAhead, records_.size()); ++entry) ask_for(entry);
     for (std::size_t entry = 0; entry < records_.size(); ++entry) {
@@ -180,8 +180,9 @@ bool SystemMap::index_loaded() {
     return true;
 }
 
-std::size_t SystemMap::record_for(Span key, std::uint64_t hash) {
+std::size_t SystemMap::record_for(Span key) {
     const std::string_view name = text(key);
+    const std::uint64_t hash = hash_name(name, hash_key_);
     const std::size_t slot = find_slot(name, hash);
     if (slots_[slot] != kFreeSlot) return entry_of(slots_[slot]);
     slots_[slot] = hash_tag(hash) | records_.size();

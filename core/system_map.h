@@ -67,14 +67,8 @@ public:
     SystemMap(TextArena arena, std::size_t count);
     // The memory that room for `count` entries takes, besides the texts.
     static std::size_t bytes_for_entries(std::size_t count);
-    // The entry under the key that `key` spans, whose hash_of is `hash`, added with empty
-    // texts when it is new. The reader asks for the hash and the slot some keys before
-    // it adds them, so that adding them does not wait for the index's memory.
-    std::size_t record_for(Span key, std::uint64_t hash);
-    std::uint64_t hash_of(Span key) const { return hash_name(text(key), hash_key_); }
-    void prefetch_slot(std::uint64_t hash) const {
-        __builtin_prefetch(slots_.data() + (hash & (slots_.size() - 1)));
-    }
+    // The entry under the key that `key` spans, added with empty texts when it is new.
+    std::size_t record_for(Span key);
     StoredRecord& record_at(std::size_t entry) { return records_[entry]; }
     // A reader that decodes the texts straight into the map's arena as it goes and adds
     // each record after the last, making room for as many as it expects once it has seen
