@@ -465,6 +465,15 @@ Result<SystemMap, ReadError> read_window(ByteWindow& input) {
     return read;
 }
 
+// The written shape's reading of `input` (written_shape.h): none when it gives up, and
+// then the stack machine reads the data from its start.
+std::optional<SystemMap> read_in_written_shape(ByteWindow& input) {
+    if (input.expected_size() >= kLargestData) return std::nullopt;
+    auto systems = read_written_shape(input, memory_limit_for(input.expected_size()));
+    if (systems) systems->finish_loading();
+    return systems;
+}
+
 }  // namespace
 
 Result<SystemMap, ReadError> settings_detail::read_with_stack_machine(std::string_view bytes) {
@@ -472,16 +481,9 @@ Result<SystemMap, ReadError> settings_detail::read_with_stack_machine(std::strin
     return read_window(input);
 }
 
-// Both readings try the written shape first (written_shape.h), and read with the stack
-// machine from the start whatever it gives up on.
 Result<SystemMap, ReadError> read_settings(std::string_view bytes) {
-    if (bytes.size() < kLargestData) {
-        ByteWindow input(bytes);
-        if (auto systems = read_written_shape(input, memory_limit_for(bytes.size()))) {
-            systems->finish_loading();
-            return std::move(*systems);
-        }
-    }
+    ByteWindow input(bytes);
+    if (auto systems = read_in_written_shape(input)) return std::move(*systems);
     return read_with_stack_machine(bytes);
 }
 
@@ -494,12 +496,7 @@ Result<SystemMap, ReadFailure> read_settings_from(int fd, std::size_t chunk) {
     // stack machine alone.
     if (const off_t start = ::lseek(fd, 0, SEEK_CUR); start >= 0) {
         ByteWindow input(fd, kLargestData - 1, chunk);
-        if (input.expected_size() < kLargestData) {
-            if (auto systems = read_written_shape(input, memory_limit_for(input.expected_size()))) {
-                systems->finish_loading();
-                return std::move(*systems);
-            }
-        }
+        if (auto systems = read_in_written_shape(input)) return std::move(*systems);
         if (input.error() != 0) return ReadFailure{input.error(), {}};
         if (::lseek(fd, start, SEEK_SET) != start) return ReadFailure{errno, {}};
     }

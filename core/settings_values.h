@@ -32,8 +32,7 @@
 namespace sysdeck::settings_detail {
 
 // A list that grows by blocks of 4096 items: growing never moves what it holds, so it
-// never holds two copies of it, and an item is found with a shift and a mask. It keeps
-// where the next item goes, so that adding one is a store and a comparison.
+// never holds two copies of it, and an item is found with a shift and a mask.
 template <typename T>
 class BlockList {
 public:
@@ -45,35 +44,26 @@ public:
     bool empty() const { return size_ == 0; }
     T& operator[](std::size_t i) { return blocks_[i >> kShift][i & kMask]; }
     const T& operator[](std::size_t i) const { return blocks_[i >> kShift][i & kMask]; }
-    T& back() { return in_block() ? next_[-1] : (*this)[size_ - 1]; }
-    const T& back() const { return in_block() ? next_[-1] : (*this)[size_ - 1]; }
+    T& back() { return (*this)[size_ - 1]; }
+    const T& back() const { return (*this)[size_ - 1]; }
 
     void push_back(const T& item) {
-        if (next_ == end_) next_block();
-        *next_++ = item;
-        ++size_;
+        // new T[] leaves the block unwritten: the items fill it.
+        if ((size_ >> kShift) == blocks_.size()) blocks_.emplace_back(new T[kBlock]);
+        (*this)[size_++] = item;
     }
-    void pop_back() {
-        if (in_block()) {
-            --next_;
-            --size_;
-        } else {
-            shrink(size_ - 1);
-        }
-    }
+    void pop_back() { shrink(size_ - 1); }
     // A list that shrinks lets go of its blocks but one beyond the last it uses, so that
     // the stack, which grows and shrinks all the time, does not make and free blocks.
-    [[gnu::noinline]] void shrink(std::size_t size) {
+    void shrink(std::size_t size) {
         size_ = size;
         const std::size_t kept = (size_ >> kShift) + 2;
         while (blocks_.size() > kept) blocks_.pop_back();
-        point_at_end();
     }
     // Empties the list and lets its blocks go.
     void release() {
         std::vector<std::unique_ptr<T[]>>().swap(blocks_);
         size_ = 0;
-        next_ = end_ = nullptr;
     }
     // The memory the blocks hold.
     std::size_t bytes() const { return blocks_.size() * kBlock * sizeof(T); }
@@ -83,28 +73,8 @@ private:
     static constexpr std::size_t kBlock = std::size_t{1} << kShift;
     static constexpr std::size_t kMask = kBlock - 1;
 
-    // Whether the last item is in the block where the next one goes.
-    bool in_block() const { return next_ != nullptr && next_ != end_ - kBlock; }
-    // The block where item size_ goes, made when it is new (new T[] leaves it unwritten).
-    // Out of line, so that adding an item stays small enough to be inlined.
-    [[gnu::noinline]] void next_block() {
-        if ((size_ >> kShift) == blocks_.size()) blocks_.emplace_back(new T[kBlock]);
-        point_at_end();
-    }
-    void point_at_end() {
-        const std::size_t block = size_ >> kShift;
-        if (block < blocks_.size()) {
-            next_ = blocks_[block].get() + (size_ & kMask);
-            end_ = blocks_[block].get() + kBlock;
-        } else {
-            next_ = end_ = nullptr;
-        }
-    }
-
     std::vector<std::unique_ptr<T[]>> blocks_;
     std::size_t size_ = 0;
-    T* next_ = nullptr;  // where item size_ goes, unless it equals end_
-    T* end_ = nullptr;
 };
 
 enum class ValueKind : std::uint8_t { mark, text, integer, sequence, map };
