@@ -17,6 +17,13 @@
 // position 3 (else malformed_record, naming the key and the position), integers fit in
 // signed 64 bits (else integer_out_of_range). Equal keys: the later record wins, in the
 // earlier one's place.
+//
+// How the reading is built: both readings take the bytes through a window (file_bytes.h).
+// A file in the one shape that write_settings writes is read straight into the map
+// (written_shape.cpp). Every other file, and every file that this gives up on, is read
+// from its start by the stack machine (settings_reader.cpp, its values in
+// settings_values.h), whose result settings_records.cpp checks and turns into the map.
+// Texts are quoted by settings_quoting.cpp and decoded by settings_unquoting.cpp.
 #pragma once
 
 #include <cstddef>

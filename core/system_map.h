@@ -52,8 +52,9 @@ public:
 
     friend bool operator==(const SystemMap& a, const SystemMap& b);
 
-    // For the settings reader, which decodes each text where it stands in the data and
-    // then makes the map over that same buffer.
+    // For the two readings of the settings file (settings_format.h), which decode each
+    // text straight into the arena that becomes the map's: a record's texts as spans of
+    // the arena.
     struct Span {
         std::uint32_t offset = 0;
         std::uint32_t size = 0;
@@ -63,16 +64,18 @@ public:
         Span key, name, command, options, folder, extensions;
         std::int64_t options_after_file = 0;
     };
-    // A map whose texts are in `arena`, with room for `count` entries.
+    // The stack machine's result: a map whose texts are in `arena`, with room for `count`
+    // entries, each added or found by its key.
     SystemMap(TextArena arena, std::size_t count);
     // The memory that room for `count` entries takes, besides the texts.
     static std::size_t bytes_for_entries(std::size_t count);
     // The entry under the key that `key` spans, added with empty texts when it is new.
     std::size_t record_for(Span key);
     StoredRecord& record_at(std::size_t entry) { return records_[entry]; }
-    // A reader that decodes the texts straight into the map's arena as it goes and adds
-    // each record after the last, making room for as many as it expects once it has seen
-    // a few; then it puts them all in the index at once: false when a key is there twice.
+    // The written shape's reading (written_shape.h), which decodes the texts into the
+    // map's arena as it goes and adds each record after the last, making room for as many
+    // as it expects once it has seen a few; then it puts them all in the index at once:
+    // false when a key is there twice.
     TextArena& loading_arena() { return arena_; }
     void reserve_entries(std::size_t count) { records_.reserve(count); }
     void add_unindexed(const StoredRecord& record) { records_.push_back(record); }
