@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <unistd.h>
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: sysdeck_e2e_close_window WINDOW-ID\n");
@@ -19,7 +21,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sysdeck_e2e_close_window: not a window id: %s\n", argv[1]);
         return 2;
     }
+    // A loaded machine can make a connection to a live server fail now and then, so a
+    // refused connection is tried again a few times before the helper gives up.
     Display* display = XOpenDisplay(nullptr);
+    for (int attempt = 1; display == nullptr && attempt < 5; ++attempt) {
+        usleep(500 * 1000);
+        display = XOpenDisplay(nullptr);
+    }
     if (display == nullptr) {
         std::fprintf(stderr, "sysdeck_e2e_close_window: cannot open the display\n");
         return 1;

@@ -25,6 +25,8 @@ source_dir=${3:?$usage}
 program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
 entry=$(ls "$source_dir"/data/*.desktop)
 make_settings=$source_dir/demo/make-settings
+# shellcheck source=x_client.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x_client.sh"
 
 for tool in Xvfb xdotool xprop groff; do
     command -v $tool >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps installs it)"; exit 1; }
@@ -32,9 +34,11 @@ done
 
 tmp=$(mktemp -d)
 pids=()
+held_lock=
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    [ -z "$held_lock" ] || rm -f "$held_lock"
     rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -107,8 +111,28 @@ status=$(status_of run "$program" --directory)
     fail "--directory without a folder did not give its one line"
 
 echo "== no display"
-dead=99
-while [ -e "/tmp/.X11-unix/X$dead" ] || [ -e "/tmp/.X$dead-lock" ]; do dead=$((dead + 1)); done
+# A display number that no X server can take while the test runs: the test holds its lock
+# file, made only if it did not exist (as a server makes its own) and naming this script's
+# live process, so a server that starts meanwhile finds the display in use and skips it.
+listening() { [ -e "/tmp/.X11-unix/X$1" ] || grep -q "/tmp/\.X11-unix/X$1\$" /proc/net/unix; }
+hold_free_display() {
+    local number
+    for number in $(seq 150 499); do
+        listening "$number" && continue
+        (set -o noclobber; printf '%10d\n' $$ >"/tmp/.X$number-lock") 2>/dev/null || continue
+        held_lock=/tmp/.X$number-lock
+        # A server that had the display before the lock was taken, without a lock file.
+        if listening "$number"; then
+            rm -f "$held_lock"
+            held_lock=
+            continue
+        fi
+        dead=$number
+        return 0
+    done
+    return 1
+}
+hold_free_display || { fail "found no free display number to hold"; exit 1; }
 # env additions | arguments | what the line must name
 while IFS='|' read -r env_words arguments reason; do
     fresh
@@ -205,38 +229,43 @@ read -r -a exec_words <<<"$exec_line"
 mkdir "$tmp/bin"
 ln -s "$program" "$tmp/bin/sysdeck"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+start_xvfb "$tmp/display" "$tmp/xvfb.log"
 pids+=($!)
 wait_for grep -q '^[0-9][0-9]*$' "$tmp/display" || { fail "Xvfb did not start"; exit 1; }
 display=:$(cat "$tmp/display")
 
-# As a menu runs it: no shell, no terminal, the working folder HOME, the program on PATH.
+# As a menu runs it: no shell, no terminal, the working folder HOME, the program on PATH,
+# and a session bus address as every desktop session gives (see session_bus_address).
 (cd "$tmp/home" && exec env -i "${kept[@]}" HOME="$tmp/home" PATH="$tmp/bin:/usr/bin:/bin" DISPLAY="$display" \
-    XDG_RUNTIME_DIR="$tmp/run" "${exec_words[@]}") </dev/null >"$tmp/out" 2>"$tmp/err" &
+    XDG_RUNTIME_DIR="$tmp/run" DBUS_SESSION_BUS_ADDRESS="$(session_bus_address "$tmp/run")" "${exec_words[@]}") </dev/null >"$tmp/out" 2>"$tmp/err" &
 menu_pid=$!
 pids+=("$menu_pid")
 export DISPLAY=$display
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Sysdeck 0\.4\.1$' | head -n 1) || {
+window=$(x_client timeout 20 xdotool search --sync --onlyvisible --name '^Sysdeck 0\.4\.1$') || {
     fail "no window titled \"Sysdeck 0.4.1\" appeared"
     exit 1
 }
-wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "\(.*\)", "\(.*\)"$/\2/p')
+window=${window%%$'\n'*}
+wm_class=$(x_client xprop -id "$window" WM_CLASS | sed -n 's/.*= "\(.*\)", "\(.*\)"$/\2/p')
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [ -n "$startup_class" ] && [ "$wm_class" = "$startup_class" ] ||
     fail "the window's class \"$wm_class\" is not the entry's StartupWMClass \"$startup_class\""
-xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (48 x 48)' || fail "the window has no icon"
+# xprop's whole answer first: a grep -q that stops reading at its match would end xprop
+# with SIGPIPE while it still writes the icon's pixels.
+icons=$(x_client xprop -id "$window" _NET_WM_ICON) || icons=
+grep -q 'Icon (48 x 48)' <<<"$icons" || fail "the window has no icon: $(head -c 200 <<<"$icons")"
 icon=$(sed -n 's/^Icon=//p' "$entry")
 [ -f "$source_dir/data/$icon.svg" ] || fail "the entry's Icon \"$icon\" is not data/$icon.svg"
 [ "$(basename "$entry" .desktop)" = "$icon" ] || fail "the entry and its icon are named apart"
 
 # A new user's first system: Tab from the empty systems list to System Name, a name, six
 # Tabs to "Save Settings", Space.
-timeout 20 xdotool windowfocus --sync "$window" || fail "could not focus the window"
+x_client timeout 20 xdotool windowfocus --sync "$window" || fail "could not focus the window"
 settings=$tmp/home/.local/share/sysdeck/settings/systems.cfg
 wait_for same_bytes "$tmp/empty-map" "$settings" || fail "the per-user settings were not made"
-xdotool key --clearmodifiers --delay 40 Tab
-xdotool type --clearmodifiers --delay 40 "First"
-xdotool key --clearmodifiers --delay 40 Tab Tab Tab Tab Tab Tab space
+x_client xdotool key --clearmodifiers --delay 40 Tab
+x_client xdotool type --clearmodifiers --delay 40 "First"
+x_client xdotool key --clearmodifiers --delay 40 Tab Tab Tab Tab Tab Tab space
 bash "$make_settings" First "" "" 0 "" "" >"$tmp/after-save"
 wait_for same_bytes "$tmp/after-save" "$settings" || fail "Save did not write the new system to $settings"
 

@@ -32,7 +32,7 @@ launches_recorded() { [ "$(grep -c '^end$' "$tmp/recorded" 2>/dev/null)" = "$1" 
 # Keys reach the program faster than its messages are handled, so a key whose effect needs
 # an earlier message's result (the file list that selecting a system fills) waits until the
 # window has changed from the picture `before` and then looks the same twice in a row.
-picture() { import -window "$window" rgb:- 2>/dev/null | md5sum; }
+picture() { x_client import -window "$window" rgb:- 2>/dev/null | md5sum; }
 settle() {
     local before=$1 previous= current=
     for _ in $(seq 100); do
@@ -119,7 +119,7 @@ same_bytes "$tmp/initial" "$workspace/settings/systems.cfg" ||
 
 # Back seven views to System Name, replace its text, forward six to "Save Settings", Space.
 keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab End shift+Home
-xdotool type --clearmodifiers --delay 40 "New Copy"
+x_client xdotool type --clearmodifiers --delay 40 "New Copy"
 keys Tab Tab Tab Tab Tab Tab space
 wait_for "Save to write both systems to settings/systems.cfg" \
     same_bytes "$tmp/after-save" "$workspace/settings/systems.cfg"

@@ -11,6 +11,8 @@ usage="usage: $(basename "$0") PATH-TO-SYSDECK PATH-TO-CLOSE-WINDOW-HELPER"
 program=${1:?$usage}
 close_window=${2:?$usage}
 program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
+# shellcheck source=x_client.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x_client.sh"
 
 for tool in Xvfb xdotool import; do
     command -v $tool >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps installs it)"; exit 1; }
@@ -63,17 +65,19 @@ wait_for() {
     fail "gave up waiting for: $what"
 }
 same_bytes() { cmp -s "$1" "$2"; }
-keys() { xdotool key --clearmodifiers --delay 40 "$@"; }
+keys() { x_client xdotool key --clearmodifiers --delay 40 "$@"; }
 
 # A virtual screen on a free display number; Xvfb writes the number once it accepts clients.
 start_virtual_screen() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+    start_xvfb "$tmp/display" "$tmp/xvfb.log"
     xvfb_pid=$!
     wait_for "Xvfb to report its display" grep -q '^[0-9][0-9]*$' "$tmp/display"
     export DISPLAY=:$(cat "$tmp/display")
     mkdir -p "$tmp/xdg"
     chmod 700 "$tmp/xdg"
     export XDG_RUNTIME_DIR=$tmp/xdg QT_QPA_PLATFORM=xcb
+    DBUS_SESSION_BUS_ADDRESS=$(session_bus_address "$tmp/xdg")
+    export DBUS_SESSION_BUS_ADDRESS
 }
 
 # Starts the program in $workspace, its output in $tmp/stdout and $tmp/stderr, and sets
@@ -81,9 +85,10 @@ start_virtual_screen() {
 start_program() {
     (cd "$workspace" && exec "$program") >"$tmp/stdout" 2>"$tmp/stderr" &
     sysdeck_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Sysdeck 0\.4\.1$' | head -n 1) ||
+    window=$(x_client timeout 20 xdotool search --sync --onlyvisible --name '^Sysdeck 0\.4\.1$') ||
         fail "no visible window titled \"Sysdeck 0.4.1\" appeared"
-    timeout 20 xdotool windowfocus --sync "$window" || fail "could not give the window the keyboard focus"
+    window=${window%%$'\n'*}
+    x_client timeout 20 xdotool windowfocus --sync "$window" || fail "could not give the window the keyboard focus"
 }
 
 # Waits until the program has ended by itself and checks that its status was 0.

@@ -27,7 +27,7 @@ start_program
 
 # The least size, as the window system reads it: no larger than the first size (401 by
 # 421), and wide enough for the form's 300 pixels.
-hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+hints=$(x_client xprop -id "$window" WM_NORMAL_HINTS)
 least=$(sed -n 's/.*program specified minimum size: \([0-9]*\) by \([0-9]*\).*/\1 \2/p' <<<"$hints")
 [ -n "$least" ] || fail "the window tells no minimum size: $hints"
 read -r least_width least_height <<<"$least"
@@ -38,7 +38,7 @@ read -r least_width least_height <<<"$least"
 # chooses it; the About alert then waits for its "Ok".
 keys alt
 keys Down Down Return
-about_shown() { xdotool search --onlyvisible --name '^About Sysdeck$' >/dev/null; }
+about_shown() { x_client xdotool search --onlyvisible --name '^About Sysdeck$' >/dev/null; }
 wait_for "the About alert" about_shown
 
 # The close box of the main window, while the alert waits: nothing may be lost, so once
@@ -46,8 +46,9 @@ wait_for "the About alert" about_shown
 "$close_window" "$window" || fail "could not send the window its close request"
 kill -0 "$sysdeck_pid" 2>/dev/null || fail "sysdeck ended while the About alert was still open"
 about_shown || fail "the About alert went away without being answered"
-alert=$(xdotool search --onlyvisible --name '^About Sysdeck$' | head -n 1)
-timeout 20 xdotool windowfocus --sync "$alert" || fail "could not give the alert the keyboard focus"
+alert=$(x_client xdotool search --onlyvisible --name '^About Sysdeck$')
+alert=${alert%%$'\n'*}
+x_client timeout 20 xdotool windowfocus --sync "$alert" || fail "could not give the alert the keyboard focus"
 closing=yes
 keys Return
 expect_clean_end "the About alert was answered"
