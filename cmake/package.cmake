@@ -4,7 +4,11 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME sysdeck)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Sysdeck developers <sysdeck@vantrel.example>")
+set(CPACK_PACKAGE_CONTACT "${SYSDECK_MAINTAINER}")
+set(CPACK_PACKAGE_VENDOR "The Sysdeck developers")
+if(NOT SYSDECK_HOMEPAGE STREQUAL "")
+    set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SYSDECK_HOMEPAGE}")
+endif()
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "launcher that runs a configured program on a folder's files")
 set(CPACK_PACKAGE_DESCRIPTION
     "Sysdeck keeps a list of named systems: launch configurations that each
