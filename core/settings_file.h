@@ -65,11 +65,14 @@ struct SettingsFileFailure {
     RewriteStep step = RewriteStep::write;  // rewrite_step_failed
 };
 
-// The failure as one line that starts with the settings path, for the window to write
-// after "sysdeck: ", e.g.
-//   settings/systems.cfg: at byte 17: unknown opcode 'Z'
-//   settings/systems.cfg: cannot save it: writing failed: No space left on device; the old
-//   file is unchanged
+// The failure as one line that starts with the settings file's full path (a relative
+// path is taken from the working folder), for the window to write after "sysdeck: ": what
+// went wrong in plain words, the state the file is left in, and the system's text for
+// why when a call failed, e.g.
+//   /home/u/settings/systems.cfg: cannot load the settings: at byte 17: unknown opcode
+//   'Z'; the settings file is unchanged
+//   /home/u/settings/systems.cfg: cannot save the settings: writing the new list failed;
+//   the settings file is unchanged: No space left on device
 std::string describe(const SettingsFileFailure& failure);
 
 Result<SystemMap, SettingsFileFailure> load_settings_file(const std::string& path);

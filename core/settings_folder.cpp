@@ -8,6 +8,7 @@
 
 #include "core/launching.h"
 #include "core/message_quoting.h"
+#include "core/path_parts.h"
 
 namespace sysdeck {
 
@@ -33,22 +34,24 @@ std::optional<FolderProblem> settings_folder_problem(const std::string& folder) 
     return problem;
 }
 
-std::string describe(const FolderProblem& problem, std::string_view retry) {
-    std::string named = quoted_for_message(problem.folder);
-    if (!problem.working_folder.empty())
-        named += " in " + quoted_for_message(problem.working_folder);
+std::string describe(const FolderProblem& problem, std::string_view state,
+                     std::string_view retry) {
+    const std::string named = quoted_for_message(path_from(problem.working_folder, problem.folder));
+    const std::string then = "; " + std::string(state);
     switch (problem.kind) {
         case FolderProblemKind::missing:
-            return "the folder " + named + " does not exist; create it and " + std::string(retry);
+            return "the folder " + named + " does not exist" + then + "; create it and " +
+                   std::string(retry);
         case FolderProblemKind::unreachable:
-            return "cannot reach the folder " + named + ": " + std::strerror(problem.error);
+            return "the folder " + named + " cannot be looked into" + then + ": " +
+                   std::strerror(problem.error);
         case FolderProblemKind::not_writable:
-            return "the folder " + named + " may not be written (" + std::strerror(problem.error) +
-                   "); Sysdeck could not keep your changes";
+            return "the folder " + named + " may not be written, so Sysdeck could not keep your "
+                   "changes" + then + ": " + std::strerror(problem.error);
         case FolderProblemKind::not_a_folder:
             break;
     }
-    return named + " is not a folder; make it a folder and " + std::string(retry);
+    return named + " is not a folder" + then + "; make it a folder and " + std::string(retry);
 }
 
 }  // namespace sysdeck

@@ -26,9 +26,12 @@ struct FolderProblem {
 // Why `folder` cannot hold the settings file, or nothing when it can.
 [[nodiscard]] std::optional<FolderProblem> settings_folder_problem(const std::string& folder);
 
-// One phrase naming the folder (and the working folder when `folder` is relative) and
-// what the user can do, `retry` being the last step, e.g.
-//   the folder "settings" in "/home/u/games" does not exist; create it and start Sysdeck again
-std::string describe(const FolderProblem& problem, std::string_view retry);
+// One phrase naming the folder by its full path, what is wrong with it, `state` (what
+// this left of the settings file), and what the user can do, `retry` being the last
+// step, or the system's text for why at the end, e.g.
+//   the folder "/home/u/games/settings" does not exist; nothing was created; create it
+//   and start Sysdeck again
+std::string describe(const FolderProblem& problem, std::string_view state,
+                     std::string_view retry);
 
 }  // namespace sysdeck

@@ -148,6 +148,10 @@ void BView::SetFont(const BFont* font) {
     fPeer->FontChanged();
 }
 
+void BView::SetToolTip(const char* text) {
+    fPeer->widget->setToolTip(text != nullptr ? QString::fromUtf8(text) : QString());
+}
+
 void BView::GetFont(BFont* font) const {
     if (font != nullptr) *font = fFont;
 }

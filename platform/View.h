@@ -54,6 +54,10 @@ public:
     void SetFont(const BFont* font);
     void GetFont(BFont* font) const;
 
+    // A hint (UTF-8) that the desktop shows while the pointer rests on the view, and gives
+    // screen readers as the view's description. Null or "" removes it.
+    void SetToolTip(const char* text);
+
     // Gives this view the keyboard focus (or takes it away).
     void MakeFocus(bool focus = true);
     bool IsFocus() const;

@@ -56,6 +56,13 @@ const FormRow kForm[] = {
     {FormField::saveButton, 5, 200, 100, 215, "save", "Save Settings", kSaveSystem},
 };
 
+// The File Extensions rule, which the field does not show and which meets a new user at
+// once: a piece is compared with the last four bytes of a name.
+constexpr const char* kFolderExtHint =
+    "Pieces separated by commas, without blanks. Each piece is compared with the last four "
+    "bytes of a file name, so use four-byte pieces: \".txt\" lists \"notes.txt\", but \".md\" "
+    "lists nothing (\"ab.md\" ends in \"b.md\"). Case counts. Empty lists every file.";
+
 // The width of the text controls' label part.
 constexpr float kDivider = 90.0;
 
@@ -144,6 +151,7 @@ void MainWindow::build_views() {
                 break;
             case FormField::folderExt:
                 control = folderExt = new texty(frame, row.name, row.label, "", kDivider, row.code);
+                folderExt->SetToolTip(kFolderExtHint);
                 break;
             case FormField::saveButton:
                 control = saveButton = new button(frame, row.name, row.label, row.code);

@@ -128,13 +128,11 @@ TEST_F(SettingsFile, LoadRefusesWhatIsNotARegularFileAndLeavesItAsItWas) {
         std::string says;  // the whole reason after the path and ": "
     };
     const std::vector<Case> cases{
-        {"pipe.cfg", "cannot read it: it is a named pipe (FIFO), not a regular file"},
-        {"socket.cfg", "cannot read it: it is a socket, not a regular file"},
-        {"folder.cfg", "cannot read it: it is a folder, not a regular file"},
-        {"null.cfg",
-         "cannot read it: it links to \"/dev/null\", which is a character device, not a regular "
-         "file"},
-        {"to-to-pipe.cfg", "cannot read it: it links to \"" + (settings / "pipe.cfg").string() +
+        {"pipe.cfg", "it is a named pipe (FIFO), not a regular file"},
+        {"socket.cfg", "it is a socket, not a regular file"},
+        {"folder.cfg", "it is a folder, not a regular file"},
+        {"null.cfg", "it links to \"/dev/null\", which is a character device, not a regular file"},
+        {"to-to-pipe.cfg", "it links to \"" + (settings / "pipe.cfg").string() +
                                "\", which is a named pipe (FIFO), not a regular file"},
     };
     const auto before = fingerprints_of(settings);
@@ -145,7 +143,8 @@ TEST_F(SettingsFile, LoadRefusesWhatIsNotARegularFileAndLeavesItAsItWas) {
         auto loaded = load_settings_file(path);
         ASSERT_FALSE(loaded.ok()) << c.name;
         EXPECT_EQ(loaded.error().kind, SettingsFileFailureKind::not_a_regular_file) << c.name;
-        EXPECT_EQ(describe(loaded.error()), path + ": " + c.says);
+        EXPECT_EQ(describe(loaded.error()),
+                  path + ": cannot load the settings: " + c.says + "; it is left as it is");
         EXPECT_EQ(fingerprints_of(settings), before) << c.name;
         EXPECT_EQ(open_descriptor_count(), descriptors) << c.name;
     }
@@ -392,10 +391,10 @@ TEST_F(SettingsFile, FolderThatMayNotBeWrittenFailsTheLoadNamingItAndTheWorkingF
     const std::string reason = load_as_unprivileged_user(root_.string(), "settings/systems.cfg");
 
     ASSERT_EQ(::chmod((root_ / "settings").c_str(), 0755), 0);
-    EXPECT_EQ(reason, "settings/systems.cfg: cannot load it: the folder \"settings\" in \"" +
-                          fs::canonical(root_).string() +
-                          "\" may not be written (Permission denied); Sysdeck could not keep "
-                          "your changes");
+    const std::string root = fs::canonical(root_).string();
+    EXPECT_EQ(reason, root + "/settings/systems.cfg: cannot load the settings: the folder \"" + root +
+                          "/settings\" may not be written, so Sysdeck could not keep your "
+                          "changes; the settings file is unchanged: Permission denied");
     EXPECT_EQ(test::read_file(path_), write_settings(two_systems()));
 }
 

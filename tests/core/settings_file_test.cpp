@@ -62,14 +62,16 @@ TEST_F(SettingsFile, FailedLoadNamesFileAndPlaceAndLeavesItAlone) {
     ASSERT_FALSE(loaded.ok());
     EXPECT_EQ(loaded.error().kind, SettingsFileFailureKind::bad_bytes);
     EXPECT_EQ(loaded.error().read.offset, 13u);
-    EXPECT_EQ(describe(loaded.error()), path_ + ": at byte 13: unknown opcode 'Z'");
+    EXPECT_EQ(describe(loaded.error()), path_ + ": cannot load the settings: at byte 13: unknown "
+                                                "opcode 'Z'; the settings file is unchanged");
     EXPECT_EQ(test::read_file(path_), bad);
 
     test::write_file(path_, "");
     loaded = load_settings_file(path_);
     ASSERT_FALSE(loaded.ok());
     EXPECT_EQ(describe(loaded.error()),
-              path_ + ": at byte 0: early end of the data before an opcode");
+              path_ + ": cannot load the settings: at byte 0: early end of the data before an "
+                      "opcode; the settings file is unchanged");
     EXPECT_EQ(test::read_file(path_), "");
 }
 
@@ -89,19 +91,20 @@ TEST_F(SettingsFile, LoadFailsWithoutCreatingAnything) {
     test::write_file(root_ / "plain", "x");
     const std::vector<Case> cases{
         {"missing folder", (root_ / "absent" / "systems.cfg").string(), Kind::folder_unusable,
-         "cannot load it: the folder \"" + (root_ / "absent").string() +
-             "\" does not exist; create it and start Sysdeck again"},
+         "cannot load the settings: the folder \"" + (root_ / "absent").string() +
+             "\" does not exist; nothing was created; create it and start Sysdeck again"},
         {"folder is a file", (root_ / "plain" / "systems.cfg").string(), Kind::folder_unusable,
          "\"" + (root_ / "plain").string() +
-             "\" is not a folder; make it a folder and start Sysdeck again"},
+             "\" is not a folder; nothing was created; make it a folder and start Sysdeck again"},
         {"path is a folder", (root_ / "settings" / "folder.cfg").string(), Kind::not_a_regular_file,
-         "cannot read it: it is a folder, not a regular file"},
+         "cannot load the settings: it is a folder, not a regular file"},
         {"dangling link into a missing folder", (root_ / "settings" / "dangling.cfg").string(),
          Kind::folder_unusable,
-         "cannot load it: it links to \"" + (root_ / "gone" / "systems.cfg").string() +
+         "cannot load the settings: it links to \"" + (root_ / "gone" / "systems.cfg").string() +
              "\", and the folder \"" + (root_ / "gone").string() + "\" does not exist"},
         {"links in a circle", (root_ / "settings" / "round-a.cfg").string(),
-         Kind::links_not_followed, "cannot check it: Too many levels of symbolic links"},
+         Kind::links_not_followed, "cannot be followed; the settings file is unchanged: Too many "
+                                   "levels of symbolic links"},
     };
     const auto before = test::names_in(root_);
     const auto settings_before = test::names_in(root_ / "settings");
@@ -142,11 +145,12 @@ TEST_F(SettingsFile, FailedRewriteLeavesTheOldFileWhole) {
         {"write fails",
          {fail_half_way, sync_fine},
          RewriteStep::write,
-         "writing failed: No space left on device; the old file is unchanged"},
+         "writing the new list failed; the settings file is unchanged: No space left on device"},
         {"flush fails",
          {write_fine, sync_fails},
          RewriteStep::flush,
-         "flushing to disk failed: Input/output error"},
+         "writing the new list to the disk failed; the settings file is unchanged: Input/output "
+         "error"},
     };
     for (const Case& c : cases) {
         test::write_file(path_, old_bytes);
@@ -177,17 +181,18 @@ TEST_F(SettingsFile, RewriteFailsWhereNoFileCanBeMade) {
     };
     const std::vector<Case> cases{
         {"missing folder", (root_ / "absent" / "systems.cfg").string(),
-         "cannot save it: the folder \"" + (root_ / "absent").string() +
-             "\" does not exist; create it and save again"},
+         "cannot save the settings: the folder \"" + (root_ / "absent").string() +
+             "\" does not exist; nothing was saved; create it and save again"},
         {"folder is a file", (root_ / "plain" / "systems.cfg").string(), "is not a folder"},
         {"path is a folder", (root_ / "settings" / "taken.cfg").string(),
-         "replacing the file failed"},
+         "the new file could not take the old one's place"},
         {"link into a missing folder", (root_ / "settings" / "dangling.cfg").string(),
-         "cannot save it: it links to \"" + (root_ / "gone" / "systems.cfg").string() +
+         "cannot save the settings: it links to \"" + (root_ / "gone" / "systems.cfg").string() +
              "\", and the folder \"" + (root_ / "gone").string() +
-             "\" does not exist; create it and save again"},
+             "\" does not exist; nothing was saved; create it and save again"},
         {"links in a circle", (root_ / "settings" / "round-a.cfg").string(),
-         "cannot save it: Too many levels of symbolic links; the old file is unchanged"},
+         "cannot save the settings: the links that lead to the file cannot be followed; the "
+         "settings file is unchanged: Too many levels of symbolic links"},
     };
     for (const Case& c : cases) {
         auto rewritten = rewrite_settings_file(c.path, two_systems());

@@ -147,7 +147,7 @@ TEST(SettingsMemory, HostileShapesStayWithinFourTimesTheirSize) {
         EXPECT_LE(load.growth_kib, bound_kib) << load.failure;
         if (!load.ok) {
             // Only a failure for want of room, naming a place inside the data.
-            const std::string prefix = path + ": at byte ";
+            const std::string prefix = path + ": cannot load the settings: at byte ";
             ASSERT_EQ(load.failure.rfind(prefix, 0), 0u) << load.failure;
             EXPECT_NE(load.failure.find(": too large "), std::string::npos) << load.failure;
             EXPECT_LT(std::stoull(load.failure.substr(prefix.size())), shape.bytes.size())

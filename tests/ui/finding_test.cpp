@@ -1,5 +1,5 @@
 // Finding a row by typing its start, in both lists; a file list filled anew starts at its
-// top; a cut name shows whole in a tooltip.
+// top; a cut name shows whole in a tooltip; the File Extensions field tells its rule in one.
 #include <QHelpEvent>
 #include <QToolTip>
 
@@ -13,6 +13,16 @@ using namespace sysdeck::test;
 namespace pt = platform::test;
 
 namespace {
+
+// The tooltip shown when the pointer rests on the middle of `widget`, or "" for none.
+QString tooltip_at_middle_of(QWidget* widget) {
+    QToolTip::hideText();
+    if (!wait_handling_events([] { return !QToolTip::isVisible(); })) return "(a tooltip stays)";
+    const QPoint at = widget->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
 
 // Whether row `row` of `list` is shown whole in its list.
 bool row_in_view(BListView* list, int row) {
@@ -103,4 +113,15 @@ TEST_F(LauncherTest, CutSystemNameShowsWholeInItsTooltip) {
         const QString expected = row == 3 ? QString::fromStdString(systems[3].name) : QString();
         EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), expected);
     }
+}
+
+// ".md" listing nothing surprises at once: the pointer on the File Extensions field, where
+// the user types, shows the four-byte rule with an example; the other fields show nothing.
+TEST_F(LauncherTest, FileExtensionsFieldTellsTheFourByteRuleInItsTooltip) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    const QString hint = tooltip_at_middle_of(pt::FocusWidgetOf(w->view("folderext")));
+    EXPECT_TRUE(hint.contains("last four bytes of a file name")) << hint.toStdString();
+    EXPECT_TRUE(hint.contains("\".md\" lists nothing")) << hint.toStdString();
+    for (const char* other : {"sysname", "comname", "comparam", "foldername"})
+        EXPECT_EQ(tooltip_at_middle_of(pt::FocusWidgetOf(w->view(other))), QString()) << other;
 }

@@ -32,7 +32,7 @@ namespace {
 struct FailureCase {
     const char* what;
     void (*prepare)(Workspace&);
-    std::string reason_holds;  // a piece the reason must contain; {root} is the workspace
+    std::string reason_holds;  // a piece the reason must contain; each {root} is the workspace
     // Test listings name the case rather than dump its bytes.
     friend void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.what; }
 };
@@ -65,8 +65,9 @@ TEST_P(LoadFailure, ExitsWithStatusOneAfterTellingWhy) {
     Workspace workspace("(dp0\n.");
     ASSERT_NO_FATAL_FAILURE(GetParam().prepare(workspace));
     std::string holds = GetParam().reason_holds;
-    if (const std::size_t root = holds.find("{root}"); root != std::string::npos)
-        holds.replace(root, 6, std::filesystem::canonical(workspace.path()).string());
+    const std::string root = std::filesystem::canonical(workspace.path()).string();
+    for (std::size_t at = holds.find("{root}"); at != std::string::npos; at = holds.find("{root}"))
+        holds.replace(at, 6, root);
     const std::string scratch = workspace.make_folder("scratch", {});
     auto snapshot = [&workspace] {
         std::vector<std::string> held;
@@ -107,18 +108,24 @@ TEST_P(LoadFailure, ExitsWithStatusOneAfterTellingWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Settings, LoadFailure,
     testing::Values(
-        FailureCase{"bad_bytes", bad_bytes, "settings/systems.cfg: at byte"},
+        FailureCase{"bad_bytes", bad_bytes,
+                    "{root}/settings/systems.cfg: cannot load the settings: at byte"},
         FailureCase{"file_is_a_folder", file_is_a_folder,
-                    "settings/systems.cfg: cannot read it: it is a folder, not a regular file"},
+                    "{root}/settings/systems.cfg: cannot load the settings: it is a folder, not a "
+                    "regular file; it is left as it is"},
         // Once a start that waited for ever for a writer, with no window and no word.
         FailureCase{"file_is_a_named_pipe", file_is_a_named_pipe,
-                    "settings/systems.cfg: cannot read it: it is a named pipe (FIFO), not a "
-                    "regular file"},
+                    "{root}/settings/systems.cfg: cannot load the settings: it is a named pipe "
+                    "(FIFO), not a regular file"},
+        // A first start from a terminal in a folder of one's own: the per-user folder is
+        // the way that needs nothing made by hand.
         FailureCase{"no_settings_folder", no_settings_folder,
-                    "settings/systems.cfg: cannot load it: the folder \"settings\" in \"{root}\" "
-                    "does not exist; create it and start Sysdeck again"},
+                    "{root}/settings/systems.cfg: cannot load the settings: the folder "
+                    "\"{root}/settings\" does not exist; nothing was created; create it and start "
+                    "Sysdeck again, or start \"sysdeck --user-folder\", which keeps the list in a "
+                    "folder of your own, as the menu does"},
         FailureCase{"settings_is_a_file", settings_is_a_file,
-                    "\"settings\" in \"{root}\" is not a folder; make it a folder"}),
+                    "\"{root}/settings\" is not a folder; nothing was created; make it a folder"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.what); });
 
 // The same starts in a child, with settings that load: the window is shown and nothing is
