@@ -211,8 +211,9 @@ wait_for grep -q '^[0-9][0-9]*$' "$tmp/display" || { fail "Xvfb did not start"; 
 display=:$(cat "$tmp/display")
 
 # As a menu runs it: no shell, no terminal, the working folder HOME, the program on PATH.
+# No session bus: a bus started on demand (dbus-x11) would write its address into HOME.
 (cd "$tmp/home" && exec env -i "${kept[@]}" HOME="$tmp/home" PATH="$tmp/bin:/usr/bin:/bin" DISPLAY="$display" \
-    XDG_RUNTIME_DIR="$tmp/run" "${exec_words[@]}") </dev/null >"$tmp/out" 2>"$tmp/err" &
+    XDG_RUNTIME_DIR="$tmp/run" DBUS_SESSION_BUS_ADDRESS=disabled: "${exec_words[@]}") </dev/null >"$tmp/out" 2>"$tmp/err" &
 menu_pid=$!
 pids+=("$menu_pid")
 export DISPLAY=$display

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QGuiApplication>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -15,6 +17,7 @@
 #include "platform/Application.h"
 #include "platform/ListView.h"
 #include "platform/StringItem.h"
+#include "platform/TestAccess.h"
 #include "platform/Window.h"
 #include "ui/MainApp.h"
 #include "ui/constants.h"
@@ -58,6 +61,15 @@ public:
         const auto* systems = dynamic_cast<const BListView*>(be_app->WindowAt(0)->FindView("tl"));
         for (int32 i = 0; systems != nullptr && i < systems->CountItems(); ++i)
             say(std::string("row: ") + static_cast<const BStringItem*>(systems->ItemAt(i))->Text());
+        // As the window system has it.
+        const QWindow* shown = platform::test::WidgetOf(be_app->WindowAt(0))->windowHandle();
+        const QRect frame = shown->geometry();
+        say("window: " + shown->title().toStdString() + "|" + std::to_string(frame.x()) +
+            " " + std::to_string(frame.y()) + " " + std::to_string(frame.width()) + "x" +
+            std::to_string(frame.height()));
+        say("toolkit: " + QGuiApplication::platformName().toStdString() + "|" +
+            (QGuiApplication::layoutDirection() == Qt::RightToLeft ? "right to left"
+                                                                   : "left to right"));
         say("window shown");
         // Deliberately ignored: the application is running, so the request is taken.
         (void)be_app->PostMessage(B_QUIT_REQUESTED);
