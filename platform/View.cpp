@@ -129,11 +129,17 @@ void BView::ResizeTo(float width, float height) {
 void BView::SetViewColor(rgb_color color) {
     fViewColor = color;
     QWidget* widget = fPeer->widget;
+    widget->setAutoFillBackground(true);
+    // The panel grey is the desktop's panel colour: the view keeps the palette's, and
+    // follows it when the desktop's scheme changes.
+    if (platform::IsPanelGrey(color)) {
+        widget->setPalette(QPalette());
+        return;
+    }
     QPalette palette = widget->palette();
     // The colour's alpha is not used: views are opaque panels.
     palette.setColor(QPalette::Window, QColor(color.red, color.green, color.blue));
     widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
 }
 
 rgb_color BView::ViewColor() const { return fViewColor; }

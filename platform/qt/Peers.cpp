@@ -8,6 +8,7 @@
 #include <QStyleFactory>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "platform/Font.h"
 #include "platform/ListView.h"
@@ -29,15 +30,21 @@ BRect ToBRect(const QRect& rect) {
 
 void SetPlainFontSize(float points);  // Font.cpp
 
+QColor PanelGrey() { return QColor(216, 216, 216); }
+
+bool IsPanelGrey(rgb_color color) {
+    return color.red == 216 && color.green == 216 && color.blue == 216;
+}
+
 namespace {
 
 QApplication* gUnclaimed = nullptr;
 
-// Fusion, with the menu bar reachable from the keyboard: pressing and releasing Alt
-// highlights "File", and the arrows and Enter open and choose its items.
+// The desktop's style, with the menu bar reachable from the keyboard: pressing and
+// releasing Alt highlights "File", and the arrows and Enter open and choose its items.
 class KeyboardMenuStyle : public QProxyStyle {
 public:
-    KeyboardMenuStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+    explicit KeyboardMenuStyle(const QString& base) : QProxyStyle(QStyleFactory::create(base)) {}
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override {
@@ -45,6 +52,31 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returned);
     }
 };
+
+// Fusion is the toolkit's own choice where the desktop names no style (QT_STYLE_OVERRIDE or
+// its platform theme), and its standard palette is the toolkit's where the desktop gives
+// none.
+bool DesktopNamesAStyle(const QString& chosen) {
+    return chosen.compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0;
+}
+
+bool DesktopGivesAPalette() {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    return fusion == nullptr || QApplication::palette() != fusion->standardPalette();
+}
+
+// The look: the desktop's style and palette. Only where the desktop offers neither is it
+// Fusion with light-grey panels.
+void ApplyLook() {
+    const QString chosen = QApplication::style()->name();
+    const bool ownLook = !DesktopNamesAStyle(chosen) && !DesktopGivesAPalette();
+    QApplication::setStyle(new KeyboardMenuStyle(chosen));
+    if (!ownLook) return;
+    QPalette palette = QApplication::style()->standardPalette();
+    palette.setColor(QPalette::Window, PanelGrey());
+    palette.setColor(QPalette::Button, PanelGrey());
+    QApplication::setPalette(palette);
+}
 
 }  // namespace
 
@@ -59,12 +91,7 @@ void EnsureToolkit() {
     if (QApplication::instance() == nullptr) gUnclaimed = StartToolkit();
     if (styledFor == QApplication::instance()) return;
     styledFor = QApplication::instance();
-    QApplication::setStyle(new KeyboardMenuStyle());
-    QPalette palette = QApplication::style()->standardPalette();
-    const QColor panel(216, 216, 216);
-    palette.setColor(QPalette::Window, panel);
-    palette.setColor(QPalette::Button, panel);
-    QApplication::setPalette(palette);
+    ApplyLook();
     // Windows close only through the looper's quit path, never because the last one went.
     QApplication::setQuitOnLastWindowClosed(false);
     const qreal points = QApplication::font().pointSizeF();

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <QApplication>
+#include <QColor>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <vector>
 
+#include "platform/InterfaceDefs.h"
 #include "platform/Rect.h"
 #include "platform/View.h"
 
@@ -19,8 +21,13 @@ namespace platform {
 QRect ToQRect(BRect rect);
 BRect ToBRect(const QRect& rect);
 
-// Makes sure a QApplication exists with the Fusion style and the light-grey panels.
+// Makes sure a QApplication exists, with the desktop's style and palette; where the
+// desktop offers neither, with Fusion and light-grey panels.
 void EnsureToolkit();
+// The light grey (216, 216, 216) of the panels where the desktop gives no palette. As a
+// view colour it stands for the desktop's panel colour, whatever that is.
+QColor PanelGrey();
+bool IsPanelGrey(rgb_color color);
 // Makes the QApplication from the command line given to set_toolkit_arguments, with the
 // identity given to set_desktop_identity (ToolkitStart.cpp).
 QApplication* StartToolkit();

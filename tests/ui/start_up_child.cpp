@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QProxyStyle>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
@@ -40,6 +43,12 @@ std::string settings_file_state() {
     return ::access(kSettingsPath, F_OK) == 0 ? "the file is there" : "missing";
 }
 
+// The panel colour a window or view is shown in, as "#rrggbb".
+template <typename Shown>
+std::string shown_colour(const Shown* shown) {
+    return platform::test::WidgetOf(shown)->palette().color(QPalette::Window).name().toStdString();
+}
+
 class ReportingApp : public MainApp {
 public:
     explicit ReportingApp(SettingsPrefetch* settings)
@@ -70,6 +79,12 @@ public:
         say("toolkit: " + QGuiApplication::platformName().toStdString() + "|" +
             (QGuiApplication::layoutDirection() == Qt::RightToLeft ? "right to left"
                                                                    : "left to right"));
+        QStyle* style = QApplication::style();
+        // The layer's small adjustment for keyboard menus sits over the desktop's style.
+        if (auto* adjusted = qobject_cast<QProxyStyle*>(style)) style = adjusted->baseStyle();
+        say("look: " + style->name().toLower().toStdString() + "|" +
+            shown_colour(be_app->WindowAt(0)->FindView("tl")->Window()) + "|" +
+            shown_colour(be_app->WindowAt(0)->FindView("conf")));
         say("window shown");
         // Deliberately ignored: the application is running, so the request is taken.
         (void)be_app->PostMessage(B_QUIT_REQUESTED);
