@@ -2,7 +2,6 @@
 
 #include <QPalette>
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 #include "platform/Window.h"
@@ -62,7 +61,7 @@ BRect BView::Frame() const { return platform::ToBRect(fPeer->widget->geometry())
 
 BRect BView::Bounds() const {
     const QRect g = fPeer->widget->geometry();
-    return BRect(0, 0, g.width() - 1, g.height() - 1);
+    return platform::ToBRect(QRect(0, 0, g.width(), g.height()));
 }
 
 uint32 BView::ResizingMode() const { return fResizingMode; }
@@ -118,12 +117,11 @@ BWindow* BView::Window() const {
 }
 
 void BView::MoveTo(float x, float y) {
-    fPeer->widget->move(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+    fPeer->widget->move(platform::ToPixels(x), platform::ToPixels(y));
 }
 
 void BView::ResizeTo(float width, float height) {
-    fPeer->widget->resize(static_cast<int>(std::lround(width)) + 1,
-                          static_cast<int>(std::lround(height)) + 1);
+    fPeer->widget->resize(platform::ToPixels(width + 1.0), platform::ToPixels(height + 1.0));
 }
 
 void BView::SetViewColor(rgb_color color) {
@@ -149,7 +147,8 @@ void BView::SetFont(const BFont* font) {
     fFont = *font;
     QWidget* widget = fPeer->widget;
     QFont qfont = widget->font();
-    qfont.setPointSizeF(font->Size());
+    // Sizes are those of the reference font, as frames are.
+    qfont.setPointSizeF(font->Size() * platform::FontScale());
     widget->setFont(qfont);
     fPeer->FontChanged();
 }

@@ -27,6 +27,7 @@ struct OptionsCase {
     const char* what;
     std::vector<std::string> arguments;
     std::string toolkit;  // the "toolkit: " line the child must give
+    std::vector<std::string> environment = {};
     friend void PrintTo(const OptionsCase& c, std::ostream* out) { *out << c.what; }
 };
 
@@ -39,7 +40,7 @@ TEST_P(ToolkitOptions, OnlyThePlatformAndTheDisplayReachTheToolkit) {
     const std::string scratch = workspace.at("scratch");
     fs::create_directory(scratch);
 
-    const ChildRun run = run_start_up(c.arguments, scratch);
+    const ChildRun run = run_start_up(c.arguments, scratch, c.environment);
 
     ASSERT_TRUE(WIFEXITED(run.status)) << run.err;
     EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.err;
@@ -61,10 +62,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--qwindowtitle", "Other", "--qwindowgeometry", "200x150+300+300",
                      "--reverse"},
                     "offscreen|left to right"},
-        OptionsCase{"platform", {"-platform", "minimal"}, "minimal|left to right"},
+        // The option wins over the environment's choice, which here is another platform.
+        OptionsCase{"platform",
+                    {"-platform", "offscreen"},
+                    "offscreen|left to right",
+                    {"QT_QPA_PLATFORM=minimal"}},
         OptionsCase{"platform_among_ignored_options",
-                    {"-reverse", "-qwindowtitle", "Other", "--platform", "minimal"},
-                    "minimal|left to right"}),
+                    {"-reverse", "-qwindowtitle", "Other", "--platform", "offscreen"},
+                    "offscreen|left to right",
+                    {"QT_QPA_PLATFORM=minimal"}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
