@@ -62,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--qwindowtitle", "Other", "--qwindowgeometry", "200x150+300+300",
                      "--reverse"},
                     "offscreen|left to right"},
+        // Screen scaling leaves the window's frame as it is, in the toolkit's own pixels.
+        OptionsCase{"screen_scaling", {}, "offscreen|left to right", {"QT_SCALE_FACTOR=2"}},
         // The option wins over the environment's choice, which here is another platform.
         OptionsCase{"platform",
                     {"-platform", "offscreen"},
