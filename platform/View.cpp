@@ -34,7 +34,7 @@ BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags,
       fName(name != nullptr ? name : ""),
       fResizingMode(resizingMode),
       fFlags(flags),
-      fViewColor{216, 216, 216, 255} {
+      fViewColor(platform::kPanelGrey) {
     fPeer->view = this;
     QWidget* widget = fPeer->widget;
     widget->setObjectName(QString::fromUtf8(fName));

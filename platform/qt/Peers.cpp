@@ -50,10 +50,11 @@ BRect ToBRect(const QRect& rect) {
 
 void SetPlainFontSize(float points);  // Font.cpp
 
-QColor PanelGrey() { return QColor(216, 216, 216); }
+QColor PanelGrey() { return QColor(kPanelGrey.red, kPanelGrey.green, kPanelGrey.blue); }
 
 bool IsPanelGrey(rgb_color color) {
-    return color.red == 216 && color.green == 216 && color.blue == 216;
+    return color.red == kPanelGrey.red && color.green == kPanelGrey.green &&
+           color.blue == kPanelGrey.blue;
 }
 
 namespace {

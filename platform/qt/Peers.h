@@ -38,8 +38,9 @@ BRect ToBRect(const QRect& rect);
 // Makes sure a QApplication exists, with the desktop's style and palette; where the
 // desktop offers neither, with Fusion and light-grey panels.
 void EnsureToolkit();
-// The light grey (216, 216, 216) of the panels where the desktop gives no palette. As a
-// view colour it stands for the desktop's panel colour, whatever that is.
+// The light grey of the panels where the desktop gives no palette. As a view colour it
+// stands for the desktop's panel colour, whatever that is; it is every view's first.
+inline constexpr rgb_color kPanelGrey = {216, 216, 216, 255};
 QColor PanelGrey();
 bool IsPanelGrey(rgb_color color);
 // Makes the QApplication from the command line given to set_toolkit_arguments, with the
