@@ -96,6 +96,9 @@ done
 while IFS='|' read -r env_words what; do
     rm -rf "$tmp/work"
     mkdir -p "$tmp/work/settings"
+    # Emptied here, before the start: the started program's own redirection may come after
+    # the first look for its title, which must not find the last start's.
+    : >"$tmp/err"
     # shellcheck disable=SC2086  # the words of each table row are meant to split
     (cd "$tmp/work" && exec env -i HOME="$tmp/work" PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$runtime" \
         WAYLAND_DISPLAY="$socket" WAYLAND_DEBUG=client ${env_words//@DEAD@/$dead} "$program") \
