@@ -6,8 +6,8 @@
 // start.
 //
 // The measured process is this program run again with --start-up-child. It starts as the
-// real program does (start_program: the display check, the settings read on their own
-// thread while the toolkit starts, the window), but its application's ReadyToRun posts a
+// real program does (start_program: the settings read on their own thread while the
+// toolkit starts, the window), but its application's ReadyToRun posts a
 // quit request right after showing the window; that request is handled after everything
 // that showing the window queued, so the process ends as soon as the window is up and the
 // loop idle.

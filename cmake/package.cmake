@@ -25,6 +25,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The toolkit loads its Wayland platform at run time, so no library names it.
+# The toolkit loads its Wayland platform at run time, so no library names it. Recommended,
+# not required: without it Sysdeck runs on X11 (also XWayland in a Wayland session), and
+# apt installs recommendations by default, so a Wayland desktop gets it; a minimal or
+# X-only system need not take it and the Qt Quick libraries it brings.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 include(CPack)

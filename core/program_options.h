@@ -1,8 +1,8 @@
 // What the command line asks of Sysdeck. The program's own options are few: where to start
 // (the working folder, a named folder, or the per-user folder) and the two answers that
 // need no window (--help, --version). Every other argument is left alone: the toolkit
-// takes its own options (-platform NAME, -display NAME, ...) out of what remains, and the
-// rest, unknown options included, changes nothing.
+// takes -platform NAME and -display NAME from what remains, and the rest, unknown options
+// and the toolkit's other options included, changes nothing.
 #pragma once
 
 #include <string>

@@ -1,7 +1,10 @@
-// Whether the desktop toolkit will find a display to show windows on, asked before it is
-// started: without one the toolkit ends the process with an abort. The answer follows the
-// toolkit's own choice of platform (the -platform NAME option, QT_QPA_PLATFORM, the
-// session type) and tries to open each X or Wayland display it would use.
+// How the desktop toolkit is started and which display it is to use. Of the program's
+// command line only "-platform NAME" and "-display NAME" reach the toolkit; every other
+// argument is left out, so that no option of the toolkit's (a window title, a geometry, a
+// mirrored layout) changes the window. No display is opened here before the toolkit
+// starts: the toolkit's own connection is the only one, so that no test connection can
+// leave an X server resetting while the toolkit connects. Only when the toolkit has
+// failed does missing_display tell why.
 #pragma once
 
 #include <functional>
@@ -9,14 +12,28 @@
 #include <string>
 #include <vector>
 
-// The toolkit's platforms, in the order it tries them, for these arguments (argv[0]
-// first) and environment: "-platform NAME" (also "--platform"), else QT_QPA_PLATFORM,
-// else the session's own (XDG_SESSION_TYPE, Wayland left out on GNOME) followed by "xcb".
-// A NAME may be a list separated by ";"; each entry is given without its ":options".
-std::vector<std::string> toolkit_platforms(const std::vector<const char*>& arguments,
-                                           const std::function<const char*(const char*)>& env);
+// Reads an environment variable: null when it is not set.
+using EnvironmentReader = std::function<const char*(const char*)>;
 
-// Why no display can be opened for any of the toolkit's platforms, in a few words naming
-// what was tried (for example: DISPLAY is not set); nothing when one can. A platform that
-// needs no X or Wayland display (offscreen, vnc, linuxfb, ...) always counts as one.
-[[nodiscard]] std::optional<std::string> missing_display(const std::vector<const char*>& arguments);
+// The command line the toolkit is started with, for the program's `arguments` (argv[0]
+// first): argv[0], then "-platform NAME" and "-display NAME" when they are given (also
+// spelt "--platform", "--display"; the last of each counts). Every other argument is left
+// out; "-platform" and "-display" take the argument after them, whatever it is.
+// When neither -platform nor QT_QPA_PLATFORM chooses the platform, "-platform LIST" names
+// the toolkit's own choice followed by the other of X (xcb) and Wayland, so that a
+// Wayland display serves where X cannot be opened, and X where Wayland cannot.
+std::vector<std::string> toolkit_arguments(const std::vector<const char*>& arguments,
+                                           const EnvironmentReader& env);
+
+// The toolkit's platforms, in the order it tries them, when started with
+// toolkit_arguments(arguments, env): "-platform NAME", else QT_QPA_PLATFORM, else the
+// session's own (XDG_SESSION_TYPE; Wayland left out on GNOME) followed by the other of
+// X and Wayland. A NAME may be a list separated by ";"; each entry is given without its
+// ":options".
+std::vector<std::string> toolkit_platforms(const std::vector<const char*>& arguments,
+                                           const EnvironmentReader& env);
+
+// Why the toolkit found no display for any of its platforms, in a few words naming what
+// was tried (for example: DISPLAY is not set, and the Wayland display "wayland-0" cannot
+// be opened). Asked after the toolkit failed: it opens each display itself to find out.
+[[nodiscard]] std::string missing_display(const std::vector<const char*>& arguments);

@@ -53,6 +53,6 @@ BMenu* BMenuBar::SubmenuAt(int32 index) const {
 
 void BMenuBar::GetPreferredSize(float* width, float* height) const {
     QWidget* bar = Peer()->widget;
-    if (width != nullptr) *width = static_cast<float>(bar->width());
-    if (height != nullptr) *height = static_cast<float>(bar->sizeHint().height());
+    if (width != nullptr) *width = static_cast<float>(platform::ToUnits(bar->width()));
+    if (height != nullptr) *height = static_cast<float>(platform::ToUnits(bar->sizeHint().height()));
 }

@@ -26,7 +26,7 @@ void SplitterWidget::ApplyShare() {
     const bool across = orientation() == Qt::Horizontal;
     const int total = (across ? width() : height()) - handleWidth();
     if (total <= 0) return;
-    int first = owner->fUnit == 1 ? total * owner->fPosition / 100 : owner->fPosition;
+    int first = owner->fUnit == 1 ? total * owner->fPosition / 100 : ToPixels(owner->fPosition);
     auto least = [across](QWidget* pane) {
         return across ? pane->minimumWidth() : pane->minimumHeight();
     };
@@ -81,9 +81,9 @@ void SplitterPeer::UpdateLeast() {
             }
         }
         if (across) {
-            least.setWidth(std::max(least.width(), owner->fLeast[i]));
+            least.setWidth(std::max(least.width(), ToPixels(owner->fLeast[i])));
         } else {
-            least.setHeight(std::max(least.height(), owner->fLeast[i]));
+            least.setHeight(std::max(least.height(), ToPixels(owner->fLeast[i])));
         }
         pane->setMinimumSize(least);
     }

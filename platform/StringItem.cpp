@@ -1,20 +1,36 @@
 #include "platform/StringItem.h"
 
-#include <utility>
+#include <cstring>
 
 BStringItem::BStringItem(const char* text, uint32 outlineLevel)
-    : BListItem(outlineLevel), fText(text != nullptr ? text : "") {}
+    : BStringItem(std::string_view(text != nullptr ? text : ""), outlineLevel) {}
 
-BStringItem::BStringItem(std::string text, uint32 outlineLevel)
-    : BListItem(outlineLevel), fText(std::move(text)) {}
+BStringItem::BStringItem(std::string_view text, uint32 outlineLevel) : BListItem(outlineLevel) {
+    Store(text);
+}
 
-const char* BStringItem::Text() const { return fText.c_str(); }
+BStringItem::~BStringItem() {
+    if (!IsInline()) delete[] fHeap;
+}
 
-const std::string& BStringItem::Bytes() const { return fText; }
+const char* BStringItem::Text() const { return Data(); }
 
-void BStringItem::SetText(const char* text) { SetText(std::string(text != nullptr ? text : "")); }
+std::string_view BStringItem::Bytes() const { return std::string_view(Data(), fSize); }
 
-void BStringItem::SetText(std::string text) {
-    fText = std::move(text);
+void BStringItem::SetText(const char* text) {
+    SetText(std::string_view(text != nullptr ? text : ""));
+}
+
+void BStringItem::SetText(std::string_view text) {
+    if (!IsInline()) delete[] fHeap;
+    Store(text);
     Changed();
+}
+
+void BStringItem::Store(std::string_view text) {
+    fSize = text.size();
+    char* to = fInline;
+    if (!IsInline()) to = fHeap = new char[fSize + 1];
+    if (fSize > 0) std::memcpy(to, text.data(), fSize);
+    to[fSize] = '\0';
 }

@@ -35,6 +35,10 @@ BView* ViewOf(const QWidget* widget);
 // requests (its modal dialogs, for one, make it drop them).
 void ClickCloseBox(const BWindow* window);
 
+// Makes the toolkit's font `points` large, as a desktop's font setting does before the
+// program starts: the views made from then on are laid out for it. Gives the size it had.
+double UseToolkitFont(double points);
+
 // The alert now shown by BAlert::Go, or null.
 QWidget* ActiveAlert();
 // Button `index` of an alert (0 for the first given), or null.

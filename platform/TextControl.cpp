@@ -2,7 +2,6 @@
 
 #include <QResizeEvent>
 #include <algorithm>
-#include <cmath>
 
 #include "platform/qt/TextControlPeer.h"
 
@@ -90,7 +89,7 @@ const std::string& BTextControl::Bytes() const {
 void BTextControl::SetDivider(float divider) {
     fDivider = divider;
     platform::TextControlWidget* control = TextOf(this)->control;
-    control->divider = static_cast<int>(std::lround(divider));
+    control->divider = platform::ToPixels(divider);
     control->Arrange();
 }
 

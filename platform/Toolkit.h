@@ -6,10 +6,11 @@
 #include <string>
 #include <string_view>
 
-// The toolkit takes its own options (-platform NAME, -display NAME, -style NAME, ...) out
-// of `argv` when it starts; `argc` and `argv` must live as long as the program. When it
-// cannot start at all (no platform it tries can be opened), it calls `failed` with one
-// line saying so instead of aborting; `failed` must end the process.
+// The toolkit is made from the command line `argc`, `argv` (argv[0] first), of which only
+// "-platform NAME" and "-display NAME" reach it (toolkit_arguments, Display.h); `argc`
+// and `argv` must live as long as the program. When it cannot start at all (no platform
+// it tries can be opened), it calls `failed` with the reason (missing_display) instead of
+// aborting; `failed` must end the process.
 void set_toolkit_arguments(int& argc, char** argv, void (*failed)(const std::string& reason));
 
 // `window_class` becomes the class of every window (X11's WM_CLASS, which a desktop

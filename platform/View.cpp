@@ -2,7 +2,6 @@
 
 #include <QPalette>
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 #include "platform/Window.h"
@@ -35,7 +34,7 @@ BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags,
       fName(name != nullptr ? name : ""),
       fResizingMode(resizingMode),
       fFlags(flags),
-      fViewColor{216, 216, 216, 255} {
+      fViewColor(platform::kPanelGrey) {
     fPeer->view = this;
     QWidget* widget = fPeer->widget;
     widget->setObjectName(QString::fromUtf8(fName));
@@ -62,7 +61,7 @@ BRect BView::Frame() const { return platform::ToBRect(fPeer->widget->geometry())
 
 BRect BView::Bounds() const {
     const QRect g = fPeer->widget->geometry();
-    return BRect(0, 0, g.width() - 1, g.height() - 1);
+    return platform::ToBRect(QRect(0, 0, g.width(), g.height()));
 }
 
 uint32 BView::ResizingMode() const { return fResizingMode; }
@@ -118,22 +117,27 @@ BWindow* BView::Window() const {
 }
 
 void BView::MoveTo(float x, float y) {
-    fPeer->widget->move(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+    fPeer->widget->move(platform::ToPixels(x), platform::ToPixels(y));
 }
 
 void BView::ResizeTo(float width, float height) {
-    fPeer->widget->resize(static_cast<int>(std::lround(width)) + 1,
-                          static_cast<int>(std::lround(height)) + 1);
+    fPeer->widget->resize(platform::ToPixels(width + 1.0), platform::ToPixels(height + 1.0));
 }
 
 void BView::SetViewColor(rgb_color color) {
     fViewColor = color;
     QWidget* widget = fPeer->widget;
+    widget->setAutoFillBackground(true);
+    // The panel grey is the desktop's panel colour: the view keeps the palette's, and
+    // follows it when the desktop's scheme changes.
+    if (platform::IsPanelGrey(color)) {
+        widget->setPalette(QPalette());
+        return;
+    }
     QPalette palette = widget->palette();
     // The colour's alpha is not used: views are opaque panels.
     palette.setColor(QPalette::Window, QColor(color.red, color.green, color.blue));
     widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
 }
 
 rgb_color BView::ViewColor() const { return fViewColor; }
@@ -143,7 +147,8 @@ void BView::SetFont(const BFont* font) {
     fFont = *font;
     QWidget* widget = fPeer->widget;
     QFont qfont = widget->font();
-    qfont.setPointSizeF(font->Size());
+    // Sizes are those of the reference font, as frames are.
+    qfont.setPointSizeF(font->Size() * platform::FontScale());
     widget->setFont(qfont);
     fPeer->FontChanged();
 }

@@ -16,7 +16,11 @@ BWindow::BWindow(BRect frame, const char* title, window_type, uint32 flags)
     : fWindowPeer(new platform::WindowPeer(this)), fFlags(flags) {
     SetTitle(title);
     fWindowPeer->setObjectName(QString::fromUtf8(fTitle));
-    fWindowPeer->setGeometry(platform::ToQRect(frame));
+    // The window keeps its place on the screen; its size is in the views' units.
+    const QRect size = platform::ToQRect(BRect(0, 0, frame.Width(), frame.Height()));
+    fWindowPeer->setGeometry(QRect(QPoint(static_cast<int>(std::lround(frame.left)),
+                                          static_cast<int>(std::lround(frame.top))),
+                                   size.size()));
     if (flags & B_NOT_RESIZABLE) fWindowPeer->setFixedSize(fWindowPeer->size());
     platform::FollowResizes(fWindowPeer, &fChildren);
     platform::Windows().push_back(this);
@@ -31,10 +35,14 @@ BWindow::~BWindow() {
 }
 
 BRect BWindow::Bounds() const {
-    return BRect(0, 0, fWindowPeer->width() - 1, fWindowPeer->height() - 1);
+    return platform::ToBRect(QRect(0, 0, fWindowPeer->width(), fWindowPeer->height()));
 }
 
-BRect BWindow::Frame() const { return platform::ToBRect(fWindowPeer->geometry()); }
+BRect BWindow::Frame() const {
+    const QRect g = fWindowPeer->geometry();
+    const BRect size = platform::ToBRect(QRect(0, 0, g.width(), g.height()));
+    return BRect(g.x(), g.y(), g.x() + size.right, g.y() + size.bottom);
+}
 
 const char* BWindow::Title() const { return fTitle.c_str(); }
 
@@ -131,8 +139,7 @@ void BWindow::MoveTo(float x, float y) {
 }
 
 void BWindow::ResizeTo(float width, float height) {
-    const QSize size(static_cast<int>(std::lround(width)) + 1,
-                     static_cast<int>(std::lround(height)) + 1);
+    const QSize size(platform::ToPixels(width + 1.0), platform::ToPixels(height + 1.0));
     if (fFlags & B_NOT_RESIZABLE) fWindowPeer->setFixedSize(size);
     fWindowPeer->resize(size);
 }

@@ -166,9 +166,9 @@ void MainWindow::build_views() {
     }
 
     // The names in Names order, taken from the entries without a list of copies; each row
-    // keeps the one copy made here.
+    // copies its name into itself.
     for (const sysdeck::SystemMap::Entry& entry : SYSTEMS.entries())
-        mainList->additem(std::string(entry.name));
+        mainList->additem(entry.name);
 }
 
 bool MainWindow::QuitRequested() {

@@ -2,6 +2,7 @@
 // its end. A failure another part passes on ends the action where it happened, leaves
 // what was done before it, and is written to the error output; the window goes on. A
 // settings file that cannot be written is also shown in an alert.
+#include <optional>
 #include <string>
 
 #include "core/console_output.h"
@@ -86,16 +87,16 @@ void MainWindow::show_system(BMessage* message) {
     }
     clear();
     appList->MakeEmpty();
-    const std::string* name = mainList->TextAt(index);
-    if (name == nullptr) return;  // no such row: the lists send only rows they hold
+    const std::optional<std::string> name = mainList->TextAt(index);
+    if (!name) return;  // no such row: the lists send only rows they hold
     report(update_files(*name));
 }
 
 void MainWindow::launch_entry(BMessage* message) {
     const int32 index = index_of(message);
     if (index == -1) return;
-    const std::string* entry = appList->TextAt(index);
-    if (entry == nullptr) return;
+    const std::optional<std::string> entry = appList->TextAt(index);
+    if (!entry) return;
     report(launch_file(*entry));
 }
 

@@ -1,6 +1,5 @@
 #include "ui/listy.h"
 
-#include <utility>
 #include <vector>
 
 #include "platform/StringItem.h"
@@ -11,7 +10,7 @@ listy::listy(BRect frame, const char* name)
 
 listy::~listy() { MakeEmpty(); }
 
-void listy::additem(std::string text) { AddItem(new BStringItem(std::move(text), 0)); }
+void listy::additem(std::string_view text) { AddItem(new BStringItem(text, 0)); }
 
 void listy::MakeEmpty() {
     std::vector<BListItem*> rows;
@@ -21,7 +20,8 @@ void listy::MakeEmpty() {
     for (BListItem* row : rows) delete row;
 }
 
-const std::string* listy::TextAt(int32 index) const {
+std::optional<std::string> listy::TextAt(int32 index) const {
     const auto* row = dynamic_cast<const BStringItem*>(ItemAt(index));
-    return row == nullptr ? nullptr : &row->Bytes();
+    if (row == nullptr) return std::nullopt;
+    return std::string(row->Bytes());
 }

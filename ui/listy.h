@@ -2,7 +2,9 @@
 // listy owns the rows it holds: emptying it, and the list's end, free them.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/ListView.h"
 #include "platform/Rect.h"
@@ -12,11 +14,10 @@ public:
     listy(BRect frame, const char* name);
     ~listy() override;
 
-    // Appends a row with `text` at the end of the list; it is not selected. The row keeps
-    // `text` itself, so a caller that passes a temporary makes the one copy there is.
-    void additem(std::string text);
+    // Appends a row with a copy of `text` at the end of the list; it is not selected.
+    void additem(std::string_view text);
     // Takes every row out and frees it (BListView::MakeEmpty hands the rows back).
     void MakeEmpty();
     // The text of row `index`, exactly as it was added, or nothing when there is no row.
-    const std::string* TextAt(int32 index) const;
+    std::optional<std::string> TextAt(int32 index) const;
 };

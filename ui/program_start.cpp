@@ -16,7 +16,6 @@
 #include "core/settings_file.h"
 #include "core/settings_prefetch.h"
 #include "core/start_folder.h"
-#include "platform/Display.h"
 #include "platform/Toolkit.h"
 #include "ui/MainApp.h"
 #include "ui/constants.h"
@@ -89,23 +88,18 @@ int start_program(int argc, char** argv, AppMaker make_app) {
         return 2;
     }
 
-    // The toolkit keeps these for the program's lifetime and takes its own options out.
+    // The toolkit keeps these for the program's lifetime and takes -platform and -display
+    // from them. Whether a display can be opened is the toolkit's own first connection to
+    // tell: its failure ends the program with the no-display line (toolkit_failed).
     static std::vector<char*> toolkit_argv;
     static int toolkit_argc = 0;
     toolkit_argv = options.remaining;
     toolkit_argc = static_cast<int>(toolkit_argv.size());
     toolkit_argv.push_back(nullptr);
 
-    const std::vector<const char*> arguments(toolkit_argv.begin(), toolkit_argv.end() - 1);
-    if (const auto missing = missing_display(arguments)) {
-        sysdeck::report_failure(no_display_line(*missing));
-        return 1;
-    }
     // The folder the settings belong to is entered before the toolkit starts, so that they
-    // are read while it does; relative paths among the toolkit's options (-stylesheet
-    // FILE, say) are then taken from there, as `git -C DIR` takes its arguments. A
-    // per-user folder that must first be made waits for the toolkit, which may still find
-    // no display, and then nothing has been made.
+    // are read while it does. A per-user folder that must first be made waits for the
+    // toolkit, which may find no display, and then nothing has been made.
     auto entered = sysdeck::enter_start_folder_making_nothing(options.start, options.directory);
     if (entered && entered->ok()) {
         share_one_heap();

@@ -1,7 +1,6 @@
 // Sysdeck from its command line to its window: the answers that need no display (--help,
-// --version), the check that a display can be opened, the start folder entered and the
-// settings read on a thread of their own, the toolkit started with its own options, and
-// the application run until it quits.
+// --version), the start folder entered and the settings read on a thread of their own,
+// the toolkit started with its own two options, and the application run until it quits.
 #pragma once
 
 #include <memory>
@@ -11,7 +10,8 @@
 
 // Gives the program's exit status: 0 after the window closed or an answer was printed,
 // 1 when no display could be opened or the folder or its settings could not be used, 2 for
-// a mistake in the program's own options. Nothing is created before the display check.
+// a mistake in the program's own options. Nothing is created before the toolkit has
+// started on a display.
 int start_program(int argc, char** argv);
 
 // Makes the application once the toolkit has its arguments, handing it the settings

@@ -29,7 +29,9 @@ QString ListModel::TextOf(int row) const {
     const auto* text = dynamic_cast<const BStringItem*>(items[static_cast<size_t>(row)]);
     // Shown from UTF-8, with replacement characters for bytes that are not; the item keeps
     // its bytes as they are.
-    return text != nullptr ? QString::fromUtf8(text->Bytes()) : QString();
+    if (text == nullptr) return QString();
+    const std::string_view bytes = text->Bytes();
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 void ListModel::Append(BListItem* item) {

@@ -1,13 +1,17 @@
 #include "platform/qt/Peers.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "platform/Font.h"
 #include "platform/ListView.h"
@@ -15,29 +19,53 @@
 
 namespace platform {
 
+namespace {
+
+double gLayoutScale = 1.0;
+double gFontScale = 1.0;
+
+}  // namespace
+
+double LayoutScale() { return gLayoutScale; }
+
+double FontScale() { return gFontScale; }
+
+int ToPixels(double units) { return static_cast<int>(std::lround(units * gLayoutScale)); }
+
+double ToUnits(int pixels) { return pixels / gLayoutScale; }
+
 QRect ToQRect(BRect rect) {
-    const int left = static_cast<int>(std::lround(rect.left));
-    const int top = static_cast<int>(std::lround(rect.top));
-    const int right = static_cast<int>(std::lround(rect.right));
-    const int bottom = static_cast<int>(std::lround(rect.bottom));
-    return QRect(left, top, std::max(0, right - left + 1), std::max(0, bottom - top + 1));
+    const int left = ToPixels(rect.left);
+    const int top = ToPixels(rect.top);
+    const int right = ToPixels(rect.right + 1.0);
+    const int bottom = ToPixels(rect.bottom + 1.0);
+    return QRect(left, top, std::max(0, right - left), std::max(0, bottom - top));
 }
 
 BRect ToBRect(const QRect& rect) {
-    return BRect(rect.x(), rect.y(), rect.x() + rect.width() - 1, rect.y() + rect.height() - 1);
+    return BRect(static_cast<float>(ToUnits(rect.x())), static_cast<float>(ToUnits(rect.y())),
+                 static_cast<float>(ToUnits(rect.x() + rect.width()) - 1.0),
+                 static_cast<float>(ToUnits(rect.y() + rect.height()) - 1.0));
 }
 
 void SetPlainFontSize(float points);  // Font.cpp
+
+QColor PanelGrey() { return QColor(kPanelGrey.red, kPanelGrey.green, kPanelGrey.blue); }
+
+bool IsPanelGrey(rgb_color color) {
+    return color.red == kPanelGrey.red && color.green == kPanelGrey.green &&
+           color.blue == kPanelGrey.blue;
+}
 
 namespace {
 
 QApplication* gUnclaimed = nullptr;
 
-// Fusion, with the menu bar reachable from the keyboard: pressing and releasing Alt
-// highlights "File", and the arrows and Enter open and choose its items.
+// The desktop's style, with the menu bar reachable from the keyboard: pressing and
+// releasing Alt highlights "File", and the arrows and Enter open and choose its items.
 class KeyboardMenuStyle : public QProxyStyle {
 public:
-    KeyboardMenuStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+    explicit KeyboardMenuStyle(const QString& base) : QProxyStyle(QStyleFactory::create(base)) {}
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override {
@@ -45,6 +73,31 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returned);
     }
 };
+
+// Fusion is the toolkit's own choice where the desktop names no style (QT_STYLE_OVERRIDE or
+// its platform theme), and its standard palette is the toolkit's where the desktop gives
+// none.
+bool DesktopNamesAStyle(const QString& chosen) {
+    return chosen.compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0;
+}
+
+bool DesktopGivesAPalette() {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    return fusion == nullptr || QApplication::palette() != fusion->standardPalette();
+}
+
+// The look: the desktop's style and palette. Only where the desktop offers neither is it
+// Fusion with light-grey panels.
+void ApplyLook() {
+    const QString chosen = QApplication::style()->name();
+    const bool ownLook = !DesktopNamesAStyle(chosen) && !DesktopGivesAPalette();
+    QApplication::setStyle(new KeyboardMenuStyle(chosen));
+    if (!ownLook) return;
+    QPalette palette = QApplication::style()->standardPalette();
+    palette.setColor(QPalette::Window, PanelGrey());
+    palette.setColor(QPalette::Button, PanelGrey());
+    QApplication::setPalette(palette);
+}
 
 }  // namespace
 
@@ -59,16 +112,29 @@ void EnsureToolkit() {
     if (QApplication::instance() == nullptr) gUnclaimed = StartToolkit();
     if (styledFor == QApplication::instance()) return;
     styledFor = QApplication::instance();
-    QApplication::setStyle(new KeyboardMenuStyle());
-    QPalette palette = QApplication::style()->standardPalette();
-    const QColor panel(216, 216, 216);
-    palette.setColor(QPalette::Window, panel);
-    palette.setColor(QPalette::Button, panel);
-    QApplication::setPalette(palette);
+    ApplyLook();
     // Windows close only through the looper's quit path, never because the last one went.
     QApplication::setQuitOnLastWindowClosed(false);
-    const qreal points = QApplication::font().pointSizeF();
-    SetPlainFontSize(points > 0 ? static_cast<float>(points) : 10.0f);
+    FollowToolkitFont();
+}
+
+void FollowToolkitFont() {
+    // The reference font: 9 points at 96 dots per inch, 12 pixels.
+    constexpr double kReferencePoints = 9.0;
+    constexpr double kReferencePixels = 12.0;
+    const QFont font = QApplication::font();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen != nullptr ? screen->logicalDotsPerInchY() : 96.0;
+    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / dpi;
+    gFontScale = std::max(1.0, points * dpi / 72.0 / kReferencePixels);
+    // Text does not always widen in step with its size; frames grow with the wider.
+    QFont reference = font;
+    reference.setPointSizeF(kReferencePoints * 96.0 / dpi);
+    const QString sample = QStringLiteral("The quick brown fox jumps over the lazy dog 0123456789");
+    const double wide = QFontMetricsF(reference).horizontalAdvance(sample);
+    const double widening = wide > 0 ? QFontMetricsF(font).horizontalAdvance(sample) / wide : 1.0;
+    gLayoutScale = std::max(gFontScale, widening);
+    SetPlainFontSize(points > 0 ? static_cast<float>(points / gFontScale) : 10.0f);
 }
 
 namespace {

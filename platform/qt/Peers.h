@@ -3,11 +3,13 @@
 #pragma once
 
 #include <QApplication>
+#include <QColor>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <vector>
 
+#include "platform/InterfaceDefs.h"
 #include "platform/Rect.h"
 #include "platform/View.h"
 
@@ -15,12 +17,32 @@ class BWindow;
 
 namespace platform {
 
-// A BRect includes both edges: (0, 0, 9, 4) covers 10 by 5 pixels.
+// The program's frames, sizes and font sizes are those of the reference font: the
+// toolkit's own default, 9 points at 96 dots per inch. With a larger desktop font they
+// grow in proportion: a unit of theirs is LayoutScale() pixels (1 at the reference font
+// and below it). Screen scaling (QT_SCALE_FACTOR) leaves fonts and units as they are.
+double LayoutScale();
+// The same for font sizes: the desktop's font size over the reference's (at least 1).
+double FontScale();
+// Reads the scale again from the toolkit's font (at start, and in tests that change it).
+void FollowToolkitFont();
+// Units to pixels, rounded: a coordinate, and a length from 0.
+int ToPixels(double units);
+double ToUnits(int pixels);
+
+// A BRect includes both edges: (0, 0, 9, 4) covers 10 by 5 pixels at the reference font.
+// Its edges in pixels are those of its left and top, and of its right and bottom plus 1.
 QRect ToQRect(BRect rect);
 BRect ToBRect(const QRect& rect);
 
-// Makes sure a QApplication exists with the Fusion style and the light-grey panels.
+// Makes sure a QApplication exists, with the desktop's style and palette; where the
+// desktop offers neither, with Fusion and light-grey panels.
 void EnsureToolkit();
+// The light grey of the panels where the desktop gives no palette. As a view colour it
+// stands for the desktop's panel colour, whatever that is; it is every view's first.
+inline constexpr rgb_color kPanelGrey = {216, 216, 216, 255};
+QColor PanelGrey();
+bool IsPanelGrey(rgb_color color);
 // Makes the QApplication from the command line given to set_toolkit_arguments, with the
 // identity given to set_desktop_identity (ToolkitStart.cpp).
 QApplication* StartToolkit();

@@ -16,6 +16,15 @@ namespace platform::test {
 
 QWidget* WidgetOf(const BView* view) { return ViewPeer::Of(view)->widget; }
 
+double UseToolkitFont(double points) {
+    QFont font = QApplication::font();
+    const double before = font.pointSizeF();
+    font.setPointSizeF(points);
+    QApplication::setFont(font);
+    FollowToolkitFont();
+    return before;
+}
+
 QWidget* FocusWidgetOf(const BView* view) {
     ViewPeer* peer = ViewPeer::Of(view);
     return peer->focus != nullptr ? peer->focus.data() : peer->widget.data();

@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
+#include <wayland-client.h>
+
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -16,11 +19,24 @@
 
 namespace {
 
+// A message of the toolkit's, kept while it starts.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file, function, category;
+    int line;
+    QString text;
+};
+
 struct ToolkitStart {
     int* argc = nullptr;
     char** argv = nullptr;
     void (*failed)(const std::string&) = nullptr;
     QtMessageHandler previous = nullptr;
+    std::vector<HeldMessage> held;
+    // The command line the toolkit is made with, kept for its lifetime.
+    std::vector<std::string> toolkitArguments;
+    std::vector<char*> toolkitArgv;
+    int toolkitArgc = 0;
 };
 
 struct DesktopIdentity {
@@ -40,25 +56,63 @@ DesktopIdentity& Identity() {
     return identity;
 }
 
-std::string PlatformList() {
-    std::vector<const char*> arguments(Start().argv, Start().argv + *Start().argc);
-    const auto env = [](const char* name) -> const char* { return std::getenv(name); };
-    std::string list;
-    for (const std::string& platform : toolkit_platforms(arguments, env))
-        list += (list.empty() ? "\"" : ", \"") + platform + "\"";
-    return list.empty() ? "none" : list;
+const char* ReadEnvironment(const char* name) { return std::getenv(name); }
+
+std::vector<const char*> ProgramArguments() {
+    return std::vector<const char*>(Start().argv, Start().argv + *Start().argc);
 }
 
-// Passes the toolkit's messages on while it starts; its fatal one, which would abort the
-// process, becomes the program's own one line.
-void StartMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg && Start().failed != nullptr)
-        Start().failed("the toolkit could open none of the platforms " + PlatformList());
+void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (Start().previous != nullptr) {
         Start().previous(type, context, text);
     } else {
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
     }
+}
+
+// Holds the toolkit's messages while it starts. When it cannot start, its fatal message,
+// which would abort the process, becomes the program's own one line, which says why in
+// place of what was held; once started, the held messages are passed on.
+void StartMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg && Start().failed != nullptr)
+        Start().failed(missing_display(ProgramArguments()));
+    if (type == QtFatalMsg) {
+        PassOn(type, context, text);
+        return;
+    }
+    Start().held.push_back(HeldMessage{type, QByteArray(context.file), QByteArray(context.function),
+                                       QByteArray(context.category), context.line, text});
+}
+
+// The Wayland library's own complaints (it writes them to the error output by itself) are
+// held with the toolkit's messages while the toolkit starts, and written as before later.
+void HoldWaylandLog(const char* format, va_list arguments) {
+    char line[512];
+    std::vsnprintf(line, sizeof line, format, arguments);
+    Start().held.push_back(HeldMessage{QtWarningMsg, {}, {}, {}, 0, QString::fromUtf8(line).trimmed()});
+}
+
+void WriteWaylandLog(const char* format, va_list arguments) {
+    std::vfprintf(stderr, format, arguments);
+}
+
+// Passes on what the toolkit said while it started. When it started on another platform
+// than the first it tried, its complaints about the platforms it could not open go: they
+// were about the displays that it then did without.
+void PassOnHeld(const std::string& first) {
+    const bool fellBack = QGuiApplication::platformName().toStdString() != first;
+    for (const HeldMessage& message : Start().held) {
+        if (fellBack && (message.category.startsWith("qt.qpa") || message.category.isNull()))
+            continue;
+        const QMessageLogContext context(message.file.isNull() ? nullptr : message.file.constData(),
+                                         message.line,
+                                         message.function.isNull() ? nullptr
+                                                                   : message.function.constData(),
+                                         message.category.isNull() ? nullptr
+                                                                   : message.category.constData());
+        PassOn(message.type, context, message.text);
+    }
+    Start().held.clear();
 }
 
 QIcon IconFromSvg(const QByteArray& svg) {
@@ -107,9 +161,20 @@ namespace platform {
 QApplication* StartToolkit() {
     QApplication* application = nullptr;
     if (Start().argc != nullptr) {
-        Start().previous = qInstallMessageHandler(StartMessages);
-        application = new QApplication(*Start().argc, Start().argv);
-        qInstallMessageHandler(Start().previous);
+        ToolkitStart& start = Start();
+        start.toolkitArguments = toolkit_arguments(ProgramArguments(), ReadEnvironment);
+        start.toolkitArgv.clear();
+        for (std::string& argument : start.toolkitArguments) start.toolkitArgv.push_back(argument.data());
+        start.toolkitArgc = static_cast<int>(start.toolkitArgv.size());
+        start.toolkitArgv.push_back(nullptr);
+        start.previous = qInstallMessageHandler(StartMessages);
+        wl_log_set_handler_client(HoldWaylandLog);
+        application = new QApplication(start.toolkitArgc, start.toolkitArgv.data());
+        wl_log_set_handler_client(WriteWaylandLog);
+        qInstallMessageHandler(start.previous);
+        const std::vector<std::string> platforms =
+            toolkit_platforms(ProgramArguments(), ReadEnvironment);
+        PassOnHeld(platforms.empty() ? std::string() : platforms.front());
     } else {
         // No command line was handed over (as in tests): the toolkit starts without one.
         static int argc = 1;

@@ -400,6 +400,29 @@ TEST(StringItem, KeepsTheExactBytesAndShowsReplacementCharacters) {
     delete item;
 }
 
+// Texts short enough to live in the item and longer ones, with NUL bytes among them, come
+// back whole, also after SetText moves a text from one kind of place to the other.
+TEST(StringItem, KeepsShortAndLongTextsWhole) {
+    const std::string texts[] = {
+        "",
+        std::string(39, 's'),
+        std::string(40, 'l'),
+        std::string("nul\0inside", 10),
+        std::string(200, 'x') + std::string("\0end", 4),
+    };
+    for (const std::string& first : texts) {
+        for (const std::string& second : texts) {
+            SCOPED_TRACE(std::to_string(first.size()) + " then " + std::to_string(second.size()));
+            BStringItem item(first);
+            EXPECT_EQ(item.Bytes(), first);
+            EXPECT_STREQ(item.Text(), first.c_str());
+            item.SetText(second);
+            EXPECT_EQ(item.Bytes(), second);
+            EXPECT_STREQ(item.Text(), second.c_str());
+        }
+    }
+}
+
 TEST(LongList, HundredThousandRowsAppendScrollAndEmpty) {
     auto* window = new RecordingWindow(BRect(100, 100, 399, 399));
     auto* list = new BListView(BRect(0, 0, 299, 299), "long");

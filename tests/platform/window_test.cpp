@@ -90,6 +90,32 @@ TEST(WindowLook, FusionWithLightGreyPanels) {
     delete window;
 }
 
+// A desktop's scheme that changes while the program runs, as a dark one chosen in the
+// desktop's settings: the window and the settings box, whose view colour is the panel
+// grey, both take the new panel colour; a view of another colour keeps it.
+TEST(WindowLook, DesktopsPaletteReachesTheWindowAndTheBox) {
+    FormWindow form;
+    auto* coloured = new BView(BRect(0, 0, 9, 9), "coloured", B_FOLLOW_NONE, 0);
+    coloured->SetViewColor(rgb_color{10, 20, 30, 255});
+    form.window->AddChild(coloured);
+    ASSERT_TRUE(form.window->ShowAndActivate());
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    const QColor panel(0x2a, 0x2e, 0x32);
+    dark.setColor(QPalette::Window, panel);
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    QApplication::setPalette(dark);
+    QApplication::processEvents();
+    const QColor window = platform::test::WidgetOf(form.window)->palette().color(QPalette::Window);
+    const QColor box = platform::test::WidgetOf(form.box)->palette().color(QPalette::Window);
+    const QColor other = platform::test::WidgetOf(coloured)->palette().color(QPalette::Window);
+    QApplication::setPalette(before);
+    EXPECT_EQ(window, panel);
+    EXPECT_EQ(box, panel);
+    EXPECT_EQ(other, QColor(10, 20, 30));
+    form.window->Quit();
+}
+
 TEST(WindowViews, FoundByNameAndCarryTheirNameAsObjectName) {
     FormWindow form;
     for (const char* name :

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -33,7 +34,12 @@ ChildRun run_child_here(const std::string& test, const std::string& scratch,
     std::string disabled = "--gtest_also_run_disabled_tests";
     char* argv[] = {self.data(), filter.data(), disabled.data(), nullptr};
     std::vector<std::string> added = environment;
-    added.emplace_back("QT_QPA_PLATFORM=offscreen");
+    // Offscreen, unless the caller names a platform.
+    if (std::none_of(added.begin(), added.end(), [](const std::string& entry) {
+            return entry.starts_with("QT_QPA_PLATFORM=");
+        })) {
+        added.emplace_back("QT_QPA_PLATFORM=offscreen");
+    }
     const auto replaced = [&added](const std::string& entry) {
         for (const std::string& add : added) {
             if (entry.compare(0, add.find('=') + 1, add, 0, add.find('=') + 1) == 0) return true;

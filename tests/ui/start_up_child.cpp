@@ -5,7 +5,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QProxyStyle>
+#include <QStyle>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -15,6 +20,7 @@
 #include "platform/Application.h"
 #include "platform/ListView.h"
 #include "platform/StringItem.h"
+#include "platform/TestAccess.h"
 #include "platform/Window.h"
 #include "ui/MainApp.h"
 #include "ui/constants.h"
@@ -35,6 +41,12 @@ void say(const std::string& line) {
 
 std::string settings_file_state() {
     return ::access(kSettingsPath, F_OK) == 0 ? "the file is there" : "missing";
+}
+
+// The panel colour a window or view is shown in, as "#rrggbb".
+template <typename Shown>
+std::string shown_colour(const Shown* shown) {
+    return platform::test::WidgetOf(shown)->palette().color(QPalette::Window).name().toStdString();
 }
 
 class ReportingApp : public MainApp {
@@ -58,6 +70,21 @@ public:
         const auto* systems = dynamic_cast<const BListView*>(be_app->WindowAt(0)->FindView("tl"));
         for (int32 i = 0; systems != nullptr && i < systems->CountItems(); ++i)
             say(std::string("row: ") + static_cast<const BStringItem*>(systems->ItemAt(i))->Text());
+        // As the window system has it.
+        const QWindow* shown = platform::test::WidgetOf(be_app->WindowAt(0))->windowHandle();
+        const QRect frame = shown->geometry();
+        say("window: " + shown->title().toStdString() + "|" + std::to_string(frame.x()) +
+            " " + std::to_string(frame.y()) + " " + std::to_string(frame.width()) + "x" +
+            std::to_string(frame.height()));
+        say("toolkit: " + QGuiApplication::platformName().toStdString() + "|" +
+            (QGuiApplication::layoutDirection() == Qt::RightToLeft ? "right to left"
+                                                                   : "left to right"));
+        QStyle* style = QApplication::style();
+        // The layer's small adjustment for keyboard menus sits over the desktop's style.
+        if (auto* adjusted = qobject_cast<QProxyStyle*>(style)) style = adjusted->baseStyle();
+        say("look: " + style->name().toLower().toStdString() + "|" +
+            shown_colour(be_app->WindowAt(0)->FindView("tl")->Window()) + "|" +
+            shown_colour(be_app->WindowAt(0)->FindView("conf")));
         say("window shown");
         // Deliberately ignored: the application is running, so the request is taken.
         (void)be_app->PostMessage(B_QUIT_REQUESTED);

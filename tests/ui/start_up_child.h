@@ -6,6 +6,10 @@
 //   before the window: the file is there|missing      once that reading has ended,
 //   after the window: the file is there|missing       and once the window is made
 //   row: NAME                           each row of the systems list
+//   window: TITLE|X Y WIDTHxHEIGHT       the shown window's title and frame on the screen
+//   toolkit: PLATFORM|DIRECTION          the toolkit's platform and layout direction
+//   look: STYLE|WINDOW|BOX              the style's name, the window's and the settings
+//                                       box's panel colours (#rrggbb)
 //   window shown
 //   alert: TITLE|TEXT|BUTTONS|FIRST     each alert, answered with its first button
 // and ends as the program would, except that it quits once the window is shown.

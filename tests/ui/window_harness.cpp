@@ -93,7 +93,7 @@ std::vector<std::string> WindowUnderTest::rows(const char* list_name) const {
     std::vector<std::string> texts;
     const BListView* shown = list(list_name);
     for (int32 i = 0; i < shown->CountItems(); ++i) {
-        texts.push_back(dynamic_cast<const BStringItem*>(shown->ItemAt(i))->Bytes());
+        texts.emplace_back(dynamic_cast<const BStringItem*>(shown->ItemAt(i))->Bytes());
     }
     return texts;
 }
