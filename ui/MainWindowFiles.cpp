@@ -1,13 +1,16 @@
 // Showing one stored system with its files, and launching its command on one of them.
+// A launch that could not run comes back to the window as a message (MainWindowMessages).
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "core/file_list.h"
 #include "core/launching.h"
+#include "core/output_log.h"
 #include "platform/Alert.h"
 #include "platform/CheckBox.h"
 #include "ui/MainWindow.h"
+#include "ui/launch_messenger.h"
 #include "ui/listy.h"
 #include "ui/texty.h"
 
@@ -63,5 +66,6 @@ sysdeck::Result<sysdeck::Done, WindowFailure> MainWindow::launch_file(const std:
 }
 
 void MainWindow::comLaunch(std::string command, std::string path) {
-    sysdeck::run_launch(command, path);
+    if (std::optional<sysdeck::LaunchFailure> failure = sysdeck::run_launch(command, path))
+        post_launch_failure(sysdeck::explain_to_user(*failure, sysdeck::log_file()));
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/console_output.h"
+#include "core/output_log.h"
 #include "core/program_options.h"
 #include "core/settings_file.h"
 #include "core/settings_prefetch.h"
@@ -100,6 +101,14 @@ int start_program(int argc, char** argv, AppMaker make_app) {
     if (const auto missing = missing_display(arguments)) {
         sysdeck::report_failure(no_display_line(*missing));
         return 1;
+    }
+    // From here on the output may go to the log: the answers, the mistakes and the missing
+    // display above are told where the user who started the program looks, and made no
+    // file. A log that cannot be kept is told, and the program goes on without it.
+    if (options.log) {
+        if (auto logged = sysdeck::start_user_log(); !logged)
+            sysdeck::report_failure(sysdeck::describe(logged.error()) +
+                                    "; the output stays where it was");
     }
     // The folder the settings belong to is entered before the toolkit starts, so that they
     // are read while it does; relative paths among the toolkit's options (-stylesheet

@@ -10,7 +10,8 @@
 #     change nothing; -C starts in the folder it names; -platform NAME reaches the toolkit;
 #   - the desktop entry's Exec line, run without a shell as a menu runs it, on a virtual X
 #     screen: the window shows with the entry's window class and an icon, Save writes the
-#     per-user settings, and closing the window ends the program with status 0.
+#     per-user settings, closing the window ends the program with status 0, and the
+#     output went to the private log in the XDG state folder.
 #
 #   desktop_start.sh PATH-TO-SYSDECK PATH-TO-CLOSE-WINDOW-HELPER SOURCE-DIR
 #
@@ -246,9 +247,16 @@ wait_for ended || fail "the program did not end after its window was closed"
 status=0
 wait "$menu_pid" || status=$?
 [ "$status" = 0 ] || fail "the menu start ended with status $status"
-[ "$(contents "$tmp/home")" = "$private_tree" ] ||
-    fail "HOME holds more than the per-user folder: $(contents "$tmp/home")"
-grep -q '^sysdeck: ' "$tmp/err" && fail "the menu start reported a failure"
+# The entry's --log: both outputs went to the private log in the XDG state folder.
+log=$tmp/home/.local/state/sysdeck/sysdeck.log
+menu_tree="$private_tree
+./.local/state 700
+./.local/state/sysdeck 700
+./.local/state/sysdeck/sysdeck.log 600"
+[ "$(contents "$tmp/home" | sort)" = "$(sort <<<"$menu_tree")" ] ||
+    fail "HOME holds more than the per-user folder and the log: $(contents "$tmp/home")"
+[ -s "$tmp/out" ] || [ -s "$tmp/err" ] && fail "the menu start wrote outside its log"
+grep -q '^sysdeck: ' "$log" && fail "the menu start reported a failure: $(cat "$log")"
 
 if [ "$failures" -ne 0 ]; then
     echo "FAIL: $failures check(s) of the desktop start failed"
