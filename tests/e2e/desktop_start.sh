@@ -2,9 +2,10 @@
 # Black-box tests of the real program as the desktop and a new user meet it, each in a
 # fresh, empty HOME with the environment cleared:
 #   - --help, --version and a mistake in the options answer without a display and make
-#     no file; --help and the manual page name the same options;
+#     no file, also with --log; --help and the manual page name the same options;
 #   - without a display (or with one that cannot be opened) the program ends with status 1
-#     and one "sysdeck: " line, before any file is made, also for the per-user start;
+#     and one "sysdeck: " line, before any file is made, also for the per-user start and
+#     with --log;
 #   - the per-user start on the offscreen platform makes the XDG data folder and its
 #     settings, with XDG_DATA_HOME unset and set, and nothing else in HOME; unknown options
 #     change nothing; -C starts in the folder it names; -platform NAME reaches the toolkit;
@@ -83,7 +84,7 @@ bash "$make_settings" >"$tmp/empty-map"
 
 echo "== answers without a display"
 fresh
-for option in --help -h --version; do
+for option in --help -h --version "--log --help"; do
     status=$(status_of run "$program" $option)
     [ "$status" = 0 ] || fail "$option ended with status $status"
     [ -s "$tmp/err" ] && fail "$option wrote to the error output"
@@ -126,6 +127,7 @@ while IFS='|' read -r env_words arguments reason; do
 done <<ROWS
 ||DISPLAY is not set
 |--user-folder|DISPLAY is not set
+|--user-folder --log|DISPLAY is not set
 |--directory $tmp|DISPLAY is not set
 DISPLAY=:$dead|--user-folder|the X display ":$dead" cannot be opened
 DISPLAY=:0|-display :$dead|the X display ":$dead" cannot be opened
