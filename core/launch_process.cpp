@@ -1,8 +1,9 @@
 // The body of a launch: check the command directory, echo the line, run it through
 // /bin/sh with the command directory as the shell's working directory, wait for the
-// shell and tell from its status whether the program could be run at all. The directory is given to
-// the child alone (a spawn file action), so the launcher's own working directory never changes, not
-// even for a moment, and other launches and relative paths in the launcher are never disturbed.
+// shell and tell from its status whether the program could be run at all. The directory
+// is given to the child alone (a spawn file action), so the launcher's own working
+// directory never changes, not even for a moment, and other launches and relative paths
+// in the launcher are never disturbed.
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
