@@ -102,14 +102,6 @@ int start_program(int argc, char** argv, AppMaker make_app) {
         sysdeck::report_failure(no_display_line(*missing));
         return 1;
     }
-    // From here on the output may go to the log: the answers, the mistakes and the missing
-    // display above are told where the user who started the program looks, and made no
-    // file. A log that cannot be kept is told, and the program goes on without it.
-    if (options.log) {
-        if (auto logged = sysdeck::start_user_log(); !logged)
-            sysdeck::report_failure(sysdeck::describe(logged.error()) +
-                                    "; the output stays where it was");
-    }
     // The folder the settings belong to is entered before the toolkit starts, so that they
     // are read while it does; relative paths among the toolkit's options (-stylesheet
     // FILE, say) are then taken from there, as `git -C DIR` takes its arguments. A
@@ -125,6 +117,15 @@ int start_program(int argc, char** argv, AppMaker make_app) {
     set_desktop_identity(WindowClass, DesktopEntry, AppIconSvg);
     const std::unique_ptr<MainApp> ThisApp =
         make_app(settings_read_early() ? &*settings_read_early() : nullptr);
+    // The toolkit has found its display: only now may the log be made, so that an answer,
+    // a mistake in the options or a missing display makes no file and is told where the
+    // user who started the program looks. From here on the output goes to the log; one
+    // that cannot be kept is told, and the program goes on without it.
+    if (options.log) {
+        if (auto logged = sysdeck::start_user_log(); !logged)
+            sysdeck::report_failure(sysdeck::describe(logged.error()) +
+                                    "; the output stays where it was");
+    }
     if (!entered) entered = sysdeck::enter_start_folder(options.start, options.directory);
     // Told once the toolkit has started, since the alert needs it.
     if (!entered->ok()) end_start_up(sysdeck::describe(entered->error()));
