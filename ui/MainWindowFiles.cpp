@@ -6,7 +6,6 @@
 
 #include "core/file_list.h"
 #include "core/launching.h"
-#include "core/output_log.h"
 #include "platform/Alert.h"
 #include "platform/CheckBox.h"
 #include "ui/MainWindow.h"
@@ -66,6 +65,5 @@ sysdeck::Result<sysdeck::Done, WindowFailure> MainWindow::launch_file(const std:
 }
 
 void MainWindow::comLaunch(std::string command, std::string path) {
-    if (std::optional<sysdeck::LaunchFailure> failure = sysdeck::run_launch(command, path))
-        post_launch_failure(sysdeck::explain_to_user(*failure, sysdeck::log_file()));
+    launch_and_tell(command, path);
 }

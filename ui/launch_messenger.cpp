@@ -1,7 +1,10 @@
 #include "ui/launch_messenger.h"
 
 #include <mutex>
+#include <optional>
 
+#include "core/launching.h"
+#include "core/output_log.h"
 #include "platform/Looper.h"
 #include "platform/Message.h"
 #include "ui/message_codes.h"
@@ -33,4 +36,10 @@ void post_launch_failure(const std::string& text) {
     // Deliberately ignored: a window that is quitting takes no more messages, and has no
     // alert left to show.
     if (listener != nullptr) (void)listener->PostMessage(&message);
+}
+
+void launch_and_tell(const std::string& command_line, const std::string& command_path) {
+    if (std::optional<sysdeck::LaunchFailure> failure =
+            sysdeck::run_launch(command_line, command_path))
+        post_launch_failure(sysdeck::explain_to_user(*failure, sysdeck::log_file()));
 }

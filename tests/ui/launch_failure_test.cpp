@@ -18,7 +18,7 @@
 #include "tests/support/captured_output.h"
 #include "tests/support/files.h"
 #include "tests/support/toolkit_waiting.h"
-#include "ui/MainWindow.h"
+#include "ui/launch_messenger.h"
 
 using namespace sysdeck::test;
 
@@ -134,7 +134,7 @@ TEST_F(LaunchFailure, AProgramThatRanAndFailedGetsNoAlert) {
         SCOPED_TRACE(c.command);
         const std::size_t before = alerts->seen().size();
         CapturedOutput errors(STDERR_FILENO);
-        MainWindow::comLaunch(c.command + " '" + texts + "/one.txt'", c.command);
+        launch_and_tell(c.command + " '" + texts + "/one.txt'", c.command);
         settle();
         EXPECT_EQ(lines_starting(errors.text(), "sysdeck: ").size(), c.alerts);
         EXPECT_EQ(alerts->seen().size(), before + c.alerts);
