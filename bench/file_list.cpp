@@ -17,6 +17,7 @@
 #include <iostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/launching.h"
 
@@ -180,6 +181,9 @@ bool wait_until_finished(int count) {
 
 // What the window thread pays per launch: composing the line and starting the thread.
 // Each launch is left to finish, untimed, before the next so that they do not pile up.
+// Besides the mean, the median and the 99th percentile of the single launches: on a busy
+// machine a few launches whose thread was preempted pull the mean up, while the median
+// stays the typical cost.
 void BM_LaunchFileReturns(benchmark::State& state) {
     const SystemRecord record{"Bench", "/bin/true", "-q", 0, "/data/roms/", ""};
     const std::string home = default_folder();
@@ -187,13 +191,17 @@ void BM_LaunchFileReturns(benchmark::State& state) {
     EchoesDiscarded quiet;
     finished_launches = 0;
     int launched = 0;
+    std::vector<double> each_us;
+    each_us.reserve(static_cast<std::size_t>(state.max_iterations));
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         std::string line = compose_command_line(record, 0, "Game Title (Europe).rom", home, cwd);
         Result<Done, LaunchFailure> started =
             start_launch_thread(&counted_launch, line, record.command);
         const auto returned = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(returned - start).count());
+        const std::chrono::duration<double> took = returned - start;
+        state.SetIterationTime(took.count());
+        each_us.push_back(took.count() * 1e6);
         if (!started) {
             state.SkipWithError(describe(started.error()).c_str());
             break;
@@ -205,6 +213,10 @@ void BM_LaunchFileReturns(benchmark::State& state) {
         }
     }
     state.counters["finished"] = finished_launches.load();
+    if (each_us.empty()) return;
+    std::sort(each_us.begin(), each_us.end());
+    state.counters["median_us"] = each_us[each_us.size() / 2];
+    state.counters["p99_us"] = each_us[each_us.size() * 99 / 100];
 }
 BENCHMARK(BM_LaunchFileReturns)->UseManualTime()->Iterations(500)->Unit(benchmark::kMicrosecond);
 

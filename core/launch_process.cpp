@@ -1,25 +1,33 @@
 // The body of a launch: check the command directory, echo the line, run it through
 // /bin/sh with the command directory as the shell's working directory, wait for the
-// shell. The directory is given to the child alone (a spawn file action), so the
-// launcher's own working directory never changes, not even for a moment, and other
-// launches and relative paths in the launcher are never disturbed.
+// shell and tell from its status whether the program could be run at all. The directory
+// is given to the child alone (a spawn file action), so the launcher's own working
+// directory never changes, not even for a moment, and other launches and relative paths
+// in the launcher are never disturbed.
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <optional>
 #include <string>
 
 #include "core/console_output.h"
 #include "core/launching.h"
+#include "core/output_log.h"
 
 extern char** environ;
 
 namespace sysdeck {
 
 namespace {
+
+// The exit statuses with which a POSIX shell says that it could not find the program
+// (127) or found it and could not execute it (126).
+constexpr int kShellFoundNothing = 127;
+constexpr int kShellCannotExecute = 126;
 
 // Why `directory` cannot be a working directory, or nothing when it can.
 [[nodiscard]] std::optional<LaunchFailure> working_directory_problem(const std::string& command,
@@ -63,27 +71,26 @@ namespace {
 
 }  // namespace
 
-void run_launch(const std::string& command_line, const std::string& command_path) {
+std::optional<LaunchFailure> run_launch(const std::string& command_line,
+                                        const std::string& command_path) {
     const auto fail = [&command_path](LaunchFailureKind kind, const std::string& directory = {},
                                       int error = 0) {
-        report_failure(describe(LaunchFailure{kind, command_path, directory, error}));
+        LaunchFailure failure{kind, command_path, directory, error};
+        report_failure(describe(failure));
+        return failure;
     };
 
     // The shell takes its line as a C string; a NUL byte would silently cut it short
     // and run something other than what is echoed.
     if (command_line.find('\0') != std::string::npos ||
         command_path.find('\0') != std::string::npos) {
-        fail(LaunchFailureKind::nul_byte);
-        return;
+        return fail(LaunchFailureKind::nul_byte);
     }
     const std::string directory = command_directory(command_path);
-    if (directory.empty()) {
-        fail(LaunchFailureKind::no_directory_part);
-        return;
-    }
+    if (directory.empty()) return fail(LaunchFailureKind::no_directory_part);
     if (std::optional<LaunchFailure> problem = working_directory_problem(command_path, directory)) {
         report_failure(describe(*problem));
-        return;
+        return problem;
     }
 
     std::string echo = command_line;
@@ -94,16 +101,25 @@ void run_launch(const std::string& command_line, const std::string& command_path
         fail(LaunchFailureKind::echo_not_written, directory, written.error());
     }
 
+    const auto started = std::chrono::steady_clock::now();
     pid_t shell = -1;
-    if (const int error = spawn_shell(command_line, directory, shell); error != 0) {
-        fail(LaunchFailureKind::shell_not_started, directory, error);
-        return;
-    }
+    if (const int error = spawn_shell(command_line, directory, shell); error != 0)
+        return fail(LaunchFailureKind::shell_not_started, directory, error);
     int status = 0;
     while (waitpid(shell, &status, 0) == -1 && errno == EINTR) {
     }
-    // The shell's status is deliberately ignored: what the command has to say about its
-    // own failure it writes to the shared output itself.
+    if (!log_file().empty()) {
+        const std::chrono::duration<double> ran = std::chrono::steady_clock::now() - started;
+        // Deliberately ignored: a log that cannot be written has nowhere to say so.
+        (void)write_whole(STDOUT_FILENO, launch_end_line(command_line, status, ran.count()));
+    }
+    // The shell's own answers for a program it could not start; any other status, or a
+    // signal, is the program's business, told by the program on the shared output.
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kShellFoundNothing)
+        return fail(LaunchFailureKind::program_not_found, directory);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kShellCannotExecute)
+        return fail(LaunchFailureKind::program_not_executable, directory);
+    return std::nullopt;
 }
 
 }  // namespace sysdeck

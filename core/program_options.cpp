@@ -40,6 +40,8 @@ ProgramOptions parse_program_options(int argc, char** argv) {
         }
         if (argument == "--user-folder") {
             options.start = StartFolder::per_user;
+        } else if (argument == "--log") {
+            options.log = true;
         } else if (argument == "-C" || argument == "--directory") {
             const char* value = i + 1 < argc ? argv[++i] : nullptr;
             if (!start_named(options, argument, value)) break;
@@ -63,6 +65,12 @@ const char* usage_text() {
            "      --user-folder    work in the per-user folder $XDG_DATA_HOME/sysdeck\n"
            "                       (~/.local/share/sysdeck), made with its settings folder\n"
            "                       on first use; the desktop menu starts Sysdeck this way\n"
+           "      --log            append the output (each command line, its program's\n"
+           "                       output, one line when it ends, and Sysdeck's own\n"
+           "                       messages) to $XDG_STATE_HOME/sysdeck/sysdeck.log\n"
+           "                       (~/.local/state/sysdeck/sysdeck.log), kept by you alone;\n"
+           "                       past 1 MiB at start-up it becomes sysdeck.log.1; the\n"
+           "                       desktop menu starts Sysdeck with --user-folder --log\n"
            "  -h, --help           print this help and end\n"
            "      --version        print the version and end\n"
            "\n"

@@ -1,8 +1,9 @@
 // What the command line asks of Sysdeck. The program's own options are few: where to start
-// (the working folder, a named folder, or the per-user folder) and the two answers that
-// need no window (--help, --version). Every other argument is left alone: the toolkit
-// takes -platform NAME and -display NAME from what remains, and the rest, unknown options
-// and the toolkit's other options included, changes nothing.
+// (the working folder, a named folder, or the per-user folder), whether the output goes to
+// the per-user log (--log), and the two answers that need no window (--help, --version).
+// Every other argument is left alone: the toolkit takes -platform NAME and -display NAME
+// from what remains, and the rest, unknown options and the toolkit's other options
+// included, changes nothing.
 #pragma once
 
 #include <string>
@@ -24,6 +25,8 @@ struct ProgramOptions {
     // The last start-folder option given wins.
     StartFolder start = StartFolder::working;
     std::string directory;  // the DIR of a named start
+    // --log: standard output and error output go to the per-user log (output_log.h).
+    bool log = false;
     // A mistake in the program's own options, as one line naming the option; empty when
     // there is none.
     std::string mistake;

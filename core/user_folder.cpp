@@ -38,7 +38,13 @@ std::string describe(const MakeFolderFailure& failure) {
 
 std::optional<std::string> user_folder_path(const char* xdg_data_home, const char* home,
                                             const std::string& account_home) {
-    if (is_absolute(xdg_data_home)) return without_trailing_slashes(xdg_data_home) + "/sysdeck";
+    return xdg_sysdeck_folder(xdg_data_home, home, account_home, ".local/share");
+}
+
+std::optional<std::string> xdg_sysdeck_folder(const char* xdg_base, const char* home,
+                                              const std::string& account_home,
+                                              const std::string& home_default) {
+    if (is_absolute(xdg_base)) return without_trailing_slashes(xdg_base) + "/sysdeck";
     std::string base;
     if (is_absolute(home)) {
         base = home;
@@ -49,10 +55,16 @@ std::optional<std::string> user_folder_path(const char* xdg_data_home, const cha
     }
     base = without_trailing_slashes(base);
     if (base == "/") base.clear();
-    return base + "/.local/share/sysdeck";
+    return base + "/" + home_default + "/sysdeck";
 }
 
 Result<Done, MakeFolderFailure> make_user_folder(const std::string& folder) {
+    auto made = make_private_folders(folder);
+    if (!made) return made;
+    return make_one_folder(folder + "/settings");
+}
+
+Result<Done, MakeFolderFailure> make_private_folders(const std::string& folder) {
     // Each parent in turn, from the root down, so that only missing ones are made.
     for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
          slash = folder.find('/', slash + 1)) {
@@ -60,9 +72,7 @@ Result<Done, MakeFolderFailure> make_user_folder(const std::string& folder) {
         auto made = make_one_folder(folder.substr(0, slash));
         if (!made) return made;
     }
-    auto made = make_one_folder(folder);
-    if (!made) return made;
-    return make_one_folder(folder + "/settings");
+    return make_one_folder(folder);
 }
 
 }  // namespace sysdeck

@@ -20,6 +20,13 @@ namespace sysdeck {
 std::optional<std::string> user_folder_path(const char* xdg_data_home, const char* home,
                                             const std::string& account_home);
 
+// The same rule for any XDG base folder: `xdg_base` + "/sysdeck" when it is an absolute
+// path, else HOME + "/" + `home_default` + "/sysdeck" (`home_default` such as
+// ".local/state"), with HOME found as above.
+std::optional<std::string> xdg_sysdeck_folder(const char* xdg_base, const char* home,
+                                              const std::string& account_home,
+                                              const std::string& home_default);
+
 // A folder that could not be made: `error` is mkdir's errno, EEXIST when something that
 // is not a folder stands in its place.
 struct MakeFolderFailure {
@@ -34,5 +41,9 @@ std::string describe(const MakeFolderFailure& failure);
 // the user's alone (mode 0700), as the XDG rules ask; folders already there are left as
 // they are. Fails naming the path that could not be made and why.
 Result<Done, MakeFolderFailure> make_user_folder(const std::string& folder);
+
+// Makes `folder` with every missing parent, each with mode 0700; folders already there are
+// left as they are.
+Result<Done, MakeFolderFailure> make_private_folders(const std::string& folder);
 
 }  // namespace sysdeck

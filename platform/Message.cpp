@@ -34,6 +34,31 @@ bool BMessage::HasInt32(const char* name, int32 index) const {
     return FindInt32(name, index, nullptr) == B_OK;
 }
 
-void BMessage::MakeEmpty() { fFields.clear(); }
+status_t BMessage::AddString(const char* name, const std::string& text) {
+    if (name == nullptr) return B_BAD_VALUE;
+    for (TextField& field : fTextFields) {
+        if (field.name == name) {
+            field.texts.push_back(text);
+            return B_OK;
+        }
+    }
+    fTextFields.push_back(TextField{name, {text}});
+    return B_OK;
+}
 
-bool BMessage::IsEmpty() const { return fFields.empty(); }
+status_t BMessage::FindString(const char* name, std::string* text) const {
+    if (name == nullptr) return B_NAME_NOT_FOUND;
+    for (const TextField& field : fTextFields) {
+        if (field.name != name) continue;
+        if (text != nullptr) *text = field.texts.front();
+        return B_OK;
+    }
+    return B_NAME_NOT_FOUND;
+}
+
+void BMessage::MakeEmpty() {
+    fFields.clear();
+    fTextFields.clear();
+}
+
+bool BMessage::IsEmpty() const { return fFields.empty() && fTextFields.empty(); }

@@ -1,4 +1,4 @@
-// A message: a code in `what` and named int32 fields. Messages are values; posting one
+// A message: a code in `what` and named int32 and string fields. Messages are values; posting one
 // copies it, and whoever made it keeps it.
 #pragma once
 
@@ -33,6 +33,9 @@ public:
     [[nodiscard]] status_t FindInt32(const char* name, int32* value) const;
     [[nodiscard]] status_t FindInt32(const char* name, int32 index, int32* value) const;
     bool HasInt32(const char* name, int32 index = 0) const;
+    // The same for texts, kept as bytes. FindString gives the first text of `name`.
+    [[nodiscard]] status_t AddString(const char* name, const std::string& text);
+    [[nodiscard]] status_t FindString(const char* name, std::string* text) const;
     // Removes every field; `what` stays.
     void MakeEmpty();
     bool IsEmpty() const;
@@ -42,7 +45,12 @@ private:
         std::string name;
         std::vector<int32> values;
     };
+    struct TextField {
+        std::string name;
+        std::vector<std::string> texts;
+    };
     const Field* FindField(const char* name) const;
 
     std::vector<Field> fFields;
+    std::vector<TextField> fTextFields;
 };

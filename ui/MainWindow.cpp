@@ -11,6 +11,7 @@
 #include "platform/MenuItem.h"
 #include "platform/Splitter.h"
 #include "ui/button.h"
+#include "ui/launch_messenger.h"
 #include "ui/listy.h"
 #include "ui/message_codes.h"
 #include "ui/mybox.h"
@@ -82,7 +83,10 @@ MainWindow::MainWindow(BRect frame, std::string title, sysdeck::SettingsPrefetch
     }
     SYSTEMS.replace_all(std::move(loaded).value());
     build_views();
+    listen_for_launch_failures(this);
 }
+
+MainWindow::~MainWindow() { stop_listening_for_launch_failures(this); }
 
 void MainWindow::build_views() {
     const BRect bounds = Bounds();

@@ -28,6 +28,7 @@ public:
     // file was read on another thread while the toolkit started: the window waits for
     // that and runs the rest of the load itself (creating a missing file, say).
     MainWindow(BRect frame, std::string title, sysdeck::SettingsPrefetch* settings = nullptr);
+    ~MainWindow() override;
 
     bool QuitRequested() override;
     void MessageReceived(BMessage* message) override;
@@ -42,7 +43,8 @@ public:
     sysdeck::Result<sysdeck::Done, WindowFailure> update_files(const std::string& name);
     // Starts the listed system's command on `entry`, a name from the file list.
     sysdeck::Result<sysdeck::Done, WindowFailure> launch_file(const std::string& entry);
-    // The body of a launch thread; it touches nothing of the window.
+    // The body of a launch thread; it touches nothing of the window. A launch that could
+    // not run is posted to the window as kLaunchFailed (see launch_messenger.h).
     static void comLaunch(std::string command, std::string path);
 
     // Empties the form and the file list.
@@ -56,6 +58,10 @@ private:
     void remove_system();
     void flip_order();
     void show_about();
+    void launch_failed(BMessage* message);
+    void tell_launch_failure(const std::string& text);
+    void launch_alert_closed();
+    void fold_launch_failures();
     sysdeck::Result<sysdeck::Done, sysdeck::SettingsFileFailure> rewrite();
 
     sysdeck::SystemMap SYSTEMS;
@@ -75,4 +81,9 @@ private:
     button* saveButton = nullptr;
 
     std::optional<sysdeck::SettingsFileFailure> loadFailure;
+
+    // One launch alert at a time: from the close of a launch alert until kLaunchAlertClosed
+    // comes back, failed launches are only counted, and then told in one alert.
+    bool foldingLaunchFailures = false;
+    int foldedLaunchFailures = 0;
 };

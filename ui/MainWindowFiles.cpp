@@ -1,4 +1,5 @@
 // Showing one stored system with its files, and launching its command on one of them.
+// A launch that could not run comes back to the window as a message (MainWindowMessages).
 #include <optional>
 #include <string>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "platform/Alert.h"
 #include "platform/CheckBox.h"
 #include "ui/MainWindow.h"
+#include "ui/launch_messenger.h"
 #include "ui/listy.h"
 #include "ui/texty.h"
 
@@ -63,5 +65,5 @@ sysdeck::Result<sysdeck::Done, WindowFailure> MainWindow::launch_file(const std:
 }
 
 void MainWindow::comLaunch(std::string command, std::string path) {
-    sysdeck::run_launch(command, path);
+    launch_and_tell(command, path);
 }

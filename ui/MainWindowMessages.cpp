@@ -1,11 +1,15 @@
 // The window's messages: one case per code, each running one of the launcher's actions to
 // its end. A failure another part passes on ends the action where it happened, leaves
 // what was done before it, and is written to the error output; the window goes on. A
-// settings file that cannot be written is also shown in an alert.
+// settings file that cannot be written is also shown in an alert, and so is a launch that
+// could not run, one alert at a time.
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/console_output.h"
+#include "core/launching.h"
+#include "core/output_log.h"
 #include "core/settings_file.h"
 #include "platform/Alert.h"
 #include "platform/CheckBox.h"
@@ -53,6 +57,12 @@ void MainWindow::MessageReceived(BMessage* message) {
         case kShowAbout:
             show_about();
             break;
+        case kLaunchFailed:
+            launch_failed(message);
+            break;
+        case kLaunchAlertClosed:
+            launch_alert_closed();
+            break;
         default:
             // The text controls' code 0 and every other code: nothing to do, and nothing
             // is passed on.
@@ -97,7 +107,40 @@ void MainWindow::launch_entry(BMessage* message) {
     if (index == -1) return;
     const std::optional<std::string> entry = appList->TextAt(index);
     if (!entry) return;
-    report(launch_file(*entry));
+    auto launched = launch_file(*entry);
+    report(launched);
+    // No thread to run it: told here, in the place of the thread's message.
+    if (!launched && launched.error().kind == WindowFailure::Kind::launch_not_started)
+        tell_launch_failure(sysdeck::explain_to_user(launched.error().launch, sysdeck::log_file()));
+}
+
+void MainWindow::launch_failed(BMessage* message) {
+    std::string text;
+    if (message->FindString(kTextField, &text) != B_OK) return;
+    tell_launch_failure(text);
+}
+
+void MainWindow::tell_launch_failure(const std::string& text) {
+    if (foldingLaunchFailures) {
+        ++foldedLaunchFailures;
+        return;
+    }
+    show_problem(text);
+    fold_launch_failures();
+}
+
+void MainWindow::fold_launch_failures() {
+    // The failures that came while the alert was open wait in the queue ahead of this
+    // message, and are only counted when they are handled.
+    foldingLaunchFailures = PostMessage(kLaunchAlertClosed) == B_OK;
+}
+
+void MainWindow::launch_alert_closed() {
+    foldingLaunchFailures = false;
+    if (foldedLaunchFailures == 0) return;
+    const int folded = std::exchange(foldedLaunchFailures, 0);
+    show_problem(sysdeck::explain_folded_failures(folded, sysdeck::log_file()));
+    fold_launch_failures();
 }
 
 void MainWindow::remove_system() {

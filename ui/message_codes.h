@@ -21,3 +21,12 @@ inline constexpr std::uint32_t kTextInvoked = 0;
 
 // The field of the two lists' messages that holds the row, or -1 for none.
 inline constexpr const char* kIndexField = "index";
+
+// Posted by a launch thread whose launch could not run ("text": the alert's line). The
+// window's own four-letter codes keep clear of the small numbers its views send.
+inline constexpr std::uint32_t kLaunchFailed = 0x4C6E6673;  // 'Lnfs'
+// Posted by the window to itself when a launch alert closes; it comes after every
+// message that arrived meanwhile, so the failures before it are folded into one alert.
+inline constexpr std::uint32_t kLaunchAlertClosed = 0x4C6E6163;  // 'Lnac'
+// The field of kLaunchFailed that holds the alert's text.
+inline constexpr const char* kTextField = "text";

@@ -14,3 +14,9 @@ void end_start_up(const std::string& reason) {
     tell_problem(reason);
     std::exit(1);
 }
+
+void show_problem(const std::string& text) {
+    (new BAlert("Sysdeck Problem", text.c_str(), "Ok", nullptr, nullptr, B_WIDTH_AS_USUAL,
+                B_WARNING_ALERT))
+        ->Go();
+}

@@ -10,3 +10,7 @@ void tell_problem(const std::string& reason);
 // How start-up ends when Sysdeck cannot start: the problem told as above, then the
 // program ends with status 1.
 [[noreturn]] void end_start_up(const std::string& reason);
+
+// The "Sysdeck Problem" alert alone, with the warning icon, for a failure whose line has
+// already gone to the error output (a launch thread wrote it).
+void show_problem(const std::string& text);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/console_output.h"
+#include "core/output_log.h"
 #include "core/program_options.h"
 #include "core/settings_file.h"
 #include "core/settings_prefetch.h"
@@ -110,6 +111,15 @@ int start_program(int argc, char** argv, AppMaker make_app) {
     set_desktop_identity(WindowClass, DesktopEntry, AppIconSvg);
     const std::unique_ptr<MainApp> ThisApp =
         make_app(settings_read_early() ? &*settings_read_early() : nullptr);
+    // The toolkit has found its display: only now may the log be made, so that an answer,
+    // a mistake in the options or a missing display makes no file and is told where the
+    // user who started the program looks. From here on the output goes to the log; one
+    // that cannot be kept is told, and the program goes on without it.
+    if (options.log) {
+        if (auto logged = sysdeck::start_user_log(); !logged)
+            sysdeck::report_failure(sysdeck::describe(logged.error()) +
+                                    "; the output stays where it was");
+    }
     if (!entered) entered = sysdeck::enter_start_folder(options.start, options.directory);
     // Told once the toolkit has started, since the alert needs it.
     if (!entered->ok()) end_start_up(sysdeck::describe(entered->error()));

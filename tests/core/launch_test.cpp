@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,6 +41,7 @@ std::string working_directory() { return fs::current_path().string(); }
 struct Outcome {
     std::string out;
     std::string err;
+    std::optional<LaunchFailure> failure;  // why it could not run
 };
 
 class Launch : public ::testing::Test {
@@ -65,8 +67,8 @@ protected:
         for (const std::string& name : names_in(record)) fs::remove(record + "/" + name);
         CapturedOutput out(STDOUT_FILENO);
         CapturedOutput err(STDERR_FILENO);
-        run_launch(line, command);
         Outcome outcome;
+        outcome.failure = run_launch(line, command);
         outcome.err = err.text();
         outcome.out = out.text();
         return outcome;
@@ -177,13 +179,85 @@ TEST_F(Launch, RelativeCommandRunsInItsDirectoryUnderTheLaunchersOwn) {
     EXPECT_EQ(after, root.path());
 }
 
-TEST_F(Launch, ShellStatusIsIgnored) {
-    Outcome outcome = launch(apps + "/fails", apps + "/fails");
-    EXPECT_EQ(outcome.out, apps + "/fails\n");
-    EXPECT_EQ(outcome.err, "");
-    outcome = launch(apps + "/no-such-program", apps + "/no-such-program");
-    EXPECT_EQ(outcome.out, apps + "/no-such-program\n");
-    EXPECT_EQ(outcome.err.find("sysdeck:"), std::string::npos);
+// Each way a launch can fail to run its program, and two programs that ran and failed,
+// through the whole launch: what it gives back, the "sysdeck: " line, the user's alert
+// line, and the echo, which is all that reaches standard output.
+TEST_F(Launch, CouldNotRunIsToldAndAProgramThatRanIsNot) {
+    write_file(root / "afile", "");
+    write_file(apps + "/plain", "echo never\n");
+    chmod((apps + "/plain").c_str(), 0644);
+    write_script(apps + "/killed", "kill -KILL $$\n");
+    // Were a bare name run anyway, the shell would find the recorder on the PATH.
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (apps + ":" + path).c_str(), 1);
+    struct Case {
+        const char* what;
+        std::string command;
+        bool echoed;
+        std::optional<LaunchFailureKind> kind;  // nothing: the program ran
+        std::string line;                       // after "sysdeck: "
+        std::string alert;
+    };
+    const std::string q = "\"";
+    const std::vector<Case> cases{
+        {"bare name", "rec", false, LaunchFailureKind::no_directory_part,
+         "cannot launch \"rec\": the command has no directory part",
+         "Could not run \"rec\": a Command needs its folder, for example /usr/bin/wc rather "
+         "than wc."},
+        {"missing folder", root / "missing/rec", false, LaunchFailureKind::directory_missing,
+         "cannot launch " + q + (root / "missing/rec") + q + ": the command directory " + q +
+             (root / "missing") + q + " does not exist",
+         "Could not run " + q + (root / "missing/rec") + q + ": its folder " + q +
+             (root / "missing") + q + " does not exist."},
+        {"not a folder", root / "afile/rec", false, LaunchFailureKind::not_a_directory,
+         "cannot launch " + q + (root / "afile/rec") + q + ": the command directory " + q +
+             (root / "afile") + q + " is not a directory",
+         "Could not run " + q + (root / "afile/rec") + q + ": " + q + (root / "afile") + q +
+             " is not a folder."},
+        {"not executable", apps + "/plain", true, LaunchFailureKind::program_not_executable,
+         "cannot launch " + q + apps + "/plain" + q +
+             ": /bin/sh could not execute the program (exit status 126)",
+         "Could not run " + q + apps + "/plain" + q +
+             ": the program could not be executed; is it marked executable?"},
+        {"not installed", apps + "/no-such-program", true, LaunchFailureKind::program_not_found,
+         "cannot launch " + q + apps + "/no-such-program" + q +
+             ": /bin/sh found no such program (exit status 127)",
+         "Could not run " + q + apps + "/no-such-program" + q + ": the program was not found."},
+        {"status 3", apps + "/fails", true, std::nullopt, "", ""},
+        {"signal", apps + "/killed", true, std::nullopt, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string line = c.command + " 'x'";
+        Outcome outcome = launch(line, c.command);
+        EXPECT_EQ(outcome.out, c.echoed ? line + "\n" : "");
+        EXPECT_FALSE(recorded());
+        if (!c.kind) {
+            EXPECT_FALSE(outcome.failure.has_value()) << describe(*outcome.failure);
+            // The shell may say "Killed"; Sysdeck says nothing.
+            EXPECT_EQ(test::lines_starting(outcome.err, "sysdeck: "), std::vector<std::string>{});
+            continue;
+        }
+        ASSERT_TRUE(outcome.failure.has_value());
+        EXPECT_EQ(outcome.failure->kind, *c.kind);
+        EXPECT_EQ(test::lines_starting(outcome.err, "sysdeck: "), std::vector<std::string>{c.line});
+        EXPECT_EQ(explain_to_user(*outcome.failure, ""), c.alert);
+    }
+    setenv("PATH", path.c_str(), 1);
+}
+
+// With a log, the alert says where the details are; folded failures are counted.
+TEST(LaunchAlert, NamesTheLogAndCountsTheFoldedFailures) {
+    const LaunchFailure failure{LaunchFailureKind::program_not_found, "/usr/bin/emu", "/usr/bin"};
+    EXPECT_EQ(explain_to_user(failure, "/home/u/.local/state/sysdeck/sysdeck.log"),
+              "Could not run \"/usr/bin/emu\": the program was not found. Details are in the log "
+              "\"/home/u/.local/state/sysdeck/sysdeck.log\".");
+    EXPECT_EQ(explain_folded_failures(1, ""),
+              "1 more launch could not run while the alert was open; its reason is in the error "
+              "output.");
+    EXPECT_EQ(explain_folded_failures(49, "/s/sysdeck.log"),
+              "49 more launches could not run while the alert was open; their reasons are in the "
+              "log \"/s/sysdeck.log\".");
 }
 
 TEST_F(Launch, UnusableCommandDirectoryRunsNothingAndSaysWhyInOneLine) {
@@ -218,6 +292,7 @@ TEST_F(Launch, UnusableCommandDirectoryRunsNothingAndSaysWhyInOneLine) {
     };
     for (const Case& c : cases) {
         Outcome outcome = launch(c.line, c.command);
+        EXPECT_TRUE(outcome.failure.has_value()) << c.command;
         EXPECT_FALSE(recorded()) << c.command;
         EXPECT_EQ(outcome.out, "") << c.command;
         EXPECT_EQ(outcome.err, c.message);
@@ -250,7 +325,7 @@ TEST_F(Launch, EchoToAClosedPipeIsReportedAndTheLineStillRuns) {
 }
 
 // Runs a launch as an unprivileged user (permissions and process limits do not bind the
-// superuser) and gives back what it wrote to the error output. Without
+// superuser) and gives back what it wrote to the error output, then its alert line. Without
 // `may_start_processes`, the user may start no process at all, so no shell can start.
 std::string error_output_of_unprivileged_launch(const std::string& line, const std::string& command,
                                                 bool may_start_processes = true) {
@@ -261,8 +336,10 @@ std::string error_output_of_unprivileged_launch(const std::string& line, const s
         const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
         if (quiet < 0 || dup2(quiet, STDOUT_FILENO) < 0) return "no /dev/null";
         CapturedOutput err(STDERR_FILENO);
-        run_launch(line, command);
-        return err.text();
+        const std::optional<LaunchFailure> failure = run_launch(line, command);
+        std::string said = err.text();
+        if (failure) said += explain_to_user(*failure, "");
+        return said;
     });
 }
 
@@ -276,7 +353,9 @@ TEST_F(Launch, DirectoryThatMayNotBeEnteredRunsNothing) {
         error_output_of_unprivileged_launch(locked + "/rec 'x'", locked + "/rec");
     chmod(locked.c_str(), 0755);
     EXPECT_EQ(message, "sysdeck: cannot launch \"" + locked + "/rec\": the command directory \"" +
-                           locked + "\" may not be entered (Permission denied)\n");
+                           locked + "\" may not be entered (Permission denied)\n" +
+                           "Could not run \"" + locked + "/rec\": its folder \"" + locked +
+                           "\" cannot be entered (Permission denied).");
     EXPECT_FALSE(recorded());
 }
 
@@ -286,7 +365,10 @@ TEST_F(Launch, ShellThatCannotBeStartedIsReported) {
     const std::string message = error_output_of_unprivileged_launch(
         apps + "/rec 'x'", apps + "/rec", /*may_start_processes=*/false);
     EXPECT_EQ(message, "sysdeck: cannot launch \"" + apps + "/rec\": cannot start /bin/sh in \"" +
-                           apps + "\" (Resource temporarily unavailable)\n");
+                           apps + "\" (Resource temporarily unavailable)\n" + "Could not run \"" +
+                           apps +
+                           "/rec\": the shell /bin/sh could not be started (Resource temporarily "
+                           "unavailable).");
     EXPECT_FALSE(recorded());
 }
 

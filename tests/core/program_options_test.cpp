@@ -19,6 +19,7 @@ struct OptionsCase {
     std::string directory;
     std::string mistake;                 // empty: none
     std::vector<std::string> remaining;  // after argv[0]; checked when there is no answer
+    bool log = false;                    // --log was given
 };
 
 void PrintTo(const OptionsCase& c, std::ostream* out) { *out << c.name; }
@@ -40,6 +41,7 @@ TEST_P(ProgramOptionsTest, ReadsTheProgramsOwnOptionsAndLeavesTheRest) {
     EXPECT_EQ(options.start, c.start);
     EXPECT_EQ(options.directory, c.directory);
     EXPECT_EQ(options.mistake, c.mistake);
+    EXPECT_EQ(options.log, c.log);
     if (c.answer != Answer::none || !c.mistake.empty()) return;
     ASSERT_FALSE(options.remaining.empty());
     // The toolkit gets the very strings of argv, not copies, as QApplication expects.
@@ -74,6 +76,22 @@ INSTANTIATE_TEST_SUITE_P(
                     {}},
         OptionsCase{
             "UserFolder", {"--user-folder"}, Answer::none, StartFolder::per_user, "", "", {}},
+        OptionsCase{"Log", {"--log"}, Answer::none, StartFolder::working, "", "", {}, true},
+        OptionsCase{"DesktopEntrysLine",
+                    {"--user-folder", "--log"},
+                    Answer::none,
+                    StartFolder::per_user,
+                    "",
+                    "",
+                    {},
+                    true},
+        OptionsCase{"LogAfterTheEndOfOptionsIsLeft",
+                    {"--", "--log"},
+                    Answer::none,
+                    StartFolder::working,
+                    "",
+                    "",
+                    {"--", "--log"}},
         OptionsCase{"DirectoryAsNextWord",
                     {"--directory", "/data/games"},
                     Answer::none,

@@ -2,15 +2,17 @@
 # Black-box tests of the real program as the desktop and a new user meet it, each in a
 # fresh, empty HOME with the environment cleared:
 #   - --help, --version and a mistake in the options answer without a display and make
-#     no file; --help and the manual page name the same options;
+#     no file, also with --log; --help and the manual page name the same options;
 #   - without a display (or with one that cannot be opened) the program ends with status 1
-#     and one "sysdeck: " line, before any file is made, also for the per-user start;
+#     and one "sysdeck: " line, before any file is made, also for the per-user start and
+#     with --log;
 #   - the per-user start on the offscreen platform makes the XDG data folder and its
 #     settings, with XDG_DATA_HOME unset and set, and nothing else in HOME; unknown options
 #     change nothing; -C starts in the folder it names; -platform NAME reaches the toolkit;
 #   - the desktop entry's Exec line, run without a shell as a menu runs it, on a virtual X
 #     screen: the window shows with the entry's window class and an icon, Save writes the
-#     per-user settings, and closing the window ends the program with status 0.
+#     per-user settings, closing the window ends the program with status 0, and the
+#     output went to the private log in the XDG state folder.
 #
 #   desktop_start.sh PATH-TO-SYSDECK PATH-TO-CLOSE-WINDOW-HELPER SOURCE-DIR
 #
@@ -86,7 +88,7 @@ bash "$make_settings" >"$tmp/empty-map"
 
 echo "== answers without a display"
 fresh
-for option in --help -h --version; do
+for option in --help -h --version "--log --help"; do
     status=$(status_of run "$program" $option)
     [ "$status" = 0 ] || fail "$option ended with status $status"
     [ -s "$tmp/err" ] && fail "$option wrote to the error output"
@@ -149,6 +151,7 @@ while IFS='|' read -r env_words arguments reason; do
 done <<ROWS
 ||DISPLAY is not set
 |--user-folder|DISPLAY is not set
+|--user-folder --log|DISPLAY is not set
 |--directory $tmp|DISPLAY is not set
 DISPLAY=:$dead|--user-folder|the X display ":$dead" cannot be opened
 DISPLAY=:0|-display :$dead|the X display ":$dead" cannot be opened
@@ -275,9 +278,16 @@ wait_for ended || fail "the program did not end after its window was closed"
 status=0
 wait "$menu_pid" || status=$?
 [ "$status" = 0 ] || fail "the menu start ended with status $status"
-[ "$(contents "$tmp/home")" = "$private_tree" ] ||
-    fail "HOME holds more than the per-user folder: $(contents "$tmp/home")"
-grep -q '^sysdeck: ' "$tmp/err" && fail "the menu start reported a failure"
+# The entry's --log: both outputs went to the private log in the XDG state folder.
+log=$tmp/home/.local/state/sysdeck/sysdeck.log
+menu_tree="$private_tree
+./.local/state 700
+./.local/state/sysdeck 700
+./.local/state/sysdeck/sysdeck.log 600"
+[ "$(contents "$tmp/home" | sort)" = "$(sort <<<"$menu_tree")" ] ||
+    fail "HOME holds more than the per-user folder and the log: $(contents "$tmp/home")"
+[ -s "$tmp/out" ] || [ -s "$tmp/err" ] && fail "the menu start wrote outside its log"
+grep -q '^sysdeck: ' "$log" && fail "the menu start reported a failure: $(cat "$log")"
 
 if [ "$failures" -ne 0 ]; then
     echo "FAIL: $failures check(s) of the desktop start failed"

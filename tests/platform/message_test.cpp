@@ -1,7 +1,10 @@
-// Message fields: what FindInt32 answers for present, missing and short fields.
+// Message fields: what FindInt32 and FindString answer for present, missing and short
+// fields.
 #include "platform/Message.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -40,6 +43,28 @@ TEST(Message, FindInt32AnswersByNameAndIndex) {
     EXPECT_TRUE(message.IsEmpty());
     EXPECT_EQ(message.what, 1009u);
     EXPECT_TRUE(copy.HasInt32("index", 1));
+}
+
+// Texts are bytes, the first one of a name is found, and a copy keeps them.
+TEST(Message, FindStringGivesTheFirstTextByNameAsBytes) {
+    BMessage message(77);
+    const std::string bytes("a\0b \xff\n", 6);
+    ASSERT_EQ(message.AddString("text", bytes), B_OK);
+    ASSERT_EQ(message.AddString("text", "second"), B_OK);
+    ASSERT_EQ(message.AddInt32("text", 5), B_OK);  // an int32 of the same name is apart
+    std::string found = "untouched";
+    EXPECT_EQ(message.FindString("missing", &found), B_NAME_NOT_FOUND);
+    EXPECT_EQ(found, "untouched");
+    EXPECT_EQ(message.FindString("text", &found), B_OK);
+    EXPECT_EQ(found, bytes);
+
+    BMessage copy(message);
+    message.MakeEmpty();
+    EXPECT_TRUE(message.IsEmpty());
+    EXPECT_EQ(message.FindString("text", &found), B_NAME_NOT_FOUND);
+    ASSERT_EQ(copy.FindString("text", &found), B_OK);
+    EXPECT_EQ(found, bytes);
+    EXPECT_FALSE(copy.IsEmpty());
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ std::string CapturedOutput::text() {
     return read_file(file_);
 }
 
+std::string CapturedOutput::so_far() const { return read_file(file_); }
+
 void CapturedOutput::restore() {
     if (saved_ < 0) return;
     std::fflush(nullptr);

@@ -18,6 +18,8 @@ public:
 
     // Gives the descriptor back and gives everything written to it meanwhile.
     std::string text();
+    // What was written so far, while the capture goes on (for waiting on other threads).
+    std::string so_far() const;
 
 private:
     void restore();

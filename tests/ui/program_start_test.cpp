@@ -4,7 +4,8 @@
 // made only while the window is made; -C takes a relative folder from where the program
 // was started; a per-user folder that must first be made is made only after the toolkit
 // started, and then the settings are not read ahead; a folder that cannot be used is told
-// in the one line and the alert, and the program ends with status 1, making nothing.
+// in the one line and the alert, and the program ends with status 1, making nothing. With
+// --log the output goes to the per-user log.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -189,3 +190,48 @@ INSTANTIATE_TEST_SUITE_P(
                   "cannot make the folder \"{root}/data\": something that is not a folder is "
                   "there for the per-user folder"}),
     [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.what); });
+
+// With --log, what the program writes once it has started (here the child's reports and a
+// failure's "sysdeck: " line) lands in the per-user log, made private; without it, the
+// output stays where it was and no log is made.
+TEST(ProgramStartLog, SendsTheOutputToThePerUserLogOnlyWhenAsked) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool logged;
+        std::string line;  // what must be in the output, wherever it goes
+    };
+    const std::vector<Case> cases{
+        {{"--log", "-C", "ws"}, true, "row: Demo"},
+        {{"-C", "ws"}, false, "row: Demo"},
+        {{"--log", "-C", "gone"},
+         true,
+         "sysdeck: cannot work in the folder \"gone\" (named on the command line): No such file "
+         "or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.front());
+        Workspace workspace("", false);
+        named_folder_with_systems(workspace);
+        const std::string scratch = workspace.at("scratch");
+        fs::create_directory(scratch);
+        const std::string log = workspace.at("state/sysdeck/sysdeck.log");
+
+        const ChildRun run =
+            run_start_up(c.arguments, scratch, {"XDG_STATE_HOME=" + workspace.at("state")});
+
+        ASSERT_TRUE(WIFEXITED(run.status)) << run.err;
+        const std::string logged = read_file(log);
+        const std::string shown = run.out + run.err;
+        if (c.logged) {
+            EXPECT_NE(logged.find(c.line + "\n"), std::string::npos) << logged;
+            EXPECT_EQ(shown.find(c.line), std::string::npos) << shown;
+            EXPECT_EQ(fs::status(log).permissions(),
+                      fs::perms::owner_read | fs::perms::owner_write);
+            EXPECT_EQ(fs::status(workspace.at("state/sysdeck")).permissions(),
+                      fs::perms::owner_all);
+        } else {
+            EXPECT_NE(shown.find(c.line + "\n"), std::string::npos) << shown;
+            EXPECT_FALSE(fs::exists(workspace.at("state")));
+        }
+    }
+}

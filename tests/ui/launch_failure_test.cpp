@@ -1,0 +1,221 @@
+// A launch that could not run is told in the "Sysdeck Problem" alert and on the error
+// output; a program that ran is its own business. The launch threads tell the window by
+// message, so the alerts come in the window's message order, one at a time.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QWidget>
+#include <QtTest/QTest>
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "launcher_fixture.h"
+#include "platform/TestAccess.h"
+#include "tests/support/captured_output.h"
+#include "tests/support/files.h"
+#include "tests/support/toolkit_waiting.h"
+#include "ui/launch_messenger.h"
+
+using namespace sysdeck::test;
+
+namespace {
+
+// The alerts shown at this moment.
+int open_alerts() {
+    int open = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && qobject_cast<QDialog*>(widget) != nullptr) ++open;
+    }
+    return open;
+}
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// How often `part` occurs in `text`. The shells' own "not found" lines, written in pieces,
+// may run into Sysdeck's lines, which are whole but need not start a line.
+std::size_t count_of(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+class LaunchFailure : public LauncherTest {
+protected:
+    LaunchFailure() {
+        write_file(workspace.at("plain.sh"), "echo never\n");
+        chmod(workspace.at("plain.sh").c_str(), 0644);
+        write_script(workspace.at("fails.sh"), "exit 3\n");
+        write_script(workspace.at("killed.sh"), "kill -KILL $$\n");
+        for (const auto& [name, command] : kCommands)
+            systems.push_back({name, command, "", 0, texts + "/", ""});
+    }
+
+    // Selects the system `name` and double-clicks its first file, as the user does.
+    void launch_first_file_of(const std::string& name) {
+        const std::vector<std::string> names = w->rows("tl");
+        const auto row = std::find(names.begin(), names.end(), name) - names.begin();
+        w->click_row("tl", static_cast<int>(row));
+        w->double_click_row("t32", 0);
+    }
+
+    const std::string missing = workspace.at("no-such-program");
+    const std::vector<std::pair<std::string, std::string>> kCommands{
+        {"Bare", "rec.sh"},
+        {"Gone", workspace.at("gone/emu")},
+        {"Plain", workspace.at("plain.sh")},
+        {"Missing", missing},
+        {"Fails", workspace.at("fails.sh")},
+        {"Killed", workspace.at("killed.sh")},
+    };
+};
+
+// Each cause through the window: its alert (title, one "Ok", the line) and its one
+// "sysdeck: " line.
+TEST_F(LaunchFailure, EachCauseIsToldInAnAlertAndOnTheErrorOutput) {
+    struct Case {
+        std::string system;
+        std::string alert;
+        std::string line;
+    };
+    const std::string gone = workspace.at("gone/emu");
+    const std::string plain = workspace.at("plain.sh");
+    const std::vector<Case> cases{
+        {"Bare",
+         "Could not run \"rec.sh\": a Command needs its folder, for example /usr/bin/wc rather "
+         "than wc.",
+         "cannot launch \"rec.sh\": the command has no directory part"},
+        {"Gone",
+         "Could not run " + quoted(gone) + ": its folder " + quoted(workspace.at("gone")) +
+             " does not exist.",
+         "cannot launch " + quoted(gone) + ": the command directory " +
+             quoted(workspace.at("gone")) + " does not exist"},
+        {"Plain",
+         "Could not run " + quoted(plain) +
+             ": the program could not be executed; is it marked executable?",
+         "cannot launch " + quoted(plain) +
+             ": /bin/sh could not execute the program (exit status 126)"},
+        {"Missing", "Could not run " + quoted(missing) + ": the program was not found.",
+         "cannot launch " + quoted(missing) + ": /bin/sh found no such program (exit status 127)"},
+    };
+    ASSERT_NO_FATAL_FAILURE(open());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.system);
+        CapturedOutput errors(STDERR_FILENO);
+        launch_first_file_of(c.system);
+        EXPECT_TRUE(wait_handling_events([&] { return alerts->seen().size() == i + 1; }));
+        EXPECT_EQ(lines_starting(errors.text(), "sysdeck: "), std::vector<std::string>{c.line});
+        ASSERT_EQ(alerts->seen().size(), i + 1);
+        const SeenAlert& alert = alerts->seen().back();
+        EXPECT_EQ(alert.title, "Sysdeck Problem");
+        EXPECT_EQ(alert.text, c.alert);
+        EXPECT_EQ(alert.buttons, 1);
+        EXPECT_EQ(alert.first_button, "Ok");
+    }
+}
+
+// The launch thread's own body, run here to its end: whatever it posts is in the window's
+// queue when it returns. A program that ran gets nothing; the missing one shows that the
+// same call would have told a failure.
+TEST_F(LaunchFailure, AProgramThatRanAndFailedGetsNoAlert) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    struct Case {
+        std::string command;
+        std::size_t alerts;
+    };
+    const std::vector<Case> cases{
+        {workspace.at("fails.sh"), 0}, {workspace.at("killed.sh"), 0}, {missing, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const std::size_t before = alerts->seen().size();
+        CapturedOutput errors(STDERR_FILENO);
+        launch_and_tell(c.command + " '" + texts + "/one.txt'", c.command);
+        settle();
+        EXPECT_EQ(lines_starting(errors.text(), "sysdeck: ").size(), c.alerts);
+        EXPECT_EQ(alerts->seen().size(), before + c.alerts);
+    }
+}
+
+// Fifty Enter presses on a missing program, all queued before any is handled. The first
+// failure's alert waits until all fifty have failed; the other 49 come while it is open
+// and are told together in one more alert. Never two alerts at once, and the window
+// answers afterwards.
+TEST_F(LaunchFailure, FiftyFailuresAtOnceGiveOneAlertAtATime) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    CapturedOutput errors(STDERR_FILENO);
+    const std::string line =
+        "sysdeck: cannot launch " + quoted(missing) + ": /bin/sh found no such program";
+    int most_open = 0;
+    bool waited = false;
+    bool all_failed_while_open = false;
+    alerts.reset();
+    alerts = std::make_unique<AlertAnswerer>([&](const SeenAlert&) {
+        most_open = std::max(most_open, open_alerts());
+        if (waited) return;
+        waited = true;
+        all_failed_while_open = wait_until([&] { return count_of(errors.so_far(), line) == 50; });
+    });
+    const std::vector<std::string> names = w->rows("tl");
+    w->click_row(
+        "tl", static_cast<int>(std::find(names.begin(), names.end(), "Missing") - names.begin()));
+    w->click_row("t32", 0);
+    QWidget* files = platform::test::FocusWidgetOf(w->view("t32"));
+    files->setFocus(Qt::OtherFocusReason);
+    for (int i = 0; i < 50; ++i) QTest::keyClick(files, Qt::Key_Return);
+
+    EXPECT_TRUE(wait_handling_events([&] { return alerts->seen().size() >= 2; }));
+    settle();
+    EXPECT_TRUE(all_failed_while_open);
+    EXPECT_EQ(count_of(errors.text(), line), 50u);
+    ASSERT_EQ(alerts->seen().size(), 2u);
+    EXPECT_EQ(alerts->seen()[0].text,
+              "Could not run " + quoted(missing) + ": the program was not found.");
+    EXPECT_EQ(alerts->seen()[1].text,
+              "49 more launches could not run while the alert was open; their reasons are in "
+              "the error output.");
+    EXPECT_EQ(most_open, 1);
+    w->click_row("tl", 1);
+    EXPECT_EQ(w->text("sysname"), "Texts");
+}
+
+// A launch that fails while the alert of a failed rewrite is open is told after it, when
+// its message's turn comes.
+TEST_F(LaunchFailure, ComesAfterARewriteAlertThatIsAlreadyOpen) {
+    const std::string gate = workspace.at("gate");
+    const std::string gated = workspace.at("gated.sh");
+    write_script(gated, "i=0; while [ ! -e '" + gate + "' ] && [ $i -lt 600 ]; do sleep 0.05; " +
+                            "i=$((i+1)); done\n'" + missing + "'\n");
+    systems.push_back({"Gated", gated, "", 0, texts + "/", ""});
+    ASSERT_NO_FATAL_FAILURE(open());
+    CapturedOutput errors(STDERR_FILENO);
+    bool failed_while_open = false;
+    alerts.reset();
+    alerts = std::make_unique<AlertAnswerer>([&](const SeenAlert& seen) {
+        if (seen.text.find("settings") == std::string::npos) return;
+        write_file(gate, "");
+        failed_while_open = wait_until(
+            [&] { return lines_starting(errors.so_far(), "sysdeck: cannot launch").size() == 1; });
+    });
+    launch_first_file_of("Gated");
+    w->click_row("tl", 0);
+    std::filesystem::rename(workspace.at("settings"), workspace.at("settings.aside"));
+    write_file(workspace.at("settings"), "in the way");
+
+    w->click_save();
+
+    EXPECT_TRUE(wait_handling_events([&] { return alerts->seen().size() >= 2; }));
+    EXPECT_TRUE(failed_while_open);
+    ASSERT_EQ(alerts->seen().size(), 2u);
+    EXPECT_NE(alerts->seen()[0].text.find("settings"), std::string::npos) << alerts->seen()[0].text;
+    EXPECT_EQ(alerts->seen()[1].text,
+              "Could not run " + quoted(gated) + ": the program was not found.");
+    std::filesystem::remove(workspace.at("settings"));
+    std::filesystem::rename(workspace.at("settings.aside"), workspace.at("settings"));
+}
+
+}  // namespace
