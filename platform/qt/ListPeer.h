@@ -51,6 +51,8 @@ private:
     // The tooltip asked for at `help`'s place: the row's whole text when the row shows it
     // cut off, else none.
     void ShowWholeText(const QHelpEvent* help);
+    // Tells assistive technology that the focus is on the selected row, if there is one.
+    void TellFocusedRow();
 
     RowDelegate* fDelegate;
     TypeAhead fTypeAhead;

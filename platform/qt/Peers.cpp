@@ -12,6 +12,7 @@
 #include "platform/Font.h"
 #include "platform/ListView.h"
 #include "platform/Window.h"
+#include "platform/qt/Accessibility.h"
 
 namespace platform {
 
@@ -67,6 +68,7 @@ void EnsureToolkit() {
     QApplication::setPalette(palette);
     // Windows close only through the looper's quit path, never because the last one went.
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallAccessibility();
     const qreal points = QApplication::font().pointSizeF();
     SetPlainFontSize(points > 0 ? static_cast<float>(points) : 10.0f);
 }

@@ -1,9 +1,12 @@
-// Alerts answer with the index of the pressed button; Enter presses the last one.
+// Alerts answer with the index of the pressed button; Enter presses the last one, Escape the
+// only one. They show the icon of their type and open centred over their window.
 #include "platform/Alert.h"
 
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QtTest/QTest>
+#include <cstdlib>
 
 #include "form_window.h"
 #include "platform/StringItem.h"
@@ -162,6 +165,122 @@ TEST(Alert, AnAlertInsideAnotherTakesTheInput) {
     });
     EXPECT_EQ((new BAlert("Outer", "Text", "Ok", "Other"))->Go(), 0);
     EXPECT_EQ(inner, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Alert, EscapeAnswersWithTheOnlyButton) {
+    platform::test::WhenAlertShown([](QWidget* alert) {
+        QTest::keyClick(platform::test::AlertButton(alert, 0), Qt::Key_Escape);
+    });
+    EXPECT_EQ((new BAlert("About", "Text", "Ok"))->Go(), 0);
+}
+
+// The icon tells what the alert is: a failure warns, a notice informs.
+TEST(Alert, ShowsTheIconOfItsType) {
+    using platform::test::AlertIcon;
+    struct Case {
+        alert_type type;
+        AlertIcon icon;
+    } cases[] = {{B_WARNING_ALERT, AlertIcon::warning},
+                 {B_INFO_ALERT, AlertIcon::information},
+                 {B_STOP_ALERT, AlertIcon::critical},
+                 {B_EMPTY_ALERT, AlertIcon::none}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        AlertIcon shown = AlertIcon::other;
+        platform::test::PressAlertButtonWhenShown(
+            0, [&](QWidget* alert) { shown = platform::test::AlertIconOf(alert); });
+        (new BAlert("Sysdeck Problem", "Text", "Ok", nullptr, nullptr, B_WIDTH_AS_USUAL, c.type))
+            ->Go();
+        EXPECT_EQ(shown, c.icon);
+    }
+    // Made without a type, an alert informs.
+    AlertIcon shown = AlertIcon::other;
+    platform::test::PressAlertButtonWhenShown(
+        0, [&](QWidget* alert) { shown = platform::test::AlertIconOf(alert); });
+    (new BAlert("About", "Text", "Ok"))->Go();
+    EXPECT_EQ(shown, AlertIcon::information);
+}
+
+// An alert has neither a maximise nor a minimise button, keeps its size, and opens centred
+// over the window it answers for.
+TEST(Alert, OpensCentredOverItsWindowAtAFixedSize) {
+    sysdeck::test::FormWindow form;
+    ASSERT_TRUE(form.window->ShowAndActivate());
+    QWidget* top = platform::test::WidgetOf(form.window);
+    top->move(300, 200);
+    ASSERT_TRUE(
+        sysdeck::test::wait_handling_events([top] { return top->pos() == QPoint(300, 200); }));
+    QRect shown;
+    Qt::WindowFlags flags;
+    QSize least, most;
+    form.window->onMessage = [&](BMessage* message) {
+        if (message->what != 9) return;
+        platform::test::PressAlertButtonWhenShown(0, [&](QWidget* alert) {
+            shown = alert->frameGeometry();
+            flags = alert->windowFlags();
+            least = alert->minimumSize();
+            most = alert->maximumSize();
+        });
+        (new BAlert("About", "A text of some length, to make the alert wide.", "Ok"))->Go();
+    };
+    EXPECT_EQ(form.window->PostMessage(9), B_OK);
+    ASSERT_TRUE(form.window->Settle());
+    ASSERT_FALSE(shown.isEmpty());
+    const QPoint off = shown.center() - top->frameGeometry().center();
+    EXPECT_LE(std::abs(off.x()), 1) << "alert at " << shown.x() << "," << shown.y();
+    EXPECT_LE(std::abs(off.y()), 1) << "alert at " << shown.x() << "," << shown.y();
+    EXPECT_FALSE(flags & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+    EXPECT_EQ(least, most);
+    form.window->Quit();
+}
+
+// A key as the window system delivers it, with the time it was typed (milliseconds).
+void TypeAt(QWidget* to, Qt::Key key, const QString& text, quint64 when) {
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier, text);
+        event.setTimestamp(when);
+        QApplication::sendEvent(to, &event);
+    }
+}
+
+// Typing "gone two" into the systems list: the "g" selects "Gone", whose handler opens an
+// alert while the user is still typing. The rest of that burst was meant for the list, so
+// its Space does not answer the alert; a key after a pause does.
+TEST(Alert, KeysOfTheTypingThatOpenedItAreNotItsAnswer) {
+    sysdeck::test::FormWindow form;
+    for (const char* name : {"Gone", "Two"}) form.systems->AddItem(new BStringItem(name));
+    ASSERT_TRUE(form.window->ShowAndActivate());
+    const quint64 start = 5'000'000;
+    bool stillShownAfterTheBurst = false;
+    form.window->onMessage = [&](BMessage* message) {
+        if (message->what != 1009) return;
+        platform::test::WhenAlertShown([&](QWidget* alert) {
+            QWidget* ok = platform::test::AlertButton(alert, 0);
+            const QString rest = "one two";
+            for (int i = 0; i < rest.size(); ++i) {
+                const Qt::Key key =
+                    rest[i] == u' ' ? Qt::Key_Space : Qt::Key(rest[i].toUpper().unicode());
+                TypeAt(ok, key, rest.mid(i, 1), start + 150 * (i + 1));
+            }
+            stillShownAfterTheBurst = alert->isVisible();
+            // After a pause the user has seen the alert: Space answers it.
+            TypeAt(ok, Qt::Key_Space, " ", start + 150 * rest.size() + 2000);
+        });
+        (new BAlert("Invalid Folder Path", "Text", "Ok"))->Go();
+    };
+    TypeAt(platform::test::FocusWidgetOf(form.systems), Qt::Key_G, "g", start);
+    ASSERT_TRUE(
+        sysdeck::test::wait_handling_events([&] { return !form.window->received.empty(); }));
+    ASSERT_TRUE(form.window->Settle());
+    EXPECT_TRUE(stillShownAfterTheBurst);
+    EXPECT_EQ(platform::test::ActiveAlert(), nullptr);
+    EXPECT_EQ(form.window->received, (std::vector<sysdeck::test::Received>{{1009, 0}}));
+    while (form.systems->CountItems() > 0) delete form.systems->RemoveItem(int32(0));
+    form.window->Quit();
 }
 
 }  // namespace
