@@ -67,10 +67,12 @@ BTextControl::BTextControl(BRect frame, const char* name, const char* label, con
     platform::TextControlPeer* peer = TextOf(this);
     peer->control->ShowLabel(QString::fromUtf8(Label()));
     SetText(text);
-    // Only the user's typing counts as an edit; SetText does not emit textEdited.
-    QObject::connect(peer->control->edit, &QLineEdit::textEdited, peer->control,
+    // Only the user's typing counts as an edit; SetText does not emit textEdited. The field
+    // itself receives: a receiver elsewhere is told to assistive technology as a widget
+    // the field controls.
+    QObject::connect(peer->control->edit, &QLineEdit::textEdited, peer->control->edit,
                      [this](const QString&) { fEdited = true; });
-    QObject::connect(peer->control->edit, &QLineEdit::returnPressed, peer->control,
+    QObject::connect(peer->control->edit, &QLineEdit::returnPressed, peer->control->edit,
                      [this]() { (void)Invoke(); });
     peer->FitHeight();
     peer->control->Arrange();

@@ -117,6 +117,8 @@ TEST(Accessible, EachTextFieldIsLabelledByItsLabel) {
         const auto labelled = labels.first().first->relations(QAccessible::Labelled);
         ASSERT_EQ(labelled.size(), 1);
         EXPECT_EQ(labelled.first().first, field);
+        // The field controls nothing else a reader would mention.
+        EXPECT_TRUE(field->relations(QAccessible::Controlled).isEmpty());
     }
     form.window->Quit();
 }
