@@ -43,6 +43,9 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override {
         if (hint == QStyle::SH_MenuBar_AltKeyNavigation) return 1;
+        // Menu titles open with Alt and their first letter, but read as they are written,
+        // without an underlined letter.
+        if (hint == QStyle::SH_UnderlineShortcut) return 0;
         return QProxyStyle::styleHint(hint, option, widget, returned);
     }
 };

@@ -214,6 +214,23 @@ TEST(WindowKeyboard, F10AndAltWithTheTitlesFirstLetterOpenTheMenu) {
     }
 }
 
+// The menu's title looks as it did before it had a mnemonic: no letter is underlined.
+TEST(WindowLook, MenuTitleReadsAsWritten) {
+    FormWindow form;
+    ASSERT_TRUE(form.window->ShowAndActivate());
+    auto* qbar = qobject_cast<QMenuBar*>(platform::test::WidgetOf(form.bar));
+    ASSERT_NE(qbar, nullptr);
+    QMenu* menu = qbar->actions().first()->menu();
+    const QString withMnemonic = menu->title();
+    ASSERT_NE(withMnemonic, "File");
+    const QImage shown = qbar->grab().toImage();
+    menu->setTitle("File");
+    const QImage plain = qbar->grab().toImage();
+    menu->setTitle(withMnemonic);
+    EXPECT_EQ(shown, plain);
+    form.window->Quit();
+}
+
 // Ctrl+Q asks the window's QuitRequested, as "Quit" does, from whichever view has the focus.
 TEST(WindowKeyboard, CtrlQAsksQuitRequested) {
     FormWindow form;
