@@ -30,6 +30,9 @@ ListWidget::ListWidget(ListModel* model) : fDelegate(new RowDelegate(this)) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
+// Typing into a list that is gone opens nothing more.
+ListWidget::~ListWidget() { TypingBurst::End(); }
+
 int ListWidget::SelectedRow() const {
     const QModelIndexList rows = selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();
@@ -87,6 +90,24 @@ bool IsTyping(const QKeyEvent* event) {
     return true;
 }
 
+// A key that only changes what the next key types.
+bool IsModifier(const QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_CapsLock:
+        case Qt::Key_Mode_switch:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 bool ListWidget::TypeToFind(const QString& typed, std::uint64_t when) {
@@ -107,6 +128,7 @@ void ListWidget::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (!IsModifier(event)) TypingBurst::End();
     const int count = model()->rowCount();
     const int selected = SelectedRow();
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -154,6 +176,7 @@ void ListWidget::mousePressEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
+    TypingBurst::End();
     setFocus(Qt::MouseFocusReason);
     const QModelIndex index = indexAt(event->position().toPoint());
     SelectByUser(index.isValid() ? index.row() : -1);

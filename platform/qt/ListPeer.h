@@ -18,6 +18,7 @@ namespace platform {
 class ListWidget : public QListView {
 public:
     explicit ListWidget(ListModel* model);
+    ~ListWidget() override;
 
     BListView* owner = nullptr;
 

@@ -75,6 +75,8 @@ bool TypingBurst::Continues(std::uint64_t when) {
     return burst.going;
 }
 
+void TypingBurst::End() { CurrentBurst() = Burst{}; }
+
 int TypeAhead::Type(std::string_view typed, std::uint64_t when, const std::vector<BListItem*>& rows,
                     int selected) {
     // A clock that went back (keys from two sources) counts as a pause.

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QtTest/QTest>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "form_window.h"
 #include "platform/StringItem.h"
@@ -249,38 +251,59 @@ void TypeAt(QWidget* to, Qt::Key key, const QString& text, quint64 when) {
 
 // Typing "gone two" into the systems list: the "g" selects "Gone", whose handler opens an
 // alert while the user is still typing. The rest of that burst was meant for the list, so
-// its Space does not answer the alert; a key after a pause does.
+// its Space does not answer the alert; a key after a pause does. A key that is not typing
+// ends the burst at once.
 TEST(Alert, KeysOfTheTypingThatOpenedItAreNotItsAnswer) {
-    sysdeck::test::FormWindow form;
-    for (const char* name : {"Gone", "Two"}) form.systems->AddItem(new BStringItem(name));
-    ASSERT_TRUE(form.window->ShowAndActivate());
-    const quint64 start = 5'000'000;
-    bool stillShownAfterTheBurst = false;
-    form.window->onMessage = [&](BMessage* message) {
-        if (message->what != 1009) return;
-        platform::test::WhenAlertShown([&](QWidget* alert) {
-            QWidget* ok = platform::test::AlertButton(alert, 0);
-            const QString rest = "one two";
-            for (int i = 0; i < rest.size(); ++i) {
-                const Qt::Key key =
-                    rest[i] == u' ' ? Qt::Key_Space : Qt::Key(rest[i].toUpper().unicode());
-                TypeAt(ok, key, rest.mid(i, 1), start + 150 * (i + 1));
-            }
-            stillShownAfterTheBurst = alert->isVisible();
-            // After a pause the user has seen the alert: Space answers it.
-            TypeAt(ok, Qt::Key_Space, " ", start + 150 * rest.size() + 2000);
-        });
-        (new BAlert("Invalid Folder Path", "Text", "Ok"))->Go();
+    struct Case {
+        const char* what;
+        std::vector<std::pair<Qt::Key, QString>> toTheList;  // keys 50 ms apart
+        QString toTheAlert;                                  // keys 150 ms apart, then
+        quint64 pause;                                       // a Space this much later
+        bool burstIgnored;
+    } cases[] = {
+        {"typing on", {{Qt::Key_G, "g"}}, "one two", 2000, true},
+        {"an arrow after typing", {{Qt::Key_X, "x"}, {Qt::Key_Down, ""}}, "", 0, false},
     };
-    TypeAt(platform::test::FocusWidgetOf(form.systems), Qt::Key_G, "g", start);
-    ASSERT_TRUE(
-        sysdeck::test::wait_handling_events([&] { return !form.window->received.empty(); }));
-    ASSERT_TRUE(form.window->Settle());
-    EXPECT_TRUE(stillShownAfterTheBurst);
-    EXPECT_EQ(platform::test::ActiveAlert(), nullptr);
-    EXPECT_EQ(form.window->received, (std::vector<sysdeck::test::Received>{{1009, 0}}));
-    while (form.systems->CountItems() > 0) delete form.systems->RemoveItem(int32(0));
-    form.window->Quit();
+    quint64 start = 5'000'000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start += 100'000;
+        sysdeck::test::FormWindow form;
+        for (const char* name : {"Gone", "Two"}) form.systems->AddItem(new BStringItem(name));
+        ASSERT_TRUE(form.window->ShowAndActivate());
+        bool shownAfterTheBurst = false;
+        bool answeredBySpace = false;
+        form.window->onMessage = [&](BMessage* message) {
+            if (message->what != 1009) return;
+            platform::test::WhenAlertShown([&](QWidget* alert) {
+                QWidget* ok = platform::test::AlertButton(alert, 0);
+                quint64 when = start + 50 * c.toTheList.size();
+                for (const QChar typed : c.toTheAlert) {
+                    when += 150;
+                    const Qt::Key key =
+                        typed == u' ' ? Qt::Key_Space : Qt::Key(typed.toUpper().unicode());
+                    TypeAt(ok, key, typed, when);
+                }
+                shownAfterTheBurst = alert->isVisible();
+                TypeAt(ok, Qt::Key_Space, " ", when + 150 + c.pause);
+                answeredBySpace = !alert->isVisible();
+                if (!answeredBySpace) QTest::mouseClick(ok, Qt::LeftButton);
+            });
+            (new BAlert("Invalid Folder Path", "Text", "Ok"))->Go();
+        };
+        for (size_t i = 0; i < c.toTheList.size(); ++i) {
+            TypeAt(platform::test::FocusWidgetOf(form.systems), c.toTheList[i].first,
+                   c.toTheList[i].second, start + 50 * i);
+        }
+        ASSERT_TRUE(
+            sysdeck::test::wait_handling_events([&] { return !form.window->received.empty(); }));
+        ASSERT_TRUE(form.window->Settle());
+        EXPECT_TRUE(shownAfterTheBurst);
+        EXPECT_TRUE(answeredBySpace);
+        EXPECT_EQ(form.window->received, (std::vector<sysdeck::test::Received>{{1009, 0}}));
+        while (form.systems->CountItems() > 0) delete form.systems->RemoveItem(int32(0));
+        form.window->Quit();
+    }
 }
 
 }  // namespace
