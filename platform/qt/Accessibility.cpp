@@ -11,13 +11,18 @@ namespace {
 const char kRoleProperty[] = "platform_accessible_role";
 
 // Asked before the toolkit's own factories, for each class of `object` from the most
-// derived one up: a widget that carries a role of ours answers at its own class.
-QAccessibleInterface* RoleFactory(const QString&, QObject* object) {
+// derived one up: a widget that carries a role of ours answers at its own class. The
+// divider between a splitter's panes, a role the accessibility bus does not know, is
+// told as the separator it is.
+QAccessibleInterface* RoleFactory(const QString& className, QObject* object) {
     if (object == nullptr || !object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("QSplitterHandle")) {
+        return new QAccessibleWidget(widget, QAccessible::Separator);
+    }
     const QVariant role = object->property(kRoleProperty);
     if (!role.isValid()) return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object),
-                                 static_cast<QAccessible::Role>(role.toInt()));
+    return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
 }
 
 // The lists of the launcher's window, by their view names: the stored systems and the

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QSplitterHandle>
 #include <QtTest/QTest>
 #include <string>
 #include <vector>
@@ -84,6 +85,15 @@ TEST(Accessible, EveryControlHasItsRoleAndName) {
         QAccessibleInterface* scroll = Accessible(platform::test::WidgetOf(frame));
         ASSERT_NE(scroll, nullptr);
         EXPECT_EQ(scroll->role(), QAccessible::Pane) << frame->Name();
+    }
+
+    // The dividers between the panes are separators.
+    for (const BView* splitter : {form.split, form.split2}) {
+        const auto handles = platform::test::WidgetOf(splitter)->findChildren<QSplitterHandle*>();
+        ASSERT_FALSE(handles.isEmpty());
+        for (QSplitterHandle* handle : handles) {
+            EXPECT_EQ(Accessible(handle)->role(), QAccessible::Separator) << splitter->Name();
+        }
     }
 
     // The menu bar holds "File", whose menu holds the items.
