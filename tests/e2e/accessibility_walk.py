@@ -9,6 +9,7 @@
 #   - Down selects the first system, whose row is then selected and focused; its missing
 #     folder opens an alert, which is an alert with its text; Escape answers it;
 #   - Down again lists the next system's files in "Files";
+#   - F10, and Alt+F, open the "File" menu, and Escape closes it;
 #   - Ctrl+Q ends the program (the shell script checks how).
 #
 #   accessibility_walk.py
@@ -127,7 +128,7 @@ def check_tree(app, window):
     items = [n.name for n in descendants(menu) if n.getRoleName() == "menu item" and n != menu]
     if items != ["Remove System", "About", "Quit"]:
         raise Failure(f"the File menu holds {items}")
-    return systems, files
+    return systems, files, menu
 
 
 def row_named(listing, name):
@@ -151,7 +152,8 @@ def shown_alert(app):
 
 def main():
     app, window = wait_for(f"a window titled {TITLE!r} on the accessibility bus", find_window)
-    systems, files = wait_for("the window's views on the accessibility bus", lambda: check_tree(app, window))
+    systems, files, menu = wait_for("the window's views on the accessibility bus",
+                                    lambda: check_tree(app, window))
     print("tree: lists, fields with their labels, check box, button, menu")
 
     wait_for("the systems list to have the focus", lambda: has(systems, pyatspi.STATE_FOCUSED))
@@ -178,6 +180,17 @@ def main():
     except Failure as failure:
         raise Failure(f"{failure}; it holds {seen}, {files.childCount} children")
     print("selection: rows selected and focused, files listed")
+
+    def menu_shown():
+        popups = [n for n in descendants(menu) if n.getRoleName() == "popup menu"]
+        return any(has(popup, pyatspi.STATE_SHOWING) for popup in popups)
+
+    for opening in ("F10", "alt+f"):
+        keys(opening)
+        wait_for(f"{opening} to open the File menu", menu_shown)
+        keys("Escape")
+        wait_for(f"Escape to close the File menu opened by {opening}", lambda: not menu_shown())
+    print("menu: F10 and Alt+F open File")
 
     keys("ctrl+q")
 

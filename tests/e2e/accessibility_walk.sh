@@ -57,4 +57,4 @@ start_program
 closing=yes
 expect_clean_end "Ctrl+Q"
 same_bytes "$tmp/initial" "$workspace/settings/systems.cfg" || fail "the walk changed the settings file"
-echo "PASS: accessibility walk (tree, labels, selection, alert, Escape, Ctrl+Q)"
+echo "PASS: accessibility walk (tree, labels, selection, alert, Escape, F10, Alt+F, Ctrl+Q)"
