@@ -9,6 +9,7 @@
 
 #include "platform/qt/AlertDialog.h"
 #include "platform/qt/Peers.h"
+#include "platform/qt/WindowPeer.h"
 
 namespace {
 
@@ -23,6 +24,15 @@ QStyle::StandardPixmap IconOf(alert_type type) {
         default:
             return QStyle::SP_MessageBoxInformation;
     }
+}
+
+// The window the alert belongs to: the active one, or else the program's first shown window.
+QWidget* WindowToAnswerFor() {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && dynamic_cast<platform::WindowPeer*>(top) != nullptr) return top;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -50,6 +60,7 @@ int32 BAlert::Go() {
     auto* top = new QHBoxLayout();
     if (fType != B_EMPTY_ALERT) {
         auto* icon = new QLabel();
+        icon->setObjectName("icon");
         const int size = dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
         icon->setPixmap(dialog.style()->standardIcon(IconOf(fType)).pixmap(size, size));
         icon->setAlignment(Qt::AlignTop);
@@ -60,6 +71,8 @@ int32 BAlert::Go() {
     dialog.text->setTextFormat(Qt::PlainText);
     dialog.text->setWordWrap(true);
     dialog.text->setMinimumWidth(240);
+    // Read out with the alert's title when it opens.
+    dialog.setAccessibleDescription(dialog.text->text());
     top->addWidget(dialog.text, 1);
     column->addLayout(top);
 
@@ -89,7 +102,7 @@ int32 BAlert::Go() {
         dialog.buttons.back()->setFocus(Qt::OtherFocusReason);
     }
 
-    QPointer<QWidget> before = QApplication::activeWindow();
+    QPointer<QWidget> before = WindowToAnswerFor();
     const int answer = dialog.buttons.empty() ? -1 : dialog.Run(before);
     // The window that was active before takes the keyboard again, as after any dialog, so
     // that its shortcuts and focus work at once (the offscreen desktop does not do it).

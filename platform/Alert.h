@@ -1,8 +1,11 @@
 // A modal alert: a text and up to three buttons, left to right in the order given; the
 // last button is the default one and answers Enter. Go() shows it, waits for a button
 // while the windows keep repainting (their queued messages wait until the handler that
-// called Go returns), then deletes the alert. The alert has no close box and Escape does
-// nothing, so Go() always answers with a button.
+// called Go returns), then deletes the alert. The alert has no close box, so Go() always
+// answers with a button; Escape presses the button of an alert that has only one. The
+// alert opens centred over the active window, without maximise or minimise buttons, with
+// the icon of its type. Keys still being typed into a list when the alert opens (a row
+// found by its first letters may open one) are not taken as its answer.
 #pragma once
 
 #include <string>

@@ -6,6 +6,7 @@
 #include "platform/ListItem.h"
 #include "platform/Message.h"
 #include "platform/Window.h"
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/ListPeer.h"
 
 namespace {
@@ -20,6 +21,7 @@ BListView::BListView(BRect frame, const char* name, list_view_type, uint32 resiz
                      uint32 flags)
     : BView(frame, name, resizingMode, flags, new platform::ListPeer()) {
     ListOf(this)->list->owner = this;
+    ListOf(this)->list->setAccessibleName(platform::AccessibleListName(name));
 }
 
 BListView::~BListView() {

@@ -8,7 +8,11 @@
 BMenu::BMenu(const char* title)
     : fPeer(new platform::MenuPeer), fTitle(title != nullptr ? title : "") {
     platform::EnsureToolkit();
-    fPeer->menu = new QMenu(QString::fromUtf8(fTitle));
+    // The title's first letter is its mnemonic: Alt and that letter open the menu. Any "&"
+    // of the title itself is shown as it is.
+    QString shown = QString::fromUtf8(fTitle).replace(u'&', QStringLiteral("&&"));
+    if (!shown.isEmpty() && shown.front().isLetterOrNumber()) shown.prepend(u'&');
+    fPeer->menu = new QMenu(shown);
     fPeer->menu->setObjectName(QString::fromUtf8(fTitle));
 }
 

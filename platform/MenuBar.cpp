@@ -1,6 +1,8 @@
 #include "platform/MenuBar.h"
 
+#include <QKeySequence>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include "platform/Menu.h"
 #include "platform/qt/MenuPeers.h"
@@ -15,6 +17,13 @@ struct MenuBarPeer : platform::ViewPeer {
         platform::EnsureToolkit();
         auto* bar = new QMenuBar();
         bar->setNativeMenuBar(false);  // a bar inside the window, where the views expect it
+        // F10 opens the first menu, as on the desktops; Alt and a menu's letter open that
+        // menu (Menu.cpp).
+        auto* open = new QShortcut(QKeySequence(Qt::Key_F10), bar);
+        open->setContext(Qt::WindowShortcut);
+        QObject::connect(open, &QShortcut::activated, bar, [bar] {
+            if (!bar->actions().isEmpty()) bar->setActiveAction(bar->actions().first());
+        });
         return bar;
     }
     int LeastHeight() const override { return widget->sizeHint().height(); }

@@ -3,11 +3,51 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QListView>
+#include <QPainter>
+#include <QPointer>
 #include <QStyle>
 
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/Peers.h"
 
 namespace {
+
+// The frame around a target. While the target has the keyboard focus, the frame is drawn in
+// the highlight colour, so that a focused list shows it as a focused text field does.
+class ScrollFrame : public QFrame {
+public:
+    ScrollFrame() {
+        // A plain container to assistive technology, not a window frame of its own.
+        platform::SetAccessibleRole(this, QAccessible::Pane);
+    }
+
+    void Watch(QWidget* target) {
+        fTarget = target;
+        target->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == fTarget &&
+            (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+            update();
+        }
+        return false;
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        QFrame::paintEvent(event);
+        if (fTarget == nullptr || !fTarget->hasFocus() || frameWidth() <= 0) return;
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Active, QPalette::Highlight));
+        for (int edge = 0; edge < frameWidth(); ++edge) {
+            painter.drawRect(rect().adjusted(edge, edge, -1 - edge, -1 - edge));
+        }
+    }
+
+private:
+    QPointer<QWidget> fTarget;
+};
 
 // A frame whose one child, the target, fills it through a layout.
 struct ScrollPeer : platform::ViewPeer {
@@ -15,7 +55,7 @@ struct ScrollPeer : platform::ViewPeer {
 
     static QWidget* MakeFrame() {
         platform::EnsureToolkit();
-        auto* frame = new QFrame();
+        auto* frame = new ScrollFrame();
         auto* layout = new QGridLayout(frame);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
@@ -25,6 +65,7 @@ struct ScrollPeer : platform::ViewPeer {
     void AttachChild(BView* child) override {
         QWidget* target = Of(child)->widget;
         static_cast<QGridLayout*>(widget->layout())->addWidget(target, 0, 0);
+        static_cast<ScrollFrame*>(widget.data())->Watch(target);
         target->show();
     }
 };

@@ -38,6 +38,9 @@ void ClickCloseBox(const BWindow* window);
 // Makes the toolkit's font `points` large, as a desktop's font setting does before the
 // program starts: the views made from then on are laid out for it. Gives the size it had.
 double UseToolkitFont(double points);
+// Makes the toolkit behave as when a screen reader listens (or stop): only then does it make
+// the accessibility events of item views, among others.
+void SetAssistiveTechnologyListening(bool listening);
 
 // The alert now shown by BAlert::Go, or null.
 QWidget* ActiveAlert();
@@ -45,6 +48,9 @@ QWidget* ActiveAlert();
 QAbstractButton* AlertButton(QWidget* alert, int index);
 // The alert's text as shown.
 QString AlertText(QWidget* alert);
+// The icon an alert shows, told from the style's icons by its picture.
+enum class AlertIcon { none, information, question, warning, critical, other };
+AlertIcon AlertIconOf(QWidget* alert);
 
 // Once an alert is shown (polled from the event loop, so this may be called before Go),
 // calls `act` with it; `act` answers it, with QTest events for example.

@@ -10,8 +10,15 @@ namespace platform {
 TextControlWidget::TextControlWidget() : label(new QLabel(this)), edit(new QLineEdit(this)) {
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The label names the entry field to assistive technology (and labels it).
+    label->setBuddy(edit);
     setFocusProxy(edit);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void TextControlWidget::ShowLabel(const QString& text) {
+    // A label with a buddy would take "&" for a mnemonic; the label shows it as it is.
+    label->setText(QString(text).replace(u'&', QStringLiteral("&&")));
 }
 
 void TextControlWidget::Arrange() {
@@ -57,12 +64,14 @@ BTextControl::BTextControl(BRect frame, const char* name, const char* label, con
     : BControl(frame, name, label, message, resizingMode, flags, new platform::TextControlPeer()),
       fDivider(0) {
     platform::TextControlPeer* peer = TextOf(this);
-    peer->control->label->setText(QString::fromUtf8(Label()));
+    peer->control->ShowLabel(QString::fromUtf8(Label()));
     SetText(text);
-    // Only the user's typing counts as an edit; SetText does not emit textEdited.
-    QObject::connect(peer->control->edit, &QLineEdit::textEdited, peer->control,
+    // Only the user's typing counts as an edit; SetText does not emit textEdited. The field
+    // itself receives: a receiver elsewhere is told to assistive technology as a widget
+    // the field controls.
+    QObject::connect(peer->control->edit, &QLineEdit::textEdited, peer->control->edit,
                      [this](const QString&) { fEdited = true; });
-    QObject::connect(peer->control->edit, &QLineEdit::returnPressed, peer->control,
+    QObject::connect(peer->control->edit, &QLineEdit::returnPressed, peer->control->edit,
                      [this]() { (void)Invoke(); });
     peer->FitHeight();
     peer->control->Arrange();
@@ -97,6 +106,6 @@ float BTextControl::Divider() const { return fDivider; }
 
 void BTextControl::SetLabel(const char* label) {
     BControl::SetLabel(label);
-    TextOf(this)->control->label->setText(QString::fromUtf8(Label()));
+    TextOf(this)->control->ShowLabel(QString::fromUtf8(Label()));
     TextOf(this)->FitHeight();
 }

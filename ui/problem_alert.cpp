@@ -7,7 +7,9 @@
 
 void tell_problem(const std::string& reason) {
     sysdeck::report_failure(reason);
-    (new BAlert("Sysdeck Problem", reason.c_str(), "Ok"))->Go();
+    (new BAlert("Sysdeck Problem", reason.c_str(), "Ok", nullptr, nullptr, B_WIDTH_AS_USUAL,
+                B_WARNING_ALERT))
+        ->Go();
 }
 
 void end_start_up(const std::string& reason) {

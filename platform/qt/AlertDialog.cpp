@@ -3,9 +3,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QLayout>
 #include <QMetaObject>
+#include <QScreen>
 #include <QWindow>
 #include <algorithm>
+
+#include "platform/qt/Accessibility.h"
+#include "platform/qt/TypeAhead.h"
 
 namespace platform {
 namespace {
@@ -58,8 +64,17 @@ bool IsPartOf(const QObject* receiver, const AlertDialog* alert) {
     return false;
 }
 
+// Whether `event`, a key meant for an alert, is one of the keys typed into a list in the
+// burst during which the alert opened: the user typed it for the list, not as an answer.
+bool IsTypedForTheList(QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    return TypingBurst::Continues(key->timestamp() != 0 ? key->timestamp() : KeyTimeNow());
+}
+
 // Installed on the application while an alert waits: input that is not the innermost
-// alert's is dropped, and a window that becomes active hands the keyboard back to it.
+// alert's is dropped, and so are the keys of a burst of typing that opened the alert; a
+// window that becomes active hands the keyboard back to the alert.
 class InputGuard : public QObject {
 public:
     bool eventFilter(QObject* receiver, QEvent* event) override {
@@ -76,7 +91,8 @@ public:
                 Qt::QueuedConnection);
             return false;
         }
-        if (!IsUserInput(event->type()) || IsPartOf(receiver, alert)) return false;
+        if (!IsUserInput(event->type())) return false;
+        if (IsPartOf(receiver, alert)) return IsTypedForTheList(event);
         // Taken here: no shortcut of the window behind the alert may fire.
         if (event->type() == QEvent::ShortcutOverride) event->accept();
         return true;
@@ -88,6 +104,30 @@ public:
 AlertDialog::AlertDialog()
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("alert");
+    // Heard as an alert: its title and text are read out when it opens.
+    SetAccessibleRole(this, QAccessible::AlertMessage);
+}
+
+void AlertDialog::PlaceOver(QWidget* over) {
+    // As large as its text and buttons need and no larger: the window manager then offers
+    // no maximise button, and the transient parent no minimise button.
+    if (layout() != nullptr) layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (over == nullptr) return;
+    // Kept above the window it answers for by the window manager; where windows cannot
+    // place themselves (Wayland), this is also what centres it over that window.
+    winId();
+    if (over->windowHandle() != nullptr) windowHandle()->setTransientParent(over->windowHandle());
+    QRect placed(QPoint(0, 0), frameGeometry().size());
+    placed.moveCenter(over->frameGeometry().center());
+    if (QScreen* screen = over->screen()) {
+        const QRect room = screen->availableGeometry();
+        placed.moveLeft(
+            std::max(room.left(), std::min(placed.left(), room.right() - placed.width())));
+        placed.moveTop(
+            std::max(room.top(), std::min(placed.top(), room.bottom() - placed.height())));
+    }
+    move(placed.topLeft());
 }
 
 int AlertDialog::Run(QWidget* over) {
@@ -96,11 +136,7 @@ int AlertDialog::Run(QWidget* over) {
     if (WaitingAlerts().empty()) qApp->installEventFilter(guard);
     WaitingAlerts().push_back(this);
 
-    // Kept above the window it answers for by the window manager.
-    winId();
-    if (over != nullptr && over->windowHandle() != nullptr) {
-        windowHandle()->setTransientParent(over->windowHandle());
-    }
+    PlaceOver(over);
     QEventLoop loop;
     connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
     show();
@@ -120,8 +156,11 @@ AlertDialog* AlertDialog::Waiting() {
     return WaitingAlerts().empty() ? nullptr : WaitingAlerts().back();
 }
 
-// Escape is no answer: an alert is answered with one of its buttons.
-void AlertDialog::reject() {}
+// Escape answers an alert of one button with that button; an alert that offers a choice
+// is answered with one of its buttons only.
+void AlertDialog::reject() {
+    if (buttons.size() == 1) done(0);
+}
 
 void AlertDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
 

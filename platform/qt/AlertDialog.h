@@ -1,10 +1,12 @@
 // The Qt side of an alert: a dialog with a text and a row of buttons. It closes only
-// through a button, whose index becomes the dialog's result.
+// through a button, whose index becomes the dialog's result (Escape presses the one button
+// of an alert that has one). It opens centred over the window it answers for.
 //
 // While Run() waits, the user can answer only the alert: every other window's mouse and
 // key input is dropped, as for a modal dialog. The toolkit's own modality is not used: it
 // also drops the window manager's close requests for the windows it blocks, and a window
-// must get those, to handle them after the alert, in the order they came.
+// must get those, to handle them after the alert, in the order they came. Keys typed into
+// a list in the burst of typing during which the alert opened are dropped as well.
 #pragma once
 
 #include <QDialog>
@@ -34,6 +36,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Fixes the alert's size and centres it over `over` (null: where it is).
+    void PlaceOver(QWidget* over);
 };
 
 }  // namespace platform

@@ -1,12 +1,12 @@
 #include "platform/qt/ListPeer.h"
 
+#include <QAccessible>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QToolTip>
 #include <algorithm>
-#include <chrono>
 
 #include "platform/ListView.h"
 #include "platform/StringItem.h"
@@ -29,6 +29,9 @@ ListWidget::ListWidget(ListModel* model) : fDelegate(new RowDelegate(this)) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
+
+// Typing into a list that is gone opens nothing more.
+ListWidget::~ListWidget() { TypingBurst::End(); }
 
 int ListWidget::SelectedRow() const {
     const QModelIndexList rows = selectionModel()->selectedRows();
@@ -75,13 +78,6 @@ int ListWidget::RowsPerPage() const { return std::max(1, viewport()->height() / 
 
 namespace {
 
-// Milliseconds on the steady clock, for typed text that carries no time of its own.
-std::uint64_t Now() {
-    const auto since = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
-}
-
 // Text that a key types: printable characters, with at most Shift (or the keyboard's
 // third level) held. Keys with Ctrl, Alt or Meta are shortcuts and menus, not typing.
 bool IsTyping(const QKeyEvent* event) {
@@ -94,6 +90,24 @@ bool IsTyping(const QKeyEvent* event) {
     return true;
 }
 
+// A key that only changes what the next key types.
+bool IsModifier(const QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_CapsLock:
+        case Qt::Key_Mode_switch:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 bool ListWidget::TypeToFind(const QString& typed, std::uint64_t when) {
@@ -102,6 +116,7 @@ bool ListWidget::TypeToFind(const QString& typed, std::uint64_t when) {
     const QByteArray bytes = typed.toUtf8();
     const int row = fTypeAhead.Type(std::string_view(bytes.constData(), bytes.size()), when,
                                     static_cast<ListModel*>(model())->items, SelectedRow());
+    TypingBurst::Took(when);
     if (row >= 0) SelectByUser(row);
     return true;
 }
@@ -109,10 +124,11 @@ bool ListWidget::TypeToFind(const QString& typed, std::uint64_t when) {
 void ListWidget::keyPressEvent(QKeyEvent* event) {
     if (IsTyping(event)) {
         // Events made by the window system carry the time of the key; others have none.
-        TypeToFind(event->text(), event->timestamp() != 0 ? event->timestamp() : Now());
+        TypeToFind(event->text(), event->timestamp() != 0 ? event->timestamp() : KeyTimeNow());
         event->accept();
         return;
     }
+    if (!IsModifier(event)) TypingBurst::End();
     const int count = model()->rowCount();
     const int selected = SelectedRow();
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -160,6 +176,7 @@ void ListWidget::mousePressEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
+    TypingBurst::End();
     setFocus(Qt::MouseFocusReason);
     const QModelIndex index = indexAt(event->position().toPoint());
     SelectByUser(index.isValid() ? index.row() : -1);
@@ -190,12 +207,29 @@ void ListWidget::focusInEvent(QFocusEvent* event) {
     // The base makes the first row current on focus; here the focus selects nothing and
     // marks nothing.
     if (SelectedRow() < 0) selectionModel()->clearCurrentIndex();
+    TellFocusedRow();
+}
+
+void ListWidget::TellFocusedRow() {
+    if (!QAccessible::isActive()) return;
+    // After the toolkit has told of the focus on the list as a whole, so that a screen
+    // reader goes on to the selected row and speaks it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const int row = SelectedRow();
+            if (row < 0 || !hasFocus()) return;
+            QAccessibleEvent event(this, QAccessible::Focus);
+            event.setChild(row);
+            QAccessible::updateAccessibility(&event);
+        },
+        Qt::QueuedConnection);
 }
 
 void ListWidget::inputMethodEvent(QInputMethodEvent* event) {
     // Text composed with an input method (a dead key, say) finds rows as typed keys do; the
     // base's own search, which knows nothing of the rows' bytes, is not used.
-    if (TypeToFind(event->commitString(), Now())) {
+    if (TypeToFind(event->commitString(), KeyTimeNow())) {
         event->accept();
         return;
     }

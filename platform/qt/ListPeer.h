@@ -18,6 +18,7 @@ namespace platform {
 class ListWidget : public QListView {
 public:
     explicit ListWidget(ListModel* model);
+    ~ListWidget() override;
 
     BListView* owner = nullptr;
 
@@ -51,6 +52,8 @@ private:
     // The tooltip asked for at `help`'s place: the row's whole text when the row shows it
     // cut off, else none.
     void ShowWholeText(const QHelpEvent* help);
+    // Tells assistive technology that the focus is on the selected row, if there is one.
+    void TellFocusedRow();
 
     RowDelegate* fDelegate;
     TypeAhead fTypeAhead;

@@ -16,6 +16,7 @@
 #include "platform/Font.h"
 #include "platform/ListView.h"
 #include "platform/Window.h"
+#include "platform/qt/Accessibility.h"
 
 namespace platform {
 
@@ -70,6 +71,9 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override {
         if (hint == QStyle::SH_MenuBar_AltKeyNavigation) return 1;
+        // Menu titles open with Alt and their first letter, but read as they are written,
+        // without an underlined letter.
+        if (hint == QStyle::SH_UnderlineShortcut) return 0;
         return QProxyStyle::styleHint(hint, option, widget, returned);
     }
 };
@@ -115,6 +119,7 @@ void EnsureToolkit() {
     ApplyLook();
     // Windows close only through the looper's quit path, never because the last one went.
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallAccessibility();
     FollowToolkitFont();
 }
 

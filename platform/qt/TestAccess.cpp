@@ -1,8 +1,12 @@
 #include "platform/TestAccess.h"
 
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <QLabel>
+#include <QStyle>
 #include <QWindow>
 
 #include "platform/ListView.h"
@@ -60,6 +64,14 @@ void ClickCloseBox(const BWindow* window) {
         top->windowHandle());
 }
 
+void SetAssistiveTechnologyListening(bool listening) {
+    if (QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration()) {
+        if (QPlatformAccessibility* accessibility = integration->accessibility()) {
+            accessibility->setActive(listening);
+        }
+    }
+}
+
 QWidget* ActiveAlert() { return AlertDialog::Waiting(); }
 
 QAbstractButton* AlertButton(QWidget* alert, int index) {
@@ -73,6 +85,26 @@ QAbstractButton* AlertButton(QWidget* alert, int index) {
 QString AlertText(QWidget* alert) {
     auto* dialog = qobject_cast<AlertDialog*>(alert);
     return dialog != nullptr ? dialog->text->text() : QString();
+}
+
+AlertIcon AlertIconOf(QWidget* alert) {
+    auto* icon = alert != nullptr ? alert->findChild<QLabel*>("icon") : nullptr;
+    if (icon == nullptr || icon->pixmap().isNull()) return AlertIcon::none;
+    const QImage shown = icon->pixmap().toImage();
+    const int size = alert->style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+    const struct {
+        QStyle::StandardPixmap pixmap;
+        AlertIcon icon;
+    } known[] = {{QStyle::SP_MessageBoxInformation, AlertIcon::information},
+                 {QStyle::SP_MessageBoxQuestion, AlertIcon::question},
+                 {QStyle::SP_MessageBoxWarning, AlertIcon::warning},
+                 {QStyle::SP_MessageBoxCritical, AlertIcon::critical}};
+    for (const auto& k : known) {
+        if (alert->style()->standardIcon(k.pixmap).pixmap(size, size).toImage() == shown) {
+            return k.icon;
+        }
+    }
+    return AlertIcon::other;
 }
 
 }  // namespace platform::test

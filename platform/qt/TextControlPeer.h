@@ -18,6 +18,8 @@ public:
     QLineEdit* edit;
     int divider = 0;
 
+    // Shows `text` as the label, "&" included.
+    void ShowLabel(const QString& text);
     void Arrange();
 
 protected:

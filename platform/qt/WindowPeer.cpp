@@ -1,12 +1,22 @@
 #include "platform/qt/WindowPeer.h"
 
 #include <QCloseEvent>
+#include <QKeySequence>
+#include <QShortcut>
 
 #include "platform/Window.h"
+#include "platform/qt/Accessibility.h"
 
 namespace platform {
 
-WindowPeer::WindowPeer(BWindow* window) : QWidget(nullptr, Qt::Window), fWindow(window) {}
+WindowPeer::WindowPeer(BWindow* window) : QWidget(nullptr, Qt::Window), fWindow(window) {
+    // Heard as a window named by its title, not as a pane of the application.
+    SetAccessibleRole(this, QAccessible::Window);
+    // The desktop's key for quitting a program; the same request as the close box.
+    auto* quit = new QShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_Q), this);
+    quit->setContext(Qt::WindowShortcut);
+    QObject::connect(quit, &QShortcut::activated, this, [this] { RequestQuit(); });
+}
 
 void WindowPeer::closeEvent(QCloseEvent* event) {
     if (fCloseAllowed) {
@@ -14,7 +24,11 @@ void WindowPeer::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
-    // Cannot fail: the window whose close box was clicked is alive.
+    RequestQuit();
+}
+
+void WindowPeer::RequestQuit() {
+    // Cannot fail: the window whose close box or key was used is alive.
     (void)fWindow->PostMessage(B_QUIT_REQUESTED);
 }
 

@@ -1,5 +1,5 @@
-// The Qt side of a window: its top-level widget. A click on the close box becomes a
-// B_QUIT_REQUESTED message to the window, so that it goes through QuitRequested.
+// The Qt side of a window: its top-level widget. A click on the close box and Ctrl+Q
+// become a B_QUIT_REQUESTED message to the window, so that both go through QuitRequested.
 #pragma once
 
 #include <QWidget>
@@ -20,6 +20,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void RequestQuit();
+
     BWindow* fWindow;
     bool fCloseAllowed = false;
 };

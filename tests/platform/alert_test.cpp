@@ -1,9 +1,14 @@
-// Alerts answer with the index of the pressed button; Enter presses the last one.
+// Alerts answer with the index of the pressed button; Enter presses the last one, Escape the
+// only one. They show the icon of their type and open centred over their window.
 #include "platform/Alert.h"
 
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QtTest/QTest>
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "form_window.h"
 #include "platform/StringItem.h"
@@ -162,6 +167,143 @@ TEST(Alert, AnAlertInsideAnotherTakesTheInput) {
     });
     EXPECT_EQ((new BAlert("Outer", "Text", "Ok", "Other"))->Go(), 0);
     EXPECT_EQ(inner, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Alert, EscapeAnswersWithTheOnlyButton) {
+    platform::test::WhenAlertShown([](QWidget* alert) {
+        QTest::keyClick(platform::test::AlertButton(alert, 0), Qt::Key_Escape);
+    });
+    EXPECT_EQ((new BAlert("About", "Text", "Ok"))->Go(), 0);
+}
+
+// The icon tells what the alert is: a failure warns, a notice informs.
+TEST(Alert, ShowsTheIconOfItsType) {
+    using platform::test::AlertIcon;
+    struct Case {
+        alert_type type;
+        AlertIcon icon;
+    } cases[] = {{B_WARNING_ALERT, AlertIcon::warning},
+                 {B_INFO_ALERT, AlertIcon::information},
+                 {B_STOP_ALERT, AlertIcon::critical},
+                 {B_EMPTY_ALERT, AlertIcon::none}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        AlertIcon shown = AlertIcon::other;
+        platform::test::PressAlertButtonWhenShown(
+            0, [&](QWidget* alert) { shown = platform::test::AlertIconOf(alert); });
+        (new BAlert("Sysdeck Problem", "Text", "Ok", nullptr, nullptr, B_WIDTH_AS_USUAL, c.type))
+            ->Go();
+        EXPECT_EQ(shown, c.icon);
+    }
+    // Made without a type, an alert informs.
+    AlertIcon shown = AlertIcon::other;
+    platform::test::PressAlertButtonWhenShown(
+        0, [&](QWidget* alert) { shown = platform::test::AlertIconOf(alert); });
+    (new BAlert("About", "Text", "Ok"))->Go();
+    EXPECT_EQ(shown, AlertIcon::information);
+}
+
+// An alert has neither a maximise nor a minimise button, keeps its size, and opens centred
+// over the window it answers for.
+TEST(Alert, OpensCentredOverItsWindowAtAFixedSize) {
+    sysdeck::test::FormWindow form;
+    ASSERT_TRUE(form.window->ShowAndActivate());
+    QWidget* top = platform::test::WidgetOf(form.window);
+    top->move(300, 200);
+    ASSERT_TRUE(
+        sysdeck::test::wait_handling_events([top] { return top->pos() == QPoint(300, 200); }));
+    QRect shown;
+    Qt::WindowFlags flags;
+    QSize least, most;
+    form.window->onMessage = [&](BMessage* message) {
+        if (message->what != 9) return;
+        platform::test::PressAlertButtonWhenShown(0, [&](QWidget* alert) {
+            shown = alert->frameGeometry();
+            flags = alert->windowFlags();
+            least = alert->minimumSize();
+            most = alert->maximumSize();
+        });
+        (new BAlert("About", "A text of some length, to make the alert wide.", "Ok"))->Go();
+    };
+    EXPECT_EQ(form.window->PostMessage(9), B_OK);
+    ASSERT_TRUE(form.window->Settle());
+    ASSERT_FALSE(shown.isEmpty());
+    const QPoint off = shown.center() - top->frameGeometry().center();
+    EXPECT_LE(std::abs(off.x()), 1) << "alert at " << shown.x() << "," << shown.y();
+    EXPECT_LE(std::abs(off.y()), 1) << "alert at " << shown.x() << "," << shown.y();
+    EXPECT_FALSE(flags & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+    EXPECT_EQ(least, most);
+    form.window->Quit();
+}
+
+// A key as the window system delivers it, with the time it was typed (milliseconds).
+void TypeAt(QWidget* to, Qt::Key key, const QString& text, quint64 when) {
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier, text);
+        event.setTimestamp(when);
+        QApplication::sendEvent(to, &event);
+    }
+}
+
+// Typing "gone two" into the systems list: the "g" selects "Gone", whose handler opens an
+// alert while the user is still typing. The rest of that burst was meant for the list, so
+// its Space does not answer the alert; a key after a pause does. A key that is not typing
+// ends the burst at once.
+TEST(Alert, KeysOfTheTypingThatOpenedItAreNotItsAnswer) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<Qt::Key, QString>> toTheList;  // keys 50 ms apart
+        QString toTheAlert;                                  // keys 150 ms apart, then
+        quint64 pause;                                       // a Space this much later
+        bool burstIgnored;
+    } cases[] = {
+        {"typing on", {{Qt::Key_G, "g"}}, "one two", 2000, true},
+        {"an arrow after typing", {{Qt::Key_X, "x"}, {Qt::Key_Down, ""}}, "", 0, false},
+    };
+    quint64 start = 5'000'000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start += 100'000;
+        sysdeck::test::FormWindow form;
+        for (const char* name : {"Gone", "Two"}) form.systems->AddItem(new BStringItem(name));
+        ASSERT_TRUE(form.window->ShowAndActivate());
+        bool shownAfterTheBurst = false;
+        bool answeredBySpace = false;
+        form.window->onMessage = [&](BMessage* message) {
+            if (message->what != 1009) return;
+            platform::test::WhenAlertShown([&](QWidget* alert) {
+                QWidget* ok = platform::test::AlertButton(alert, 0);
+                quint64 when = start + 50 * c.toTheList.size();
+                for (const QChar typed : c.toTheAlert) {
+                    when += 150;
+                    const Qt::Key key =
+                        typed == u' ' ? Qt::Key_Space : Qt::Key(typed.toUpper().unicode());
+                    TypeAt(ok, key, typed, when);
+                }
+                shownAfterTheBurst = alert->isVisible();
+                TypeAt(ok, Qt::Key_Space, " ", when + 150 + c.pause);
+                answeredBySpace = !alert->isVisible();
+                if (!answeredBySpace) QTest::mouseClick(ok, Qt::LeftButton);
+            });
+            (new BAlert("Invalid Folder Path", "Text", "Ok"))->Go();
+        };
+        for (size_t i = 0; i < c.toTheList.size(); ++i) {
+            TypeAt(platform::test::FocusWidgetOf(form.systems), c.toTheList[i].first,
+                   c.toTheList[i].second, start + 50 * i);
+        }
+        ASSERT_TRUE(
+            sysdeck::test::wait_handling_events([&] { return !form.window->received.empty(); }));
+        ASSERT_TRUE(form.window->Settle());
+        EXPECT_TRUE(shownAfterTheBurst);
+        EXPECT_TRUE(answeredBySpace);
+        EXPECT_EQ(form.window->received, (std::vector<sysdeck::test::Received>{{1009, 0}}));
+        while (form.systems->CountItems() > 0) delete form.systems->RemoveItem(int32(0));
+        form.window->Quit();
+    }
 }
 
 }  // namespace

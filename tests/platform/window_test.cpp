@@ -116,6 +116,29 @@ TEST(WindowLook, DesktopsPaletteReachesTheWindowAndTheBox) {
     form.window->Quit();
 }
 
+// The frame around a list is drawn in the highlight colour while the list has the focus.
+TEST(WindowLook, AFocusedListShowsItsFocusOnItsFrame) {
+    FormWindow form;
+    ASSERT_TRUE(form.window->ShowAndActivate());
+    QWidget* systems = platform::test::WidgetOf(form.systemsScroll);
+    QWidget* files = platform::test::WidgetOf(form.filesScroll);
+    const QColor highlight = systems->palette().color(QPalette::Active, QPalette::Highlight);
+    // The colour of the frame's left edge, halfway down.
+    auto edge = [](QWidget* frame) {
+        return frame->grab().toImage().pixelColor(0, frame->height() / 2);
+    };
+    ASSERT_TRUE(platform::test::FocusWidgetOf(form.systems)->hasFocus());
+    EXPECT_EQ(edge(systems), highlight);
+    EXPECT_NE(edge(files), highlight);
+
+    QWidget* filesList = platform::test::FocusWidgetOf(form.files);
+    filesList->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(wait_handling_events([filesList] { return filesList->hasFocus(); }));
+    EXPECT_NE(edge(systems), highlight);
+    EXPECT_EQ(edge(files), highlight);
+    form.window->Quit();
+}
+
 TEST(WindowViews, FoundByNameAndCarryTheirNameAsObjectName) {
     FormWindow form;
     for (const char* name :
@@ -189,6 +212,64 @@ TEST(WindowKeyboard, AltReachesTheMenuBarAndArrowsChooseItsItems) {
     QTest::keyClick(menu, Qt::Key_Return);
     ASSERT_TRUE(wait_handling_events([&] { return !form.window->received.empty(); }));
     EXPECT_EQ(form.window->received, (std::vector<Received>{{9, -2}}));
+    form.window->Quit();
+}
+
+// F10 opens the bar's first menu and Alt+F opens "File", whose title still reads "File".
+TEST(WindowKeyboard, F10AndAltWithTheTitlesFirstLetterOpenTheMenu) {
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } cases[] = {{Qt::Key_F10, Qt::NoModifier}, {Qt::Key_F, Qt::AltModifier}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
+        FormWindow form;
+        ASSERT_TRUE(form.window->ShowAndActivate());
+        auto* qbar = qobject_cast<QMenuBar*>(platform::test::WidgetOf(form.bar));
+        ASSERT_NE(qbar, nullptr);
+        QMenu* menu = qbar->actions().first()->menu();
+        EXPECT_EQ(menu->title().remove(u'&'), "File");
+        QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+        ASSERT_TRUE(wait_handling_events([menu] { return menu->isVisible(); }));
+        // The open menu takes the keys: Escape closes it and nothing was chosen.
+        QTest::keyClick(menu, Qt::Key_Escape);
+        ASSERT_TRUE(wait_handling_events([menu] { return !menu->isVisible(); }));
+        ASSERT_TRUE(form.window->Settle());
+        EXPECT_EQ(form.window->received, std::vector<Received>{});
+        form.window->Quit();
+    }
+}
+
+// The menu's title looks as it did before it had a mnemonic: no letter is underlined.
+TEST(WindowLook, MenuTitleReadsAsWritten) {
+    FormWindow form;
+    ASSERT_TRUE(form.window->ShowAndActivate());
+    auto* qbar = qobject_cast<QMenuBar*>(platform::test::WidgetOf(form.bar));
+    ASSERT_NE(qbar, nullptr);
+    QMenu* menu = qbar->actions().first()->menu();
+    const QString withMnemonic = menu->title();
+    ASSERT_NE(withMnemonic, "File");
+    const QImage shown = qbar->grab().toImage();
+    menu->setTitle("File");
+    const QImage plain = qbar->grab().toImage();
+    menu->setTitle(withMnemonic);
+    EXPECT_EQ(shown, plain);
+    form.window->Quit();
+}
+
+// Ctrl+Q asks the window's QuitRequested, as "Quit" does, from whichever view has the focus.
+TEST(WindowKeyboard, CtrlQAsksQuitRequested) {
+    FormWindow form;
+    form.window->agreeToQuit = false;
+    ASSERT_TRUE(form.window->ShowAndActivate());
+    QWidget* entry = platform::test::FocusWidgetOf(form.texts[0]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    entry->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(wait_handling_events([entry] { return entry->hasFocus(); }));
+    QTest::keyClick(entry, Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_TRUE(wait_handling_events([&] { return form.window->quitRequests == 2; }));
+    EXPECT_EQ(form.texts[0]->Text(), std::string());  // the key typed nothing
+    form.window->agreeToQuit = true;
     form.window->Quit();
 }
 

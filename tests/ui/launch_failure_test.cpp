@@ -116,6 +116,7 @@ TEST_F(LaunchFailure, EachCauseIsToldInAnAlertAndOnTheErrorOutput) {
         EXPECT_EQ(alert.text, c.alert);
         EXPECT_EQ(alert.buttons, 1);
         EXPECT_EQ(alert.first_button, "Ok");
+        EXPECT_TRUE(alert.warns);
     }
 }
 

@@ -94,7 +94,7 @@ TEST_P(LoadFailure, ExitsWithStatusOneAfterTellingWhy) {
         ASSERT_EQ(reasons.size(), 1u) << run.err;
         EXPECT_NE(reasons[0].find(holds), std::string::npos) << reasons[0];
         EXPECT_EQ(lines_starting(run.out, "alert: "),
-                  std::vector<std::string>{"Sysdeck Problem|" + reasons[0] + "|1|Ok"})
+                  std::vector<std::string>{"Sysdeck Problem|" + reasons[0] + "|1|Ok|warning"})
             << run.out;
         EXPECT_EQ(lines_starting(run.out, "window shown").size(), 0u);
         if (read_early) {
@@ -152,8 +152,7 @@ TEST(LoadSucceeds, ShowsTheWindowInTheSameChildren) {
 TEST(LoadFailureChild, DISABLED_StartsInTheWorkingDirectory) {
     MainApp& app = shared_app();
     AlertAnswerer answerer([](const SeenAlert& alert) {
-        std::printf("alert: %s|%s|%d|%s\n", alert.title.c_str(), alert.text.c_str(), alert.buttons,
-                    alert.first_button.c_str());
+        std::printf("alert: %s\n", alert.line().c_str());
         std::fflush(stdout);
     });
     // Should the load not fail, the window is shown and the child ends here.

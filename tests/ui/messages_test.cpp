@@ -32,6 +32,7 @@ TEST_F(LauncherTest, AboutShowsTheSameTextEachTimeAndChangesNothing) {
                   "Thanks to everyone else who helped.\n");
         EXPECT_EQ(about.buttons, 1);
         EXPECT_EQ(about.first_button, "Ok");
+        EXPECT_FALSE(about.warns);
     }
     EXPECT_EQ(shown(), before);
     EXPECT_EQ(workspace.settings_bytes(), bytes);
@@ -106,6 +107,7 @@ protected:
         EXPECT_NE(alert.text.find("settings"), std::string::npos) << alert.text;
         EXPECT_EQ(alert.buttons, 1);
         EXPECT_EQ(alert.first_button, "Ok");
+        EXPECT_TRUE(alert.warns);  // a failure
     }
     std::vector<std::string> aside() const {
         return directory_order(workspace.at("settings.aside"));

@@ -107,7 +107,7 @@ TEST_P(ProgramStart, ReadsTheSettingsAheadWithoutMovingWhatIsSeen) {
         EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.err;
         EXPECT_EQ(lines_starting(run.err, "sysdeck: "), std::vector<std::string>{reason});
         EXPECT_EQ(lines_starting(run.out, "alert: "),
-                  std::vector<std::string>{"Sysdeck Problem|" + reason + "|1|Ok"});
+                  std::vector<std::string>{"Sysdeck Problem|" + reason + "|1|Ok|warning"});
         EXPECT_TRUE(lines_starting(run.out, "before the window: ").empty()) << run.out;
         EXPECT_EQ(lines_starting(run.out, "window shown").size(), 0u) << run.out;
         EXPECT_EQ(names_in(workspace.path()), made_before) << "nothing is made";

@@ -78,6 +78,7 @@ TEST_P(UnlistableFolder, ShowsTheAlertAndLeavesTheFormFilled) {
     EXPECT_EQ(alerts->seen()[0].text, "Invalid Folder Path");
     EXPECT_EQ(alerts->seen()[0].buttons, 1);
     EXPECT_EQ(alerts->seen()[0].first_button, "Ok");
+    EXPECT_FALSE(alerts->seen()[0].warns);  // a notice of the launcher's own, as ever
     EXPECT_TRUE(w->rows("t32").empty());
     EXPECT_EQ(w->form(), form_of(systems[2]));
     EXPECT_EQ(w->selection("tl"), 2);

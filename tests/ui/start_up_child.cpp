@@ -54,10 +54,7 @@ public:
     explicit ReportingApp(SettingsPrefetch* settings)
         : MainApp(application_signature(), WindowSize, window_title(), settings),
           settings_(settings),
-          answerer_([](const SeenAlert& alert) {
-              say("alert: " + alert.title + "|" + alert.text + "|" + std::to_string(alert.buttons) +
-                  "|" + alert.first_button);
-          }) {
+          answerer_([](const SeenAlert& alert) { say("alert: " + alert.line()); }) {
         say(std::string("settings read early: ") + (settings != nullptr ? "yes" : "no"));
     }
 

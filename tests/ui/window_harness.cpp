@@ -35,6 +35,11 @@ void settle() {
     }
 }
 
+std::string SeenAlert::line() const {
+    return title + "|" + text + "|" + std::to_string(buttons) + "|" + first_button +
+           (warns ? "|warning" : "");
+}
+
 AlertAnswerer::AlertAnswerer(std::function<void(const SeenAlert&)> on_seen)
     : on_seen_(std::move(on_seen)) {
     // The timer needs the toolkit, which the application sets up; a child that starts as
@@ -47,6 +52,7 @@ AlertAnswerer::AlertAnswerer(std::function<void(const SeenAlert&)> on_seen)
         SeenAlert seen;
         seen.title = alert->windowTitle().toStdString();
         seen.text = pt::AlertText(alert).toStdString();
+        seen.warns = pt::AlertIconOf(alert) == pt::AlertIcon::warning;
         while (pt::AlertButton(alert, seen.buttons) != nullptr) ++seen.buttons;
         QAbstractButton* first = pt::AlertButton(alert, 0);
         if (first != nullptr) seen.first_button = first->text().toStdString();

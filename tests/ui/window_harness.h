@@ -34,6 +34,10 @@ struct SeenAlert {
     std::string text;
     int buttons = 0;
     std::string first_button;
+    bool warns = false;  // shows the warning icon
+
+    // "title|text|buttons|first button", and "|warning" when it warns.
+    std::string line() const;
 };
 
 // While it lives, presses the first button of every alert that is shown, and keeps what

@@ -1,0 +1,203 @@
+#!/usr/bin/python3
+# Walks Sysdeck's window on the accessibility bus as a screen reader does (AT-SPI, through
+# pyatspi), drives it with real keys (xdotool) and checks what the reader would hear:
+#
+#   - the window is the application's frame, named by its title; the only frame;
+#   - the lists are lists named "Systems" and "Files" with their rows as list items;
+#   - each text field is named by its label and labelled by it; the check box, the button,
+#     the menu bar with "File" and its items are there with their names;
+#   - Down selects the first system, whose row is then selected and focused; its missing
+#     folder opens an alert, which is an alert with its text; Escape answers it;
+#   - Down again lists the next system's files in "Files";
+#   - F10, and Alt+F, open the "File" menu, and Escape closes it;
+#   - Ctrl+Q ends the program (the shell script checks how).
+#
+#   accessibility_walk.py
+#
+# Every wait polls a condition with a generous bound; the bus is asked again when a call
+# fails while the program is busy.
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+TITLE = "Sysdeck 0.4.1"
+LABELS = ["System Name", "Command", "CLI Options", "Folder", "File Extensions"]
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, condition, bound=60.0):
+    """Polls `condition` until it gives a true value, which it returns; fails after `bound`."""
+    give_up = time.monotonic() + bound
+    last_error = None
+    while time.monotonic() < give_up:
+        try:
+            value = condition()
+            if value:
+                return value
+        except Exception as error:  # the bus or the object went away meanwhile: ask again
+            last_error = error
+        time.sleep(0.1)
+    raise Failure(f"gave up waiting for: {what}" + (f" (last error: {last_error})" if last_error else ""))
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "40", *names], check=True)
+
+
+def descendants(node):
+    out = []
+    stack = [node]
+    while stack:
+        current = stack.pop()
+        out.append(current)
+        for index in range(current.childCount - 1, -1, -1):
+            child = current.getChildAtIndex(index)
+            if child is not None:
+                stack.append(child)
+    return out
+
+
+def find_window():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        app = desktop.getChildAtIndex(index)
+        if app is None:
+            continue
+        for window in app:
+            if window is not None and window.getRoleName() == "frame" and window.name == TITLE:
+                return app, window
+    return None
+
+
+def named(nodes, role, name):
+    return [n for n in nodes if n.getRoleName() == role and n.name == name]
+
+
+def one(nodes, role, name):
+    found = named(nodes, role, name)
+    if len(found) != 1:
+        raise Failure(f"expected one {role} named {name!r}, found {len(found)}")
+    return found[0]
+
+
+def rows(listing):
+    return [item.name for item in listing if item is not None and item.getRoleName() == "list item"]
+
+
+def has(node, state):
+    return node.getState().contains(state)
+
+
+def labelled_by(node):
+    targets = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            targets += [relation.getTarget(i) for i in range(relation.getNTargets())]
+    return targets
+
+
+def check_tree(app, window):
+    nodes = descendants(window)
+    frames = [n for n in descendants(app) if n.getRoleName() == "frame"]
+    if len(frames) != 1:
+        raise Failure(f"the window should be the only frame; frames: {[f.name for f in frames]}")
+
+    systems = one(nodes, "list", "Systems")
+    files = one(nodes, "list", "Files")
+    if rows(systems) != ["Gone", "Lister"]:
+        raise Failure(f"the systems list holds {rows(systems)}")
+    if rows(files) != []:
+        raise Failure(f"the file list holds {rows(files)} before a system is selected")
+
+    for label in LABELS:
+        field = one(nodes, "text", label)
+        names = [(target.getRoleName(), target.name) for target in labelled_by(field)]
+        if ("label", label) not in names:
+            raise Failure(f"the field {label!r} is labelled by {names}")
+    one(nodes, "check box", "Options after file")
+    one(nodes, "push button", "Save Settings")
+    bar = [n for n in nodes if n.getRoleName() == "menu bar"]
+    if len(bar) != 1:
+        raise Failure(f"expected one menu bar, found {len(bar)}")
+    menu = one(descendants(bar[0]), "menu item", "File")
+    items = [n.name for n in descendants(menu) if n.getRoleName() == "menu item" and n != menu]
+    if items != ["Remove System", "About", "Quit"]:
+        raise Failure(f"the File menu holds {items}")
+    return systems, files, menu
+
+
+def row_named(listing, name):
+    for item in listing:
+        if item is not None and item.name == name:
+            return item
+    return None
+
+
+def selected_and_focused(listing, name):
+    item = row_named(listing, name)
+    return item is not None and has(item, pyatspi.STATE_SELECTED) and has(item, pyatspi.STATE_FOCUSED)
+
+
+def shown_alert(app):
+    for window in app:
+        if window is not None and window.getRoleName() == "alert" and has(window, pyatspi.STATE_SHOWING):
+            return window
+    return None
+
+
+def main():
+    app, window = wait_for(f"a window titled {TITLE!r} on the accessibility bus", find_window)
+    systems, files, menu = wait_for("the window's views on the accessibility bus",
+                                    lambda: check_tree(app, window))
+    print("tree: lists, fields with their labels, check box, button, menu")
+
+    wait_for("the systems list to have the focus", lambda: has(systems, pyatspi.STATE_FOCUSED))
+    keys("Down")
+    wait_for('"Gone" to be the selected and focused row', lambda: selected_and_focused(systems, "Gone"))
+    alert = wait_for("the alert of the missing folder", lambda: shown_alert(app))
+    texts = [alert.name, alert.description] + [n.name for n in descendants(alert)]
+    if "Invalid Folder Path" not in texts:
+        raise Failure(f"the alert reads {texts}")
+    print(f"alert: {alert.name!r}, reads 'Invalid Folder Path'")
+    keys("Escape")
+    wait_for("Escape to answer the alert", lambda: shown_alert(app) is None)
+
+    keys("Down")
+    wait_for('"Lister" to be the selected and focused row', lambda: selected_and_focused(systems, "Lister"))
+    seen = []
+
+    def files_listed():
+        seen[:] = rows(files)
+        return sorted(seen) == ["a.txt", "b.txt"]  # in the order the folder gives them
+
+    try:
+        wait_for("the files of Lister in the file list", files_listed)
+    except Failure as failure:
+        raise Failure(f"{failure}; it holds {seen}, {files.childCount} children")
+    print("selection: rows selected and focused, files listed")
+
+    def menu_shown():
+        popups = [n for n in descendants(menu) if n.getRoleName() == "popup menu"]
+        return any(has(popup, pyatspi.STATE_SHOWING) for popup in popups)
+
+    for opening in ("F10", "alt+f"):
+        keys(opening)
+        wait_for(f"{opening} to open the File menu", menu_shown)
+        keys("Escape")
+        wait_for(f"Escape to close the File menu opened by {opening}", lambda: not menu_shown())
+    print("menu: F10 and Alt+F open File")
+
+    keys("ctrl+q")
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except Failure as failure:
+        print(f"FAIL: {failure}")
+        sys.exit(1)
