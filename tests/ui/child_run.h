@@ -15,7 +15,8 @@ struct ChildRun {
 
 // Runs the (disabled) test `test` of this program in a child and waits for it to end; its
 // standard output and error output go through files in `scratch`. The child's environment
-// is this process's, with each "NAME=value" of `environment` added or put in its place.
+// is this process's, with each "NAME=value" of `environment` added or put in its place,
+// and QT_QPA_PLATFORM=offscreen unless `environment` names the platform.
 ChildRun run_child_here(const std::string& test, const std::string& scratch,
                         const std::vector<std::string>& environment = {});
 

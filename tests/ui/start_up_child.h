@@ -1,6 +1,7 @@
 // The program's own start (start_program, with its settings read on a thread of their own)
-// in a child process, in the current working directory, on the offscreen platform. The
-// child says on its standard output what it saw, one line each:
+// in a child process, in the current working directory, on the offscreen platform unless
+// the environment given names another. The child says on its standard output what it saw,
+// one line each:
 //   settings read early: yes|no         whether the application was handed settings
 //                                       being read on another thread
 //   before the window: the file is there|missing      once that reading has ended,
@@ -11,7 +12,9 @@
 //   look: STYLE|WINDOW|BOX              the style's name, the window's and the settings
 //                                       box's panel colours (#rrggbb)
 //   window shown
-//   alert: TITLE|TEXT|BUTTONS|FIRST     each alert, answered with its first button
+//   alert: TITLE|TEXT|BUTTONS|FIRST[|warning]
+//                                       each alert, answered with its first button;
+//                                       "|warning" when it shows the warning icon
 // and ends as the program would, except that it quits once the window is shown.
 #pragma once
 
