@@ -5,20 +5,18 @@
 #include "core/console_output.h"
 #include "platform/Alert.h"
 
-void tell_problem(const std::string& reason) {
-    sysdeck::report_failure(reason);
-    (new BAlert("Sysdeck Problem", reason.c_str(), "Ok", nullptr, nullptr, B_WIDTH_AS_USUAL,
+void show_problem(const std::string& text) {
+    (new BAlert("Sysdeck Problem", text.c_str(), "Ok", nullptr, nullptr, B_WIDTH_AS_USUAL,
                 B_WARNING_ALERT))
         ->Go();
+}
+
+void tell_problem(const std::string& reason) {
+    sysdeck::report_failure(reason);
+    show_problem(reason);
 }
 
 void end_start_up(const std::string& reason) {
     tell_problem(reason);
     std::exit(1);
-}
-
-void show_problem(const std::string& text) {
-    (new BAlert("Sysdeck Problem", text.c_str(), "Ok", nullptr, nullptr, B_WIDTH_AS_USUAL,
-                B_WARNING_ALERT))
-        ->Go();
 }

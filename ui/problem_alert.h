@@ -12,5 +12,5 @@ void tell_problem(const std::string& reason);
 [[noreturn]] void end_start_up(const std::string& reason);
 
 // The "Sysdeck Problem" alert alone, with the warning icon, for a failure whose line has
-// already gone to the error output (a launch thread wrote it).
+// already gone to the error output (a launch's, written where the launch failed).
 void show_problem(const std::string& text);
