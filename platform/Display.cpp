@@ -4,6 +4,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -82,8 +83,6 @@ std::string chosen_platforms(const ToolkitOptions& options, const EnvironmentRea
     return session_platforms(env);
 }
 
-const char* getenv_reader(const char* name) { return std::getenv(name); }
-
 // The X display named by "-display NAME" or DISPLAY.
 std::string x_display_name(const ToolkitOptions& options) {
     if (options.display) return *options.display;
@@ -118,6 +117,8 @@ std::string wayland_display_problem() {
 
 }  // namespace
 
+const char* process_environment(const char* name) { return std::getenv(name); }
+
 std::vector<std::string> toolkit_arguments(const std::vector<const char*>& arguments,
                                            const EnvironmentReader& env) {
     std::vector<std::string> line;
@@ -148,7 +149,7 @@ std::string missing_display(const std::vector<const char*>& arguments) {
     std::string reasons;
     bool told_x = false;
     bool told_wayland = false;
-    for (const std::string& platform : toolkit_platforms(arguments, getenv_reader)) {
+    for (const std::string& platform : toolkit_platforms(arguments, process_environment)) {
         std::string reason;
         if (platform == "xcb") {
             if (told_x) continue;

@@ -8,12 +8,13 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 // Reads an environment variable: null when it is not set.
 using EnvironmentReader = std::function<const char*(const char*)>;
+// The process's own environment (getenv), as an EnvironmentReader.
+const char* process_environment(const char* name);
 
 // The command line the toolkit is started with, for the program's `arguments` (argv[0]
 // first): argv[0], then "-platform NAME" and "-display NAME" when they are given (also

@@ -10,7 +10,6 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "platform/Display.h"
@@ -55,8 +54,6 @@ DesktopIdentity& Identity() {
     static DesktopIdentity identity;
     return identity;
 }
-
-const char* ReadEnvironment(const char* name) { return std::getenv(name); }
 
 std::vector<const char*> ProgramArguments() {
     return std::vector<const char*>(Start().argv, Start().argv + *Start().argc);
@@ -162,7 +159,7 @@ QApplication* StartToolkit() {
     QApplication* application = nullptr;
     if (Start().argc != nullptr) {
         ToolkitStart& start = Start();
-        start.toolkitArguments = toolkit_arguments(ProgramArguments(), ReadEnvironment);
+        start.toolkitArguments = toolkit_arguments(ProgramArguments(), process_environment);
         start.toolkitArgv.clear();
         for (std::string& argument : start.toolkitArguments) start.toolkitArgv.push_back(argument.data());
         start.toolkitArgc = static_cast<int>(start.toolkitArgv.size());
@@ -173,7 +170,7 @@ QApplication* StartToolkit() {
         wl_log_set_handler_client(WriteWaylandLog);
         qInstallMessageHandler(start.previous);
         const std::vector<std::string> platforms =
-            toolkit_platforms(ProgramArguments(), ReadEnvironment);
+            toolkit_platforms(ProgramArguments(), process_environment);
         PassOnHeld(platforms.empty() ? std::string() : platforms.front());
     } else {
         // No command line was handed over (as in tests): the toolkit starts without one.
