@@ -62,7 +62,7 @@ std::string describe(const LogFailure& failure) {
                    "names no home folder";
         case LogFailure::Kind::not_made:
             return "cannot make the folder " + quoted_for_message(failure.path) + " for the log: " +
-                   (failure.error == EEXIST ? "something that is not a folder is there" : reason);
+                   why_not_made(failure.error);
         case LogFailure::Kind::not_set_aside:
             return "cannot move the full log to " + quoted_for_message(failure.path) + ": " +
                    reason;

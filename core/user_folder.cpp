@@ -30,10 +30,13 @@ Result<Done, MakeFolderFailure> make_one_folder(const std::string& path) {
 
 }  // namespace
 
+std::string why_not_made(int error) {
+    return error == EEXIST ? "something that is not a folder is there" : std::strerror(error);
+}
+
 std::string describe(const MakeFolderFailure& failure) {
     return "cannot make the folder " + quoted_for_message(failure.path) + ": " +
-           (failure.error == EEXIST ? "something that is not a folder is there"
-                                    : std::strerror(failure.error));
+           why_not_made(failure.error);
 }
 
 std::optional<std::string> user_folder_path(const char* xdg_data_home, const char* home,

@@ -36,6 +36,8 @@ struct MakeFolderFailure {
 
 // One line such as `cannot make the folder "/home/u/.local": Permission denied`.
 std::string describe(const MakeFolderFailure& failure);
+// The part of that line after the path: why mkdir's `error` made no folder.
+std::string why_not_made(int error);
 
 // Makes `folder` with every missing parent, then `folder`/settings. Folders it makes are
 // the user's alone (mode 0700), as the XDG rules ask; folders already there are left as
