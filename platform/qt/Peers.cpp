@@ -27,8 +27,6 @@ double gFontScale = 1.0;
 
 }  // namespace
 
-double LayoutScale() { return gLayoutScale; }
-
 double FontScale() { return gFontScale; }
 
 int ToPixels(double units) { return static_cast<int>(std::lround(units * gLayoutScale)); }

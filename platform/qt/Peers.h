@@ -19,10 +19,10 @@ namespace platform {
 
 // The program's frames, sizes and font sizes are those of the reference font: the
 // toolkit's own default, 9 points at 96 dots per inch. With a larger desktop font they
-// grow in proportion: a unit of theirs is LayoutScale() pixels (1 at the reference font
-// and below it). Screen scaling (QT_SCALE_FACTOR) leaves fonts and units as they are.
-double LayoutScale();
-// The same for font sizes: the desktop's font size over the reference's (at least 1).
+// grow in proportion: a unit of theirs is the layout scale in pixels (1 at the reference
+// font and below it; ToPixels, ToUnits). Screen scaling (QT_SCALE_FACTOR) leaves fonts
+// and units as they are.
+// The scale of font sizes: the desktop's font size over the reference's (at least 1).
 double FontScale();
 // Reads the scale again from the toolkit's font (at start, and in tests that change it).
 void FollowToolkitFont();
