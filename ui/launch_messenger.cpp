@@ -15,6 +15,18 @@ namespace {
 std::mutex listener_lock;
 BLooper* listener = nullptr;
 
+// From any thread: posts kLaunchFailed with `text` to the listening window, if any.
+void post_launch_failure(const std::string& text) {
+    BMessage message(kLaunchFailed);
+    // Deliberately ignored: adding a field to a message of our own fails only for a null
+    // name.
+    (void)message.AddString(kTextField, text);
+    std::lock_guard<std::mutex> hold(listener_lock);
+    // Deliberately ignored: a window that is quitting takes no more messages, and has no
+    // alert left to show.
+    if (listener != nullptr) (void)listener->PostMessage(&message);
+}
+
 }  // namespace
 
 void listen_for_launch_failures(BLooper* window) {
@@ -25,17 +37,6 @@ void listen_for_launch_failures(BLooper* window) {
 void stop_listening_for_launch_failures(BLooper* window) {
     std::lock_guard<std::mutex> hold(listener_lock);
     if (listener == window) listener = nullptr;
-}
-
-void post_launch_failure(const std::string& text) {
-    BMessage message(kLaunchFailed);
-    // Deliberately ignored: adding a field to a message of our own fails only for a null
-    // name.
-    (void)message.AddString(kTextField, text);
-    std::lock_guard<std::mutex> hold(listener_lock);
-    // Deliberately ignored: a window that is quitting takes no more messages, and has no
-    // alert left to show.
-    if (listener != nullptr) (void)listener->PostMessage(&message);
 }
 
 void launch_and_tell(const std::string& command_line, const std::string& command_path) {

@@ -13,10 +13,8 @@ void listen_for_launch_failures(BLooper* window);
 // nothing.
 void stop_listening_for_launch_failures(BLooper* window);
 
-// From any thread: posts kLaunchFailed with `text` to the listening window, if any.
-void post_launch_failure(const std::string& text);
-
 // The whole of a launch thread's work: runs the launch (sysdeck::run_launch) and, when its
-// program could not run, posts the alert's line, naming the log when there is one. When it
-// returns, whatever it posted is in the window's queue.
+// program could not run, posts kLaunchFailed with the alert's line, naming the log when
+// there is one, to the listening window, if any. When it returns, whatever it posted is in
+// the window's queue.
 void launch_and_tell(const std::string& command_line, const std::string& command_path);
