@@ -12,12 +12,12 @@
 #include <functional>
 #include <optional>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/console_output.h"
 #include "core/launching.h"
+#include "tests/support/captured_output.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_folder.h"
 
@@ -50,18 +50,11 @@ TEST(LogFolderPath, FollowsTheXdgStateFolder) {
     }
 }
 
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+// Every line of `text`, without its newline.
+std::vector<std::string> lines_of(const std::string& text) { return test::lines_starting(text, ""); }
 
-mode_t mode_of(const std::string& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) return 0;
-    return status.st_mode & 07777;
-}
+// The permission bits of what is at `path`.
+mode_t mode_of(const std::string& path) { return test::mode_of(path) & 07777; }
 
 // Starts the log in `folder` in a child process and runs `session` there. Gives "ok", or
 // what went wrong in the child.

@@ -13,6 +13,7 @@
 namespace sysdeck {
 namespace {
 
+using test::mode_of;
 using test::read_file;
 using test::TempFolder;
 using test::write_file;
@@ -57,12 +58,6 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"NoHomeAtAll", nullptr, nullptr, "", ""},
         PathCase{"NoAbsoluteHomeAtAll", "rel", "", "relative", ""}),
     [](const auto& info) { return info.param.name; });
-
-mode_t mode_of(const std::string& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) return 0;
-    return status.st_mode;
-}
 
 TEST(MakeUserFolder, MakesTheMissingFoldersPrivateAndLeavesTheOthers) {
     TempFolder temp;

@@ -44,4 +44,10 @@ std::set<std::string> names_in(const std::string& folder) {
     return {names.begin(), names.end()};
 }
 
+mode_t mode_of(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return 0;
+    return status.st_mode;
+}
+
 }  // namespace sysdeck::test

@@ -1,6 +1,8 @@
 // Files as the tests make and read them: whole, in one call.
 #pragma once
 
+#include <sys/types.h>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -21,5 +23,8 @@ std::vector<std::string> directory_order(const std::string& folder);
 
 // The same names, sorted.
 std::set<std::string> names_in(const std::string& folder);
+
+// The type and mode bits of what is at `path` (stat's st_mode), or 0 when nothing is.
+mode_t mode_of(const std::string& path);
 
 }  // namespace sysdeck::test
