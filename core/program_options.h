@@ -30,7 +30,8 @@ struct ProgramOptions {
     // A mistake in the program's own options, as one line naming the option; empty when
     // there is none.
     std::string mistake;
-    // argv[0] and every argument that is not the program's own, in order: for the toolkit.
+    // argv[0] and every argument that is not the program's own, in order: for the toolkit,
+    // which takes only -platform NAME and -display NAME from them.
     std::vector<char*> remaining;
 };
 

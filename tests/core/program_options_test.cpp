@@ -44,7 +44,8 @@ TEST_P(ProgramOptionsTest, ReadsTheProgramsOwnOptionsAndLeavesTheRest) {
     EXPECT_EQ(options.log, c.log);
     if (c.answer != Answer::none || !c.mistake.empty()) return;
     ASSERT_FALSE(options.remaining.empty());
-    // The toolkit gets the very strings of argv, not copies, as QApplication expects.
+    // The very strings of argv, not copies: they live as long as the program, as the
+    // toolkit's start needs.
     EXPECT_EQ(options.remaining.front(), argv.front());
     std::vector<std::string> remaining(options.remaining.begin() + 1, options.remaining.end());
     EXPECT_EQ(remaining, c.remaining);
