@@ -8,8 +8,9 @@ class BWindow;
 
 class BApplication : public BLooper {
 public:
-    // Sets up the desktop toolkit (unless it already is, as in tests) with the Fusion
-    // style and light-grey panels, and makes this object be_app.
+    // Sets up the desktop toolkit (unless it already is, as in tests) with the desktop's
+    // style and palette (Fusion and light-grey panels where it offers neither), and makes
+    // this object be_app.
     explicit BApplication(const char* signature);
     ~BApplication() override;
 

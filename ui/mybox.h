@@ -1,4 +1,5 @@
-// The box that holds the settings form, in the panel's light grey, labelled "Settings".
+// The box that holds the settings form, in the panel grey (the desktop's panel colour),
+// labelled "Settings".
 #pragma once
 
 #include "platform/Box.h"
