@@ -61,8 +61,8 @@ std::string describe(const LogFailure& failure) {
             return "cannot keep a log: HOME is not an absolute path and the password database "
                    "names no home folder";
         case LogFailure::Kind::not_made:
-            return "cannot make the folder " + quoted_for_message(failure.path) + " for the log: " +
-                   why_not_made(failure.error);
+            return "cannot make the folder " + quoted_for_message(failure.path) +
+                   " for the log: " + why_not_made(failure.error);
         case LogFailure::Kind::not_set_aside:
             return "cannot move the full log to " + quoted_for_message(failure.path) + ": " +
                    reason;

@@ -63,5 +63,6 @@ BMenu* BMenuBar::SubmenuAt(int32 index) const {
 void BMenuBar::GetPreferredSize(float* width, float* height) const {
     QWidget* bar = Peer()->widget;
     if (width != nullptr) *width = static_cast<float>(platform::ToUnits(bar->width()));
-    if (height != nullptr) *height = static_cast<float>(platform::ToUnits(bar->sizeHint().height()));
+    if (height != nullptr)
+        *height = static_cast<float>(platform::ToUnits(bar->sizeHint().height()));
 }

@@ -18,9 +18,9 @@ BWindow::BWindow(BRect frame, const char* title, window_type, uint32 flags)
     fWindowPeer->setObjectName(QString::fromUtf8(fTitle));
     // The window keeps its place on the screen; its size is in the views' units.
     const QRect size = platform::ToQRect(BRect(0, 0, frame.Width(), frame.Height()));
-    fWindowPeer->setGeometry(QRect(QPoint(static_cast<int>(std::lround(frame.left)),
-                                          static_cast<int>(std::lround(frame.top))),
-                                   size.size()));
+    fWindowPeer->setGeometry(QRect(
+        QPoint(static_cast<int>(std::lround(frame.left)), static_cast<int>(std::lround(frame.top))),
+        size.size()));
     if (flags & B_NOT_RESIZABLE) fWindowPeer->setFixedSize(fWindowPeer->size());
     platform::FollowResizes(fWindowPeer, &fChildren);
     platform::Windows().push_back(this);

@@ -171,8 +171,7 @@ void MainWindow::build_views() {
 
     // The names in Names order, taken from the entries without a list of copies; each row
     // copies its name into itself.
-    for (const sysdeck::SystemMap::Entry& entry : SYSTEMS.entries())
-        mainList->additem(entry.name);
+    for (const sysdeck::SystemMap::Entry& entry : SYSTEMS.entries()) mainList->additem(entry.name);
 }
 
 bool MainWindow::QuitRequested() {

@@ -1,13 +1,13 @@
 // The toolkit's application object made from the program's command line, with a guard
 // against the toolkit's abort when no platform can be opened, and the desktop identity.
+#include <wayland-client.h>
+
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
-#include <wayland-client.h>
-
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
@@ -86,7 +86,8 @@ void StartMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 void HoldWaylandLog(const char* format, va_list arguments) {
     char line[512];
     std::vsnprintf(line, sizeof line, format, arguments);
-    Start().held.push_back(HeldMessage{QtWarningMsg, {}, {}, {}, 0, QString::fromUtf8(line).trimmed()});
+    Start().held.push_back(
+        HeldMessage{QtWarningMsg, {}, {}, {}, 0, QString::fromUtf8(line).trimmed()});
 }
 
 void WriteWaylandLog(const char* format, va_list arguments) {
@@ -101,12 +102,10 @@ void PassOnHeld(const std::string& first) {
     for (const HeldMessage& message : Start().held) {
         if (fellBack && (message.category.startsWith("qt.qpa") || message.category.isNull()))
             continue;
-        const QMessageLogContext context(message.file.isNull() ? nullptr : message.file.constData(),
-                                         message.line,
-                                         message.function.isNull() ? nullptr
-                                                                   : message.function.constData(),
-                                         message.category.isNull() ? nullptr
-                                                                   : message.category.constData());
+        const QMessageLogContext context(
+            message.file.isNull() ? nullptr : message.file.constData(), message.line,
+            message.function.isNull() ? nullptr : message.function.constData(),
+            message.category.isNull() ? nullptr : message.category.constData());
         PassOn(message.type, context, message.text);
     }
     Start().held.clear();
@@ -161,7 +160,8 @@ QApplication* StartToolkit() {
         ToolkitStart& start = Start();
         start.toolkitArguments = toolkit_arguments(ProgramArguments(), process_environment);
         start.toolkitArgv.clear();
-        for (std::string& argument : start.toolkitArguments) start.toolkitArgv.push_back(argument.data());
+        for (std::string& argument : start.toolkitArguments)
+            start.toolkitArgv.push_back(argument.data());
         start.toolkitArgc = static_cast<int>(start.toolkitArgv.size());
         start.toolkitArgv.push_back(nullptr);
         start.previous = qInstallMessageHandler(StartMessages);

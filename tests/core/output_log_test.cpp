@@ -51,7 +51,9 @@ TEST(LogFolderPath, FollowsTheXdgStateFolder) {
 }
 
 // Every line of `text`, without its newline.
-std::vector<std::string> lines_of(const std::string& text) { return test::lines_starting(text, ""); }
+std::vector<std::string> lines_of(const std::string& text) {
+    return test::lines_starting(text, "");
+}
 
 // The permission bits of what is at `path`.
 mode_t mode_of(const std::string& path) { return test::mode_of(path) & 07777; }

@@ -54,11 +54,12 @@ TEST(DesktopLook, ADarkSchemeColoursTheWindowAndTheBox) {
     write_file(workspace.at("dark.conf"), std::string("[ColorScheme]\nactive_colors=") +
                                               kDarkColours + "\ninactive_colors=" + kDarkColours +
                                               "\ndisabled_colors=" + kDarkColours + "\n");
-    write_file(config + "/qt6ct/qt6ct.conf", "[Appearance]\ncustom_palette=true\ncolor_scheme_path=" +
-                                                 workspace.at("dark.conf") + "\nstyle=Fusion\n");
-    const std::string line = look_line(
-        {"QT_QPA_PLATFORMTHEME=qt6ct", "QT_STYLE_OVERRIDE=", "XDG_CONFIG_HOME=" + config},
-        workspace.path());
+    write_file(config + "/qt6ct/qt6ct.conf",
+               "[Appearance]\ncustom_palette=true\ncolor_scheme_path=" + workspace.at("dark.conf") +
+                   "\nstyle=Fusion\n");
+    const std::string line =
+        look_line({"QT_QPA_PLATFORMTHEME=qt6ct", "QT_STYLE_OVERRIDE=", "XDG_CONFIG_HOME=" + config},
+                  workspace.path());
     // The desktop's style is qt6ct's own, over the Fusion it was told to use.
     EXPECT_EQ(line, "qt6ct-style|#1e2226|#1e2226")
         << "the qt6ct platform theme (Debian qt6ct, scripts/install-deps) must be installed";

@@ -70,8 +70,8 @@ public:
         // As the window system has it.
         const QWindow* shown = platform::test::WidgetOf(be_app->WindowAt(0))->windowHandle();
         const QRect frame = shown->geometry();
-        say("window: " + shown->title().toStdString() + "|" + std::to_string(frame.x()) +
-            " " + std::to_string(frame.y()) + " " + std::to_string(frame.width()) + "x" +
+        say("window: " + shown->title().toStdString() + "|" + std::to_string(frame.x()) + " " +
+            std::to_string(frame.y()) + " " + std::to_string(frame.width()) + "x" +
             std::to_string(frame.height()));
         say("toolkit: " + QGuiApplication::platformName().toStdString() + "|" +
             (QGuiApplication::layoutDirection() == Qt::RightToLeft ? "right to left"

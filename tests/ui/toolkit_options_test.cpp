@@ -45,8 +45,7 @@ TEST_P(ToolkitOptions, OnlyThePlatformAndTheDisplayReachTheToolkit) {
     ASSERT_TRUE(WIFEXITED(run.status)) << run.err;
     EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.err;
     EXPECT_EQ(lines_starting(run.out, "window: "), std::vector<std::string>{kWindow}) << run.out;
-    EXPECT_EQ(lines_starting(run.out, "toolkit: "), std::vector<std::string>{c.toolkit})
-        << run.out;
+    EXPECT_EQ(lines_starting(run.out, "toolkit: "), std::vector<std::string>{c.toolkit}) << run.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,14 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         OptionsCase{"none", {}, "offscreen|left to right"},
         OptionsCase{"window_title", {"-qwindowtitle", "Other"}, "offscreen|left to right"},
-        OptionsCase{"window_geometry",
-                    {"-qwindowgeometry", "200x150+300+300"},
-                    "offscreen|left to right"},
+        OptionsCase{
+            "window_geometry", {"-qwindowgeometry", "200x150+300+300"}, "offscreen|left to right"},
         OptionsCase{"reverse", {"-reverse"}, "offscreen|left to right"},
-        OptionsCase{"all_of_them_with_double_dashes",
-                    {"--qwindowtitle", "Other", "--qwindowgeometry", "200x150+300+300",
-                     "--reverse"},
-                    "offscreen|left to right"},
+        OptionsCase{
+            "all_of_them_with_double_dashes",
+            {"--qwindowtitle", "Other", "--qwindowgeometry", "200x150+300+300", "--reverse"},
+            "offscreen|left to right"},
         // Screen scaling leaves the window's frame as it is, in the toolkit's own pixels.
         OptionsCase{"screen_scaling", {}, "offscreen|left to right", {"QT_SCALE_FACTOR=2"}},
         // The option wins over the environment's choice, which here is another platform.
