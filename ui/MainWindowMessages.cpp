@@ -2,7 +2,8 @@
 // its end. A failure another part passes on ends the action where it happened, leaves
 // what was done before it, and is written to the error output; the window goes on. A
 // settings file that cannot be written is also shown in an alert, and so is a launch that
-// could not run, one alert at a time.
+// could not run (its line written where it failed): one launch alert at a time, the
+// launches that fail while it is open told together in one more when it closes.
 #include <optional>
 #include <string>
 #include <utility>
