@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <stdexcept>
+#include <cstring>
 
 namespace sysdeck {
 
@@ -43,16 +43,6 @@ void SystemMapTestAccess::set_hash_key(const NameHashKey& key) { process_name_ha
 
 SystemMap::SystemMap() : hash_key_(process_name_hash_key()) {}
 
-SystemMap::SystemMap(TextArena arena, std::size_t count)
-    : hash_key_(process_name_hash_key()), arena_(std::move(arena)) {
-    records_.reserve(count);
-    rebuild_index(2 * count);
-}
-
-std::size_t SystemMap::bytes_for_entries(std::size_t count) {
-    return count * sizeof(StoredRecord) + index_size(2 * count) * sizeof(std::uint64_t);
-}
-
 SystemMap::Entry SystemMap::entry_at(std::size_t entry) const {
     const StoredRecord& r = records_[entry];
     return Entry{text(r.key), RecordView(text(r.name), text(r.command), text(r.options),
@@ -88,19 +78,26 @@ std::optional<RecordView> SystemMap::lookup(std::string_view name) const {
     return entry_at(entry_of(slot)).record;
 }
 
+SystemMap::Span SystemMap::keep_text(std::size_t size) {
+    const std::size_t start = arena_.size() - size;
+    if (size == last_text_.size &&
+        (size == 0 || std::memcmp(arena_.data() + last_text_.offset, arena_.data() + start, size) == 0)) {
+        arena_.truncate(start);
+        return last_text_;
+    }
+    last_text_ = Span{static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(size)};
+    return last_text_;
+}
+
 SystemMap::Span SystemMap::append_text(std::string_view bytes) {
-    // Spans are 32-bit; the texts of a launcher's systems are nowhere near 4 GiB.
-    if (arena_.size() + bytes.size() > UINT32_MAX)
-        throw std::length_error("the texts of the systems pass 4 GiB");
-    const Span span{static_cast<std::uint32_t>(arena_.size()),
-                    static_cast<std::uint32_t>(bytes.size())};
     arena_.append(bytes);
-    return span;
+    return keep_text(bytes.size());
 }
 
 void SystemMap::set_texts(StoredRecord& stored, const SystemRecord& record) {
     // The name shares the key's bytes when they are equal, as in every record Save makes.
-    stored.name = record.name == text(stored.key) ? stored.key : append_text(record.name);
+    last_text_ = stored.key;
+    stored.name = append_text(record.name);
     stored.command = append_text(record.command);
     stored.options = append_text(record.options);
     stored.options_after_file = record.options_after_file;
@@ -121,7 +118,8 @@ void SystemMap::store(std::string_view name, const SystemRecord& record) {
     } else {
         slots_[slot] = hash_tag(hash) | records_.size();
         StoredRecord stored;
-        stored.key = append_text(name);  // `name` may be a view of the arena, which this moves
+        last_text_ = Span{};
+        stored.key = append_text(name);
         live_bytes_ += stored.key.size;
         set_texts(stored, record);
         records_.push_back(stored);
@@ -157,37 +155,11 @@ bool operator==(const SystemMap& a, const SystemMap& b) {
     return true;
 }
 
-bool SystemMap::index_loaded() {
-    slots_.assign(index_size(2 * records_.size()), kFreeSlot);
-    // Each key's slot is asked for sixteen keys before it is taken: the index is larger
-    // than the processor's caches, and without this reading takes 1.17 times as long at
-    // 100,000 systems and 1.38 times at 1,000,000 (bench/settings, the two builds in
-    // turns).
-    constexpr std::size_t kAhead = 16;
-    std::uint64_t hashes[kAhead];
-    const auto ask_for = [&](std::size_t entry) {
-        hashes[entry % kAhead] = hash_name(text(records_[entry].key), hash_key_);
-        __builtin_prefetch(slots_.data() + (hashes[entry % kAhead] & (slots_.size() - 1)));
-    };
-    for (std::size_t entry = 0; entry < std::min(kAhead, records_.size()); ++entry) ask_for(entry);
-    for (std::size_t entry = 0; entry < records_.size(); ++entry) {
-        const std::uint64_t hash = hashes[entry % kAhead];
-        if (entry + kAhead < records_.size()) ask_for(entry + kAhead);
-        const std::size_t slot = find_slot(text(records_[entry].key), hash);
-        if (slots_[slot] != kFreeSlot) return false;
-        slots_[slot] = hash_tag(hash) | entry;
-    }
-    return true;
-}
-
-std::size_t SystemMap::record_for(Span key) {
-    const std::string_view name = text(key);
-    const std::uint64_t hash = hash_name(name, hash_key_);
-    const std::size_t slot = find_slot(name, hash);
+std::size_t SystemMap::find_or_add(Span key, std::uint64_t hash, std::size_t added) {
+    const std::size_t slot = find_slot(text(key), hash);
     if (slots_[slot] != kFreeSlot) return entry_of(slots_[slot]);
-    slots_[slot] = hash_tag(hash) | records_.size();
-    records_.emplace_back().key = key;
-    return records_.size() - 1;
+    slots_[slot] = hash_tag(hash) | added;
+    return added;
 }
 
 void SystemMap::finish_loading() {
@@ -215,6 +187,7 @@ void SystemMap::compact() {
         });
     }
     arena_ = std::move(fresh);
+    last_text_ = Span{};
 }
 
 }  // namespace sysdeck

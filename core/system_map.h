@@ -52,9 +52,8 @@ public:
 
     friend bool operator==(const SystemMap& a, const SystemMap& b);
 
-    // For the two readings of the settings file (settings_format.h), which decode each
-    // text straight into the arena that becomes the map's: a record's texts as spans of
-    // the arena.
+    // A record's texts as spans of the map's arena, where the readings of the settings
+    // file decode them (system_map_loader.h).
     struct Span {
         std::uint32_t offset = 0;
         std::uint32_t size = 0;
@@ -64,45 +63,35 @@ public:
         Span key, name, command, options, folder, extensions;
         std::int64_t options_after_file = 0;
     };
-    // The stack machine's result: a map whose texts are in `arena`, with room for `count`
-    // entries, each added or found by its key.
-    SystemMap(TextArena arena, std::size_t count);
-    // The memory that room for `count` entries takes, besides the texts.
-    static std::size_t bytes_for_entries(std::size_t count);
-    // The entry under the key that `key` spans, added with empty texts when it is new.
-    std::size_t record_for(Span key);
-    StoredRecord& record_at(std::size_t entry) { return records_[entry]; }
-    // The written shape's reading (written_shape.h), which decodes the texts into the
-    // map's arena as it goes and adds each record after the last, making room for as many
-    // as it expects once it has seen a few; then it puts them all in the index at once:
-    // false when a key is there twice.
-    TextArena& loading_arena() { return arena_; }
-    void reserve_entries(std::size_t count) { records_.reserve(count); }
-    void add_unindexed(const StoredRecord& record) { records_.push_back(record); }
-    bool index_loaded();
-    // The memory that the arena, the entries and the index hold.
-    std::size_t bytes_held() const {
-        return arena_.capacity() + records_.capacity() * sizeof(StoredRecord) +
-               slots_.capacity() * sizeof(std::uint64_t);
-    }
-    std::string_view text(Span span) const { return arena_.view(span.offset, span.size); }
-    // Once every record is in: gives back the arena's room beyond its end, and the bytes
-    // that no record uses once they outnumber those in use.
-    void finish_loading();
+    class Loader;
 
 private:
     friend struct SystemMapTestAccess;
 
     Entry entry_at(std::size_t entry) const;
+    std::string_view text(Span span) const { return arena_.view(span.offset, span.size); }
     std::size_t find_slot(std::string_view name, std::uint64_t hash) const;
+    // The entry under the key `key` spans, whose hash is `hash`; when it is new, slotted
+    // as entry `added`, which the caller then fills.
+    std::size_t find_or_add(Span key, std::uint64_t hash, std::size_t added);
     void rebuild_index(std::size_t capacity);
+    // The `size` bytes written at the arena's end as a text, unless they equal the text
+    // `last_text_` spans, whose bytes they then share (a record's name after its key).
+    Span keep_text(std::size_t size);
     Span append_text(std::string_view bytes);
     void set_texts(StoredRecord& stored, const SystemRecord& record);
+    void finish_loading();
     void compact();
+    // The memory that the arena, the entries and the index hold.
+    std::size_t bytes_held() const {
+        return arena_.capacity() + records_.capacity() * sizeof(StoredRecord) +
+               slots_.capacity() * sizeof(std::uint64_t);
+    }
 
     NameHashKey hash_key_;
     TextArena arena_;
     std::size_t live_bytes_ = 0;  // the arena's bytes that records use
+    Span last_text_;              // the last text given bytes of its own
     std::vector<StoredRecord> records_;
     // The index, open-addressed: a slot holds an entry's index in its low half and the
     // high half of its name's hash in its high half (UINT64_MAX when free), so that

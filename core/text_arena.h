@@ -33,6 +33,8 @@ public:
         return bytes_.get() + size_;
     }
     void add(std::size_t written) { size_ += written; }
+    // Drops the bytes from `size` on.
+    void truncate(std::size_t size) { size_ = size; }
     void append(std::string_view bytes);
 
     // Room for `capacity` bytes in all, made now so that the arena does not grow in steps.
