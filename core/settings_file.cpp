@@ -148,11 +148,13 @@ Result<SettingsFileRead, SettingsFileFailure> read_settings_file(const std::stri
     if (target.exists) {
         auto opened = open_regular_file(target.path.c_str());
         if (!opened) {
-            if (opened.error().error != 0)
-                return failure(load, Kind::not_readable, path, target, opened.error().error);
-            SettingsFileFailure refused = failure(load, Kind::not_a_regular_file, path, target);
-            refused.entry = opened.error().kind;
-            return refused;
+            if (const auto* other = std::get_if<NotARegularFile>(&opened.error())) {
+                SettingsFileFailure refused = failure(load, Kind::not_a_regular_file, path, target);
+                refused.entry = other->kind;
+                return refused;
+            }
+            return failure(load, Kind::not_readable, path, target,
+                           std::get<NotOpened>(opened.error()).error);
         }
         file.fd = opened.value();
     }
@@ -168,11 +170,13 @@ Result<SettingsFileRead, SettingsFileFailure> read_settings_file(const std::stri
     if (!target.exists) return SettingsFileRead{path, target, SystemMap{}};
     auto systems = read_settings_from(file.fd);
     if (!systems) {
-        if (systems.error().error != 0)
-            return failure(load, Kind::not_readable, path, target, systems.error().error);
-        SettingsFileFailure bad = failure(load, Kind::bad_bytes, path, target);
-        bad.read = systems.error().read;
-        return bad;
+        if (const auto* bytes = std::get_if<ReadError>(&systems.error())) {
+            SettingsFileFailure bad = failure(load, Kind::bad_bytes, path, target);
+            bad.read = *bytes;
+            return bad;
+        }
+        return failure(load, Kind::not_readable, path, target,
+                       std::get<UnreadableFile>(systems.error()).error);
     }
     return SettingsFileRead{path, target, std::move(systems).value()};
 }

@@ -30,6 +30,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "core/result.h"
 #include "core/system_map.h"
@@ -79,12 +80,15 @@ bool write_settings(const SystemMap& systems, const PieceTaker& take);
 // The map that `bytes` hold, or the failure that stopped the reading.
 Result<SystemMap, ReadError> read_settings(std::string_view bytes);
 
-// Why reading a settings file from a descriptor failed: the file could not be read (an
-// errno), or its bytes did not read as a map of systems.
-struct ReadFailure {
-    int error = 0;     // the errno of the read that failed, or 0 when the bytes did
-    ReadError read{};  // what was wrong with the bytes, when `error` is 0
+// A read of a settings file that failed, with its errno.
+struct UnreadableFile {
+    int error;
+    friend bool operator==(const UnreadableFile&, const UnreadableFile&) = default;
 };
+
+// Why reading a settings file from a descriptor failed: the file could not be read, or
+// its bytes did not read as a map of systems.
+using ReadFailure = std::variant<UnreadableFile, ReadError>;
 
 // The map that the bytes of `fd`, from where it stands, hold. They are read in chunks of
 // a few pages, which the reader decodes as they come, so the file is never held whole

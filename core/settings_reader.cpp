@@ -248,11 +248,11 @@ std::optional<ReadError> Reader::step(const Token& token) {
 }
 
 Result<SystemMap, ReadError> Reader::run() {
+    Token token;
     for (;;) {
-        auto token = tokens_.next();
-        if (!token) return token.error();
-        const std::size_t at = token.value().offset;
-        if (const std::optional<ReadError> failed = step(token.value())) return *failed;
+        if (!tokens_.next(token)) return tokens_.error();
+        const std::size_t at = token.offset;
+        if (const std::optional<ReadError> failed = step(token)) return *failed;
         if (result_) {
             // The memo and the stack are done with; their memory goes back first. The
             // records' budget counts the data up to this "." only: what follows it is
@@ -310,13 +310,13 @@ Result<SystemMap, ReadFailure> read_settings_from(int fd, std::size_t chunk) {
         for (;;) {
             const ssize_t got = ::read(fd, piece, sizeof piece);
             if (got < 0 && errno == EINTR) continue;
-            if (got < 0) return ReadFailure{errno, {}};
+            if (got < 0) return ReadFailure{UnreadableFile{errno}};
             if (got == 0) break;
             bytes.append(piece, static_cast<std::size_t>(got));
-            if (bytes.size() >= kLargestData) return ReadFailure{0, kDataTooLarge};
+            if (bytes.size() >= kLargestData) return ReadFailure{kDataTooLarge};
         }
         auto read = read_settings(bytes);
-        if (!read) return ReadFailure{0, read.error()};
+        if (!read) return ReadFailure{read.error()};
         return std::move(read).value();
     }
     ByteWindow input(fd, kLargestData - 1, chunk);
@@ -332,11 +332,11 @@ Result<SystemMap, ReadFailure> read_settings_from(int fd, std::size_t chunk) {
     });
     // A reading that ran out of data because the file could not be read further.
     const ByteWindow& last = again ? *again : input;
-    if (error != 0) return ReadFailure{error, {}};
-    if (last.error() != 0) return ReadFailure{last.error(), {}};
+    if (error != 0) return ReadFailure{UnreadableFile{error}};
+    if (last.error() != 0) return ReadFailure{UnreadableFile{last.error()}};
     if (read.ok()) return std::move(read).value();
-    if (last.cut_short()) return ReadFailure{0, kDataTooLarge};
-    return ReadFailure{0, read.error()};
+    if (last.cut_short()) return ReadFailure{kDataTooLarge};
+    return ReadFailure{read.error()};
 }
 
 }  // namespace sysdeck

@@ -1,94 +1,44 @@
 #include "core/settings_tokens.h"
 
 #include <charconv>
-#include <cstring>
 
-#include "core/settings_quoting.h"
+#include <cstring>
 
 namespace sysdeck::settings_detail {
 
-namespace {
-
-bool takes_argument(char opcode) {
-    return opcode == 'p' || opcode == 'g' || opcode == 'S' || opcode == 'I' || opcode == 'L';
-}
-
-const char* early_end_in(char opcode) {
-    switch (opcode) {
-        case 'p':
-            return "in the argument of 'p'";
-        case 'g':
-            return "in the argument of 'g'";
-        case 'S':
-            return "in the argument of 'S'";
-        case 'I':
-            return "in the argument of 'I'";
-    }
-    return "in the argument of 'L'";
-}
-
-}  // namespace
-
-ReadError TokenScanner::early_end(const char* detail) const {
-    return ReadError{ReadErrorKind::early_end, input_.offset() + input_.size(), detail};
-}
-
-Result<Token, ReadError> TokenScanner::next() {
+bool TokenScanner::next_after_refill(Token& token) {
     for (;;) {
-        const char* bytes = input_.data();
         const std::size_t size = input_.size();
-        // Whatever the window lacks, it is refilled keeping the bytes from the opcode on,
-        // and the token is read again from there.
-        const auto refill = [&] {
-            const std::size_t kept_from = input_.offset();
-            const bool more = input_.read_more(pos_);
-            pos_ -= input_.offset() - kept_from;
-            return more;
+        const char* bytes = input_.data();
+        const auto early_end = [&](std::string detail) {
+            return fail(ReadErrorKind::early_end, input_.offset() + input_.size(),
+                        std::move(detail));
         };
-        if (pos_ >= size) {
-            if (refill()) continue;
-            return early_end("before an opcode");
+        if (pos_ < size) {
+            token.opcode = bytes[pos_];
+            if (token.opcode == 'S') {
+                const TextLine line = read_text_line(bytes, size, pos_ + 1);
+                if (line.problem == QuotedTextProblem::unsafe)
+                    return fail(ReadErrorKind::unsafe_quoted_text, input_.offset() + line.at,
+                                "(expected a text between matching quotes, with nothing "
+                                "printable after the closing one)");
+                if (line.problem == QuotedTextProblem::bad_escape)
+                    return fail(ReadErrorKind::bad_escape, input_.offset() + line.at,
+                                "(\\x without two hexadecimal digits)");
+                if (!line.early_end) return next(token);
+            } else if (!takes_argument(token.opcode) ||
+                       std::memchr(bytes + pos_, '\n', size - pos_) != nullptr) {
+                return next(token);
+            }
         }
-        Token token;
-        token.opcode = bytes[pos_];
-        token.offset = input_.offset() + pos_;
-        if (!takes_argument(token.opcode)) {
-            ++pos_;
-            ++count_;
-            return token;
+        // More bytes after the window's end, keeping those from the opcode on, which is
+        // read again from there.
+        const std::size_t kept_from = input_.offset();
+        if (!input_.read_more(pos_)) {
+            if (pos_ >= size) return early_end("before an opcode");
+            return early_end(std::string("in the argument of '") + token.opcode + "'");
         }
-        const std::size_t from = pos_ + 1;
-        std::size_t lf;
-        if (token.opcode == 'S') {
-            const TextLine line = read_text_line(bytes, size, from);
-            if (line.early_end) {
-                if (refill()) continue;
-                return early_end(early_end_in(token.opcode));
-            }
-            if (line.problem == QuotedTextProblem::unsafe) {
-                return ReadError{ReadErrorKind::unsafe_quoted_text, input_.offset() + line.at,
-                                 "(expected a text between matching quotes, with nothing "
-                                 "printable after the closing one)"};
-            }
-            if (line.problem == QuotedTextProblem::bad_escape) {
-                return ReadError{ReadErrorKind::bad_escape, input_.offset() + line.at,
-                                 "(\\x without two hexadecimal digits)"};
-            }
-            token.quoted = std::string_view(bytes + line.at, line.size);
-            token.escaped = line.escaped;
-            lf = line.end;
-        } else {
-            const void* found = std::memchr(bytes + from, '\n', size - from);
-            if (found == nullptr) {
-                if (refill()) continue;
-                return early_end(early_end_in(token.opcode));
-            }
-            lf = static_cast<std::size_t>(static_cast<const char*>(found) - bytes);
-        }
-        token.argument = std::string_view(bytes + from, lf - from);
-        pos_ = lf + 1;
-        ++count_;
-        return token;
+        pos_ -= input_.offset() - kept_from;
     }
 }
 

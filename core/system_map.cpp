@@ -78,17 +78,6 @@ std::optional<RecordView> SystemMap::lookup(std::string_view name) const {
     return entry_at(entry_of(slot)).record;
 }
 
-SystemMap::Span SystemMap::keep_text(std::size_t size) {
-    const std::size_t start = arena_.size() - size;
-    if (size == last_text_.size &&
-        (size == 0 || std::memcmp(arena_.data() + last_text_.offset, arena_.data() + start, size) == 0)) {
-        arena_.truncate(start);
-        return last_text_;
-    }
-    last_text_ = Span{static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(size)};
-    return last_text_;
-}
-
 SystemMap::Span SystemMap::append_text(std::string_view bytes) {
     arena_.append(bytes);
     return keep_text(bytes.size());

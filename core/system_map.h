@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,7 +78,18 @@ private:
     void rebuild_index(std::size_t capacity);
     // The `size` bytes written at the arena's end as a text, unless they equal the text
     // `last_text_` spans, whose bytes they then share (a record's name after its key).
-    Span keep_text(std::size_t size);
+    Span keep_text(std::size_t size) {
+        const std::size_t start = arena_.size() - size;
+        if (size == last_text_.size &&
+            (size == 0 || std::memcmp(arena_.data() + last_text_.offset, arena_.data() + start,
+                                      size) == 0)) {
+            arena_.truncate(start);
+            return last_text_;
+        }
+        const Span kept{static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(size)};
+        last_text_ = kept;
+        return kept;
+    }
     Span append_text(std::string_view bytes);
     void set_texts(StoredRecord& stored, const SystemRecord& record);
     void finish_loading();

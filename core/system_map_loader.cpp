@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
-
-#include "core/settings_quoting.h"
 
 namespace sysdeck {
 
@@ -19,18 +16,6 @@ std::size_t index_size(std::size_t capacity) {
 }  // namespace
 
 SystemMap::Loader::Loader(std::size_t data_size) { map_.arena_.reserve(data_size); }
-
-SystemMap::Span SystemMap::Loader::add_text(std::string_view quoted, bool escaped) {
-    TextArena& arena = map_.arena_;
-    char* const to = arena.room(quoted.size());
-    std::size_t size = quoted.size();
-    if (escaped)
-        size = decode_text(quoted.data(), quoted.size(), to);
-    else if (size != 0)
-        std::memcpy(to, quoted.data(), size);
-    arena.add(size);
-    return map_.keep_text(size);
-}
 
 std::size_t SystemMap::Loader::bytes_for_entries(std::size_t count) {
     return count * sizeof(StoredRecord) + index_size(2 * count) * sizeof(std::uint64_t);

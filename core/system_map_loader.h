@@ -7,8 +7,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
+#include "core/settings_quoting.h"
 #include "core/system_map.h"
 
 namespace sysdeck {
@@ -19,7 +21,16 @@ public:
     explicit Loader(std::size_t data_size);
 
     // The text that the quoted bytes of an "S" stand for, decoded after the others.
-    Span add_text(std::string_view quoted, bool escaped);
+    Span add_text(std::string_view quoted, bool escaped) {
+        char* const to = map_.arena_.room(quoted.size());
+        std::size_t size = quoted.size();
+        if (escaped)
+            size = decode_text(quoted.data(), quoted.size(), to);
+        else if (size != 0)
+            std::memcpy(to, quoted.data(), size);
+        map_.arena_.add(size);
+        return map_.keep_text(size);
+    }
     // The bytes the texts take so far.
     std::size_t text_bytes() const { return map_.arena_.size(); }
 

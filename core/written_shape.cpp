@@ -1,6 +1,5 @@
 #include "core/written_shape.h"
 
-#include <charconv>
 #include <cstdint>
 
 #include "core/settings_tokens.h"
@@ -22,18 +21,21 @@ public:
 
 private:
     // Whether the next token is `opcode`; it is then in token_.
-    bool take(char opcode) {
-        auto token = tokens_.next();
-        if (!token || token.value().opcode != opcode) return false;
-        token_ = token.value();
-        return true;
-    }
-    // A put of the next number.
+    bool take(char opcode) { return tokens_.next(token_) && token_.opcode == opcode; }
+    bool skip(char opcode) { return tokens_.skip(opcode); }
+    // A put of the next number, whose line is kept and counted up in place.
     bool put() {
-        if (!take('p')) return false;
-        char digits[24];
-        const char* end = std::to_chars(digits, digits + sizeof digits, next_number_++).ptr;
-        return token_.argument == std::string_view(digits, static_cast<std::size_t>(end - digits));
+        if (!tokens_.skip_line('p', line_, line_size_)) return false;
+        std::size_t i = line_size_ - 1;  // the LF's place
+        while (i > 0 && line_[i - 1] == '9') line_[--i] = '0';
+        if (i > 0) {
+            ++line_[i - 1];
+        } else {
+            line_[0] = '1';
+            line_[line_size_ - 1] = '0';
+            line_[line_size_++] = '\n';
+        }
+        return true;
     }
     // The text of the "S" in token_, and its put.
     bool text(Span& span) {
@@ -42,7 +44,7 @@ private:
     }
     bool next_text(Span& span) { return take('S') && text(span); }
     bool flag(std::int64_t& value) {
-        return take('I') && !parse_integer(token_.argument, false, value) && take('a');
+        return take('I') && !parse_integer(token_.argument, false, value) && skip('a');
     }
     // One system, whose key's "S" is in token_, added after the others.
     bool entry();
@@ -57,29 +59,28 @@ private:
     std::size_t limit_;
     std::size_t expected_size_;
     Token token_;
-    std::uint64_t next_number_ = 0;
+    char line_[24] = {'0', '\n'};  // of the next put: its number and LF
+    std::size_t line_size_ = 2;
 };
 
 bool ShapeReader::entry() {
     SystemMap::StoredRecord record;
-    if (!text(record.key) || !take('(') || !take('l') || !put()) return false;
+    if (!text(record.key) || !skip('(') || !skip('l') || !put()) return false;
     Span* const texts[] = {&record.name, &record.command, &record.options, &record.folder,
                            &record.extensions};
     for (std::size_t i = 0; i < 5; ++i) {
         if (i == 3 && !flag(record.options_after_file)) return false;
-        if (!next_text(*texts[i]) || !take('a')) return false;
+        if (!next_text(*texts[i]) || !skip('a')) return false;
     }
-    if (!take('s')) return false;
+    if (!skip('s')) return false;
     loader_.add(record);
     return true;
 }
 
 std::optional<SystemMap> ShapeReader::run() {
-    if (!take('(') || !take('d') || !put()) return std::nullopt;
+    if (!skip('(') || !skip('d') || !put()) return std::nullopt;
     for (;;) {
-        auto token = tokens_.next();
-        if (!token) return std::nullopt;
-        token_ = token.value();
+        if (!tokens_.next(token_)) return std::nullopt;
         if (token_.opcode == '.') break;
         if (token_.opcode != 'S' || !entry()) return std::nullopt;
         const std::size_t count = loader_.count();

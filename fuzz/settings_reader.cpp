@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t inpu
     if (in_chunks.ok() != first.ok()) fail("the file in chunks reads otherwise than the bytes");
     if (first.ok() && !(in_chunks.value() == first.value()))
         fail("the file in chunks reads as a different map");
-    if (!first.ok() && (in_chunks.error().error != 0 || !(in_chunks.error().read == first.error())))
+    if (!first.ok() && !(in_chunks.error() == ReadFailure{first.error()}))
         fail("the file in chunks fails otherwise than the bytes");
     if (!first.ok()) {
         // Every failure must name a place inside the data (or its end).

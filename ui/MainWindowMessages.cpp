@@ -85,7 +85,7 @@ void MainWindow::show_system(BMessage* message) {
         return;
     }
     clear();
-    appList->MakeEmpty();
+    appList->removeall();
     const std::string* name = mainList->TextAt(index);
     if (name == nullptr) return;  // no such row: the lists send only rows they hold
     report(update_files(*name));
@@ -121,7 +121,7 @@ void MainWindow::show_about() {
 }
 
 void MainWindow::clear() {
-    appList->MakeEmpty();
+    appList->removeall();
     sysName->SetText("");
     comName->SetText("");
     comParam->SetText("");

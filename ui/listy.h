@@ -15,8 +15,8 @@ public:
     // Appends a row with `text` at the end of the list; it is not selected. The row keeps
     // `text` itself, so a caller that passes a temporary makes the one copy there is.
     void additem(std::string text);
-    // Takes every row out and frees it (BListView::MakeEmpty hands the rows back).
-    void MakeEmpty();
+    // Takes every row out and frees it; BListView::MakeEmpty would hand the rows back.
+    void removeall();
     // The text of row `index`, exactly as it was added, or nothing when there is no row.
     const std::string* TextAt(int32 index) const;
 };

@@ -77,8 +77,9 @@ Result<SystemMap, ReadError> read_every_way(const std::string& bytes) {
         if (from_file.ok()) {
             expect_same(std::move(from_file).value(), in_memory);
         } else {
-            EXPECT_EQ(from_file.error().error, 0);
-            expect_same(from_file.error().read, in_memory);
+            EXPECT_TRUE(std::holds_alternative<ReadError>(from_file.error()));
+            if (const auto* bytes = std::get_if<ReadError>(&from_file.error()))
+                expect_same(*bytes, in_memory);
         }
     }
     return in_memory;
