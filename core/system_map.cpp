@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <functional>
+#include <new>
 
 namespace sysdeck {
 
@@ -95,9 +97,29 @@ void SystemMap::set_texts(StoredRecord& stored, const SystemRecord& record) {
     live_bytes_ += own_bytes(stored) - stored.key.size;
 }
 
-void SystemMap::store(std::string_view name, const SystemRecord& record) {
-    // At most half the slots are taken, which keeps the probe sequences short.
-    if ((records_.size() + 1) * 2 > slots_.size()) rebuild_index((records_.size() + 1) * 2);
+bool SystemMap::store(std::string_view name, const SystemRecord& record) noexcept {
+    // Spans are 32-bit; the texts of a launcher's systems are nowhere near 4 GiB.
+    const std::size_t texts = name.size() + record.name.size() + record.command.size() +
+                              record.options.size() + record.folder.size() +
+                              record.extensions.size();
+    if (arena_.size() + texts > UINT32_MAX) return false;
+    // All the memory the change takes is had first, so that a failure leaves the map as
+    // it was; `name` may be a view of the arena, which this moves.
+    const std::less_equal<const char*> at_or_before;
+    const bool own = arena_.size() != 0 && at_or_before(arena_.data(), name.data()) &&
+                     at_or_before(name.data(), arena_.data() + arena_.size());
+    const std::size_t own_at = own ? static_cast<std::size_t>(name.data() - arena_.data()) : 0;
+    try {
+        static_cast<void>(arena_.room(texts));
+        if (records_.size() == records_.capacity())
+            records_.reserve(std::max<std::size_t>(8, 2 * records_.capacity()));
+        // At most half the slots are taken, which keeps the probe sequences short.
+        if ((records_.size() + 1) * 2 > slots_.size()) rebuild_index((records_.size() + 1) * 2);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    if (own) name = arena_.view(own_at, name.size());
+
     const std::uint64_t hash = hash_name(name, hash_key_);
     const std::size_t slot = find_slot(name, hash);
     if (slots_[slot] != kFreeSlot) {
@@ -114,6 +136,7 @@ void SystemMap::store(std::string_view name, const SystemRecord& record) {
         records_.push_back(stored);
     }
     compact();
+    return true;
 }
 
 void SystemMap::remove(std::string_view name) {
@@ -167,7 +190,11 @@ void SystemMap::compact() {
     const std::size_t saved = arena_.size() > live_bytes_ ? arena_.size() - live_bytes_ : 0;
     if (saved <= live_bytes_) return;
     TextArena fresh;
-    fresh.reserve(live_bytes_);
+    try {
+        fresh.reserve(live_bytes_);
+    } catch (const std::bad_alloc&) {
+        return;  // deliberately: compacting only gives memory back, and can wait
+    }
     for (StoredRecord& record : records_) {
         for_each_own_text(record, [&](Span& span) {
             const std::string_view bytes = text(span);

@@ -37,8 +37,10 @@ public:
     std::optional<RecordView> lookup(std::string_view name) const;
     // Contains: whether `name` is a key.
     bool contains(std::string_view name) const { return lookup(name).has_value(); }
-    // Store: `name` maps to `record` afterwards; an existing entry keeps its place.
-    void store(std::string_view name, const SystemRecord& record);
+    // Store: `name` maps to `record` afterwards; an existing entry keeps its place. False,
+    // with the map as it was, when it cannot hold the record: its texts would pass 4 GiB,
+    // or there is no memory for it.
+    bool store(std::string_view name, const SystemRecord& record) noexcept;
     // Delete: `name` and its record are gone afterwards; an unknown name changes nothing.
     void remove(std::string_view name);
     // Count: the number of entries.

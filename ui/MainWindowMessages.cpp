@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/console_output.h"
+#include "core/message_quoting.h"
 #include "core/settings_file.h"
 #include "platform/Alert.h"
 #include "platform/CheckBox.h"
@@ -61,7 +62,7 @@ void MainWindow::MessageReceived(BMessage* message) {
 
 void MainWindow::save_system() {
     const std::string name = sysName->Bytes();
-    if (!SYSTEMS.contains(name)) mainList->additem(name);
+    const bool is_new = !SYSTEMS.contains(name);
     sysdeck::SystemRecord record{
         .name = sysName->Bytes(),
         .command = comName->Bytes(),
@@ -70,7 +71,12 @@ void MainWindow::save_system() {
         .folder = folderName->Bytes(),
         .extensions = folderExt->Bytes(),
     };
-    SYSTEMS.store(name, std::move(record));
+    if (!SYSTEMS.store(name, record)) {
+        tell_problem("cannot keep the system " + sysdeck::quoted_for_message(name, 40) +
+                     ": there is no room for it in memory");
+        return;
+    }
+    if (is_new) mainList->additem(name);
     if (auto written = rewrite(); !written) {
         tell_problem(sysdeck::describe(written.error()));
         return;
