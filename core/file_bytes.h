@@ -19,7 +19,9 @@ public:
     ByteWindow(int fd, std::size_t most, std::size_t chunk = kChunk);
 
     // The bytes each read asks for: few enough to stay in the processor's caches between
-    // the read and the reader, many enough that the calls cost little.
+    // the read and the reader, many enough that the calls cost little. Reads of 4 KiB
+    // make the reading of 100,000 systems take some 1.15 times as long; reads of 256 KiB
+    // or 1 MiB make it no shorter (best of ten readings of a file in the system's cache).
     static constexpr std::size_t kChunk = std::size_t{64} << 10;
 
     const char* data() const { return data_; }

@@ -24,16 +24,24 @@ SettingsFileFailure failure(SettingsAction action, SettingsFileFailureKind kind,
     return SettingsFileFailure{action, kind, path, target, error};
 }
 
-// A descriptor closed when the load returns, whichever way it does.
-struct OpenedFile {
+// A descriptor closed when the procedure returns, whichever way it does.
+struct Descriptor {
     int fd = -1;
-    OpenedFile() = default;
-    OpenedFile(const OpenedFile&) = delete;
-    OpenedFile& operator=(const OpenedFile&) = delete;
-    ~OpenedFile() {
+    Descriptor() = default;
+    explicit Descriptor(int opened) : fd(opened) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
         if (fd >= 0) ::close(fd);
     }
 };
+
+// The folder of `target`, open for a whole procedure: every file in it is made, renamed,
+// removed and flushed through this descriptor, so that a link to the folder that another
+// program changes meanwhile changes nothing.
+int open_folder_of(const std::string& target) {
+    return ::open(folder_of(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
 
 [[nodiscard]] int write_all_to(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -49,20 +57,6 @@ struct OpenedFile {
 }
 
 [[nodiscard]] int sync_file(int fd) { return ::fsync(fd) == 0 ? 0 : errno; }
-
-// The folder of `target`, open for a whole procedure: every file in it is made, renamed,
-// removed and flushed through this descriptor, so that a link to the folder that another
-// program changes meanwhile changes nothing.
-struct OpenFolder {
-    int fd;
-    explicit OpenFolder(const std::string& target)
-        : fd(::open(folder_of(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
-    OpenFolder(const OpenFolder&) = delete;
-    OpenFolder& operator=(const OpenFolder&) = delete;
-    ~OpenFolder() {
-        if (fd >= 0) ::close(fd);
-    }
-};
 
 // What stopped a file from being put in place.
 struct PlacingFailure {
@@ -144,7 +138,7 @@ Result<SettingsFileRead, SettingsFileFailure> read_settings_file(const std::stri
 
     // Opened first, without blocking, so that anything but a regular file is named for
     // what it is (a link to /dev/null is a device, whatever its folder allows).
-    OpenedFile file;
+    Descriptor file;
     if (target.exists) {
         auto opened = open_regular_file(target.path.c_str());
         if (!opened) {
@@ -195,7 +189,7 @@ Result<SystemMap, SettingsFileFailure> finish_settings_load(
     // Made holding the empty map through a temporary file, as a rewrite makes it, so that
     // a start cut short leaves no empty file behind. A link stays a link.
     const auto create = [&]() -> int {
-        const OpenFolder folder(found.target.path);
+        const Descriptor folder(open_folder_of(found.target.path));
         if (folder.fd < 0) return errno;
         const auto failed =
             put_in_place(folder.fd, name_of(found.target.path), SystemMap{}, steps, false);
@@ -239,7 +233,7 @@ Result<Done, SettingsFileFailure> rewrite_settings_file(const std::string& path,
     }
     const FinalTarget& target = followed.value();
 
-    const OpenFolder folder(target.path);
+    const Descriptor folder(open_folder_of(target.path));
     if (folder.fd < 0) {
         const int error = errno;
         if (std::optional<FolderProblem> problem = settings_folder_problem(folder_of(target.path))) {

@@ -55,9 +55,9 @@ public:
             token.escaped = line.escaped;
             lf = line.end;
         } else if (takes_argument(opcode)) {
-            // These lines are a few bytes long: a loop finds their end sooner than memchr.
-            while (lf < size && bytes[lf] != '\n') ++lf;
-            if (lf == size) return next_after_refill(token);
+            const void* found = std::memchr(bytes + lf, '\n', size - lf);
+            if (found == nullptr) return next_after_refill(token);
+            lf = static_cast<std::size_t>(static_cast<const char*>(found) - bytes);
         }
         pos_ = takes_argument(opcode) ? lf + 1 : from;
         ++count_;

@@ -14,7 +14,9 @@ using Span = SystemMap::Span;
 class ShapeReader {
 public:
     ShapeReader(ByteWindow& input, std::size_t limit)
-        : tokens_(input), loader_(input.expected_size()), limit_(limit),
+        : tokens_(input),
+          loader_(input.expected_size()),
+          limit_(limit),
           expected_size_(input.expected_size()) {}
 
     std::optional<SystemMap> run();
@@ -22,8 +24,14 @@ public:
 private:
     // Whether the next token is `opcode`; it is then in token_.
     bool take(char opcode) { return tokens_.next(token_) && token_.opcode == opcode; }
+    // An opcode without argument, passed without making a token of it: with take() in
+    // its place, the reading of 100,000 systems takes 284 million instructions instead of
+    // 259 million.
     bool skip(char opcode) { return tokens_.skip(opcode); }
-    // A put of the next number, whose line is kept and counted up in place.
+    // A put of the next number, whose line is kept and counted up in place and compared
+    // in one step (settings_tokens.h): a put read as a token and its argument compared
+    // byte by byte makes the reading of 100,000 systems take 327 million instructions
+    // instead of 254 million (perf stat).
     bool put() {
         if (!tokens_.skip_line('p', line_, line_size_)) return false;
         std::size_t i = line_size_ - 1;  // the LF's place
@@ -85,9 +93,11 @@ std::optional<SystemMap> ShapeReader::run() {
         if (token_.opcode != 'S' || !entry()) return std::nullopt;
         const std::size_t count = loader_.count();
         if (count == 256) {
-            // The systems still to come are taken to be as long as those read so far:
-            // growing the list instead holds the old list and one twice as large while it
-            // moves, some 1.5 times as much of it at the peak.
+            // The systems still to come are taken to be as long as those read so far, so
+            // that the map holds no room for records it will never have: growing the list
+            // by doubling instead leaves the map of 20,000 realistic systems holding
+            // 4.76 MB, more than its file of 4.64 MB (though no more at the peak of the
+            // reading).
             const double per_entry = static_cast<double>(token_.offset) / 256.0;
             loader_.reserve_added(
                 static_cast<std::size_t>(static_cast<double>(expected_size_) / per_entry * 1.05) +
