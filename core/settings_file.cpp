@@ -236,7 +236,8 @@ Result<Done, SettingsFileFailure> rewrite_settings_file(const std::string& path,
     const Descriptor folder(open_folder_of(target.path));
     if (folder.fd < 0) {
         const int error = errno;
-        if (std::optional<FolderProblem> problem = settings_folder_problem(folder_of(target.path))) {
+        if (std::optional<FolderProblem> problem =
+                settings_folder_problem(folder_of(target.path))) {
             SettingsFileFailure unusable = failure(save, Kind::folder_unusable, path, target);
             unusable.folder = std::move(*problem);
             return unusable;

@@ -10,9 +10,9 @@
 // kept). It then reads the file into a map, or, when nothing is there (also a link whose
 // end is missing), creates the file holding the empty map (the six bytes "(dp0\n.") the
 // way a rewrite makes its file (below), except that it never replaces one that another
-// program made meanwhile. It creates no folder. Anything at the path that is not a regular file (a named pipe, a
-// socket, a device, a folder) is refused at once, without blocking, with what it is. On
-// failure it says what failed (below) and never touches the file.
+// program made meanwhile. It creates no folder. Anything at the path that is not a regular file (a
+// named pipe, a socket, a device, a folder) is refused at once, without blocking, with what it is.
+// On failure it says what failed (below) and never touches the file.
 //
 // rewrite_settings_file replaces the file's content atomically: the new bytes go to a
 // temporary file in the same folder, are flushed, and the temporary file is renamed over

@@ -213,7 +213,8 @@ std::optional<ReadError> Reader::step(const Token& token) {
             std::int64_t value = 0;
             if (const auto problem = parse_integer(token.argument, token.opcode == 'L', value)) {
                 std::string shown = quoted_for_message(token.argument, kShownOfData);
-                if (*problem == ReadErrorKind::bad_integer) shown += " (expected a decimal integer)";
+                if (*problem == ReadErrorKind::bad_integer)
+                    shown += " (expected a decimal integer)";
                 return fail(*problem, at + 1, std::move(shown));
             }
             values_.integers.push_back(Integer{value, static_cast<std::uint32_t>(at)});
@@ -224,7 +225,8 @@ std::optional<ReadError> Reader::step(const Token& token) {
             if (stack_.empty()) return fail(ReadErrorKind::stack_empty, at, "at 'a'");
             const ValueId item = pop();
             if (stack_.empty() || kind_of(stack_.back()) != ValueKind::sequence)
-                return fail(ReadErrorKind::wrong_type, at, "('a' needs a sequence below the value)");
+                return fail(ReadErrorKind::wrong_type, at,
+                            "('a' needs a sequence below the value)");
             append_item(stack_.back(), item);
             return std::nullopt;
         }

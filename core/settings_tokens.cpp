@@ -1,7 +1,6 @@
 #include "core/settings_tokens.h"
 
 #include <charconv>
-
 #include <cstring>
 
 namespace sysdeck::settings_detail {

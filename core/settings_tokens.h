@@ -84,7 +84,8 @@ public:
             std::uint64_t here, wanted;
             std::memcpy(&here, input_.data() + pos_ + 1, 8);
             std::memcpy(&wanted, line, 8);
-            const std::uint64_t mask = size == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * size)) - 1;
+            const std::uint64_t mask =
+                size == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * size)) - 1;
             if (((here ^ wanted) & mask) != 0) return false;
             pos_ += 1 + size;
             ++count_;

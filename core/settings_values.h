@@ -173,9 +173,9 @@ inline std::size_t memory_limit_for(std::size_t data_size) {
 // the stop (the stack and the memo are let go by then): its entries and index, and a note
 // per entry for bad records.
 inline bool fits_at_stop(std::size_t values_bytes, std::size_t pairs, std::size_t limit) {
-    return values_bytes <= limit && SystemMap::Loader::bytes_for_entries(pairs) +
-                                            pairs * sizeof(std::uint32_t) <=
-                                        limit - values_bytes;
+    return values_bytes <= limit &&
+           SystemMap::Loader::bytes_for_entries(pairs) + pairs * sizeof(std::uint32_t) <=
+               limit - values_bytes;
 }
 
 // What Values::bytes comes to at the stop of a file in the written shape of `records`

@@ -83,8 +83,8 @@ private:
     Span keep_text(std::size_t size) {
         const std::size_t start = arena_.size() - size;
         if (size == last_text_.size &&
-            (size == 0 || std::memcmp(arena_.data() + last_text_.offset, arena_.data() + start,
-                                      size) == 0)) {
+            (size == 0 ||
+             std::memcmp(arena_.data() + last_text_.offset, arena_.data() + start, size) == 0)) {
             arena_.truncate(start);
             return last_text_;
         }

@@ -156,6 +156,29 @@ TEST(SettingsFromFile, ReadsADescriptorOfUnknownSizeToItsEnd) {
     EXPECT_EQ(read.value(), read_settings(content).value());
 }
 
+TEST(SettingsFromFile, ALargeFileThroughAPipeReadsAsInMemory) {
+    // A size unknown until the end leaves the memory limit nothing to go by before then:
+    // the bytes are taken whole first, so that 100,000 systems are not too large.
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const std::string content = realistic_file(100000);
+    std::thread writer([&] {
+        for (std::string_view rest = content; !rest.empty();) {
+            const ssize_t written =
+                ::write(ends[1], rest.data(), std::min<std::size_t>(rest.size(), 65536));
+            if (written <= 0) break;
+            rest.remove_prefix(static_cast<std::size_t>(written));
+        }
+        ::close(ends[1]);
+    });
+    auto read = read_settings_from(ends[0]);
+    writer.join();
+    ::close(ends[0]);
+    ASSERT_TRUE(read.ok()) << described(read.error());
+    EXPECT_EQ(read.value().count(), 100000u);
+    EXPECT_EQ(read.value(), read_settings(content).value());
+}
+
 TEST(SettingsFromFile, AFailedReadGivesItsErrno) {
     TempFolder folder;
     const int fd = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
