@@ -6,6 +6,7 @@
 // and the written shape's match (written_shape.cpp).
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -80,7 +81,8 @@ public:
     // which is then passed. `line` has room for 8 bytes: a line of up to 8 bytes that the
     // window holds is compared in one step.
     bool skip_line(char opcode, const char* line, std::size_t size) {
-        if (size <= 8 && pos_ + 9 <= input_.size() && input_.data()[pos_] == opcode) {
+        if (std::endian::native == std::endian::little && size <= 8 &&
+            pos_ + 9 <= input_.size() && input_.data()[pos_] == opcode) {
             std::uint64_t here, wanted;
             std::memcpy(&here, input_.data() + pos_ + 1, 8);
             std::memcpy(&wanted, line, 8);

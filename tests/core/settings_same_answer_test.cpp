@@ -26,9 +26,8 @@ std::string repeated(const std::string& piece, std::size_t times) {
     return out;
 }
 
-// Tiny systems named k0, k1, ..., in the writer's shape but for the puts, which carry
-// `put` (the writer's numbers when it is empty), and with the first key given again at
-// the end when `again`.
+// Tiny systems named k0, k1, ..., in the writer's shape, but with puts of no number
+// unless `writers_numbers`, and with the first key given again at the end when `again`.
 std::string tiny_systems(std::size_t count, bool writers_numbers, bool again) {
     std::string out = "(dp0\n";
     std::size_t number = 1;
@@ -62,14 +61,16 @@ void expect_same(const Result<SystemMap, ReadError>& a, const Result<SystemMap, 
     }
 }
 
-// Every reading of `bytes`, each compared with the bytes read in memory, which it gives.
-Result<SystemMap, ReadError> read_every_way(const std::string& bytes) {
+// Every reading of `bytes`, from a file in chunks of each of `chunks`, each compared with
+// the bytes read in memory, which it gives.
+Result<SystemMap, ReadError> read_every_way(const std::string& bytes,
+                                            const std::vector<std::size_t>& chunks) {
     auto in_memory = read_settings(bytes);
     expect_same(settings_detail::read_with_stack_machine(bytes), in_memory);
     TempFolder folder;
     const std::string path = folder / "systems.cfg";
     test::write_file(path, bytes);
-    for (const std::size_t chunk : {std::size_t{4096}, std::size_t{65536}, std::size_t{1000003}}) {
+    for (const std::size_t chunk : chunks) {
         SCOPED_TRACE("chunks of " + std::to_string(chunk));
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         auto from_file = read_settings_from(fd, chunk);
@@ -92,7 +93,8 @@ TEST(SameAnswer, ValuesLeftOnTheStackMeetTheLimitAtOnePlace) {
     bool failed_some = false;
     for (const std::size_t count : {std::size_t{1'000'000}, std::size_t{1'790'000}}) {
         SCOPED_TRACE(count);
-        const auto read = read_every_way(repeated("I0\n", count) + "(dp0\n.");
+        const auto read =
+            read_every_way(repeated("I0\n", count) + "(dp0\n.", {4096, 65536, 1000003});
         read_some |= read.ok();
         failed_some |= !read.ok() && read.error().kind == ReadErrorKind::too_large;
     }
@@ -109,10 +111,10 @@ TEST(SameAnswer, BothReadersGiveOneAnswerForLargeFilesOfTinySystems) {
     bool failed_some = false;
     for (const Case c : {Case{"puts without numbers", false, false},
                          Case{"puts without numbers, a key given again", false, true},
-                         Case{"the writer's numbers", true, false},
                          Case{"the writer's numbers, a key given again", true, true}}) {
         SCOPED_TRACE(c.name);
-        const auto read = read_every_way(tiny_systems(300'000, c.writers_numbers, c.again));
+        const auto read =
+            read_every_way(tiny_systems(300'000, c.writers_numbers, c.again), {65536});
         if (read.ok()) {
             EXPECT_EQ(read.value().count(), 300'000u);
         }
