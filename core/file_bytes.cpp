@@ -13,12 +13,12 @@ ByteWindow::ByteWindow(std::string_view bytes)
     : data_(bytes.data()), size_(bytes.size()), expected_size_(bytes.size()) {}
 
 ByteWindow::ByteWindow(int fd, std::size_t most, std::size_t chunk)
-    : data_(nullptr), size_(0), fd_(fd), most_(most) {
+    : data_(nullptr), size_(0), fd_(fd), most_(most), chunk_(std::max<std::size_t>(chunk, 1)) {
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
         expected_size_ = static_cast<std::size_t>(info.st_size);
     // new char[] leaves the bytes as they are: the reads fill them.
-    capacity_ = std::max<std::size_t>(chunk, 1);
+    capacity_ = chunk_;
     buffer_.reset(new char[capacity_]);
     data_ = buffer_.get();
 }
@@ -30,11 +30,16 @@ bool ByteWindow::read_more(std::size_t keep) {
     offset_ += keep;
     size_ -= keep;
     if (size_ == capacity_) {
-        // A line longer than the window: twice the room, keeping what it holds.
-        std::unique_ptr<char[]> larger(new char[2 * capacity_]);
+        // A line longer than the window: twice the room, keeping what it holds, but no
+        // more than the file and a chunk while the file is as large as it was (so that
+        // the window never holds more than the data would in memory).
+        std::size_t larger_size = 2 * capacity_;
+        if (capacity_ < expected_size_ + chunk_)
+            larger_size = std::min(larger_size, expected_size_ + chunk_);
+        std::unique_ptr<char[]> larger(new char[larger_size]);
         std::memcpy(larger.get(), buffer, size_);
         buffer_ = std::move(larger);
-        capacity_ *= 2;
+        capacity_ = larger_size;
         buffer = buffer_.get();
         data_ = buffer;
     }

@@ -20,23 +20,23 @@ std::string_view entry_kind(mode_t mode) {
 
 Result<int, OpenFailure> open_regular_file(const char* path) {
     struct stat before {};
-    if (::stat(path, &before) != 0) return OpenFailure{errno, {}};
-    if (!S_ISREG(before.st_mode)) return OpenFailure{0, entry_kind(before.st_mode)};
+    if (::stat(path, &before) != 0) return OpenFailure{NotOpened{errno}};
+    if (!S_ISREG(before.st_mode)) return OpenFailure{NotARegularFile{entry_kind(before.st_mode)}};
 
     // Something put in its place meanwhile is caught as well: O_NONBLOCK keeps a named
     // pipe from waiting for a writer (and changes nothing for a regular file), O_NOCTTY
     // keeps a terminal from becoming ours, and the descriptor's own kind is checked again.
     const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return OpenFailure{errno, {}};
+    if (fd < 0) return OpenFailure{NotOpened{errno}};
     struct stat opened {};
     if (::fstat(fd, &opened) != 0) {
         const int error = errno;
         ::close(fd);
-        return OpenFailure{error, {}};
+        return OpenFailure{NotOpened{error}};
     }
     if (!S_ISREG(opened.st_mode)) {
         ::close(fd);
-        return OpenFailure{0, entry_kind(opened.st_mode)};
+        return OpenFailure{NotARegularFile{entry_kind(opened.st_mode)}};
     }
     return fd;
 }

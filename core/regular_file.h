@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <string_view>
+#include <variant>
 
 #include "core/result.h"
 
@@ -16,10 +17,15 @@ namespace sysdeck {
 // (FIFO)", "a socket", "a character device", "a block device", ...
 std::string_view entry_kind(mode_t mode);
 
-struct OpenFailure {
-    int error;              // the errno of a failed stat or open, or 0 when...
-    std::string_view kind;  // ...the entry is there but not a regular file: its entry_kind
+// A stat or open that failed, with its errno.
+struct NotOpened {
+    int error;
 };
+// An entry that is there but is not a regular file, by its entry_kind.
+struct NotARegularFile {
+    std::string_view kind;
+};
+using OpenFailure = std::variant<NotOpened, NotARegularFile>;
 
 // A read-only, close-on-exec descriptor of the regular file at `path` (links followed),
 // or why there is none.

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <limits>
+#include <random>
 #include <vector>
 
 namespace sysdeck {
@@ -15,7 +16,7 @@ namespace sysdeck {
 namespace {
 
 constexpr std::string_view kMarker = ".tmp-";
-// The random part that mkostemp puts in place of "XXXXXX".
+// The random part at the end of the name.
 constexpr std::size_t kRandomLength = 6;
 
 bool is_alphanumeric(char byte) {
@@ -29,8 +30,17 @@ bool is_running(pid_t process) { return ::kill(process, 0) == 0 || errno == EPER
 
 }  // namespace
 
-std::string temporary_template(const std::string& target) {
-    return target + std::string(kMarker) + std::to_string(::getpid()) + "-XXXXXX";
+std::string temporary_name(std::string_view target_name) {
+    static constexpr char kAlphanumerics[] =
+        "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    thread_local std::minstd_rand random(std::random_device{}());
+    std::string name(target_name);
+    name += kMarker;
+    name += std::to_string(::getpid());
+    name += '-';
+    for (std::size_t i = 0; i < kRandomLength; ++i)
+        name += kAlphanumerics[random() % (sizeof kAlphanumerics - 1)];
+    return name;
 }
 
 std::optional<pid_t> temporary_owner(std::string_view entry, std::string_view target_name) {

@@ -13,9 +13,9 @@
 
 namespace sysdeck {
 
-// The mkostemp(3) template of a temporary file beside `target` (a path) for this
-// process: `target`, ".tmp-", the process id, "-XXXXXX".
-std::string temporary_template(const std::string& target);
+// A name for a temporary file beside the file named `target_name` for this process:
+// `target_name`, ".tmp-", the process id, "-" and six random letters and digits.
+std::string temporary_name(std::string_view target_name);
 
 // The process id that `entry`, a name in a folder, carries when it is the name of a
 // temporary file for the file named `target_name`; nothing for any other name.

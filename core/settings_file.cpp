@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <optional>
 
 #include "core/path_parts.h"
@@ -23,16 +24,24 @@ SettingsFileFailure failure(SettingsAction action, SettingsFileFailureKind kind,
     return SettingsFileFailure{action, kind, path, target, error};
 }
 
-// A descriptor closed when the load returns, whichever way it does.
-struct OpenedFile {
+// A descriptor closed when the procedure returns, whichever way it does.
+struct Descriptor {
     int fd = -1;
-    OpenedFile() = default;
-    OpenedFile(const OpenedFile&) = delete;
-    OpenedFile& operator=(const OpenedFile&) = delete;
-    ~OpenedFile() {
+    Descriptor() = default;
+    explicit Descriptor(int opened) : fd(opened) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
         if (fd >= 0) ::close(fd);
     }
 };
+
+// The folder of `target`, open for a whole procedure: every file in it is made, renamed,
+// removed and flushed through this descriptor, so that a link to the folder that another
+// program changes meanwhile changes nothing.
+int open_folder_of(const std::string& target) {
+    return ::open(folder_of(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
 
 [[nodiscard]] int write_all_to(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -49,18 +58,68 @@ struct OpenedFile {
 
 [[nodiscard]] int sync_file(int fd) { return ::fsync(fd) == 0 ? 0 : errno; }
 
-// Creates the file holding the empty map at `target`; gives 0 or the errno that stopped
-// it. A file that could not be written whole is removed again, so that the next start
-// does not find half of one.
-[[nodiscard]] int create_empty_settings(const std::string& target) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return errno;
-    const std::string empty = write_settings(SystemMap{});
-    int error = write_all_to(fd, empty);
-    if (error == 0) error = sync_file(fd);
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error != 0) ::unlink(target.c_str());
-    return error;
+// What stopped a file from being put in place.
+struct PlacingFailure {
+    SettingsFileFailureKind kind;  // no_temporary_file, rewrite_step_failed, folder_not_flushed
+    RewriteStep step;
+    int error;
+};
+
+// Writes the settings of `systems` to a new temporary file in `folder`, flushes it, and
+// renames it to `name` there, over the file there when `replace`, or only where there is
+// none (else the replace step fails with EEXIST); then flushes the folder. The file keeps
+// the permissions of the one it replaces; a new one has those the umask leaves of
+// rw-rw-rw-. On a failure before the rename the temporary file is removed again.
+std::optional<PlacingFailure> put_in_place(int folder, const std::string& name,
+                                           const SystemMap& systems, const RewriteSteps& steps,
+                                           bool replace) {
+    remove_stale_temporaries(folder, name);
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = temporary_name(name);
+        fd = ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) return PlacingFailure{SettingsFileFailureKind::no_temporary_file, {}, errno};
+    const auto give_up = [&](RewriteStep step, int error) {
+        if (fd >= 0) ::close(fd);
+        ::unlinkat(folder, temporary.c_str(), 0);
+        return PlacingFailure{SettingsFileFailureKind::rewrite_step_failed, step, error};
+    };
+
+    struct stat old_info {};
+    if (::fstatat(folder, name.c_str(), &old_info, 0) == 0 &&
+        ::fchmod(fd, old_info.st_mode & 07777) != 0)
+        return give_up(RewriteStep::set_permissions, errno);
+    // Written in pieces as they are made: the whole file is never held in memory.
+    int write_error = 0;
+    const bool written = write_settings(systems, [&](std::string_view piece) {
+        write_error = steps.write_all(fd, piece);
+        return write_error == 0;
+    });
+    if (!written) return give_up(RewriteStep::write, write_error);
+    if (const int error = steps.sync(fd); error != 0) return give_up(RewriteStep::flush, error);
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) return give_up(RewriteStep::close, errno);
+    if (replace) {
+        if (::renameat(folder, temporary.c_str(), folder, name.c_str()) != 0)
+            return give_up(RewriteStep::replace, errno);
+    } else {
+        // Where the file system cannot rename without replacing, a link made fails where
+        // a file is there already, and the temporary name then goes.
+        if (::renameat2(folder, temporary.c_str(), folder, name.c_str(), RENAME_NOREPLACE) != 0) {
+            if (errno != EINVAL && errno != ENOSYS) return give_up(RewriteStep::replace, errno);
+            if (::linkat(folder, temporary.c_str(), folder, name.c_str(), 0) != 0)
+                return give_up(RewriteStep::replace, errno);
+            ::unlinkat(folder, temporary.c_str(), 0);
+        }
+    }
+    // Some file systems cannot flush a folder at all; that says nothing about ours.
+    if (const int error = steps.sync(folder); error != 0 && error != EINVAL)
+        return PlacingFailure{SettingsFileFailureKind::folder_not_flushed, {}, error};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -79,15 +138,17 @@ Result<SettingsFileRead, SettingsFileFailure> read_settings_file(const std::stri
 
     // Opened first, without blocking, so that anything but a regular file is named for
     // what it is (a link to /dev/null is a device, whatever its folder allows).
-    OpenedFile file;
+    Descriptor file;
     if (target.exists) {
         auto opened = open_regular_file(target.path.c_str());
         if (!opened) {
-            if (opened.error().error != 0)
-                return failure(load, Kind::not_readable, path, target, opened.error().error);
-            SettingsFileFailure refused = failure(load, Kind::not_a_regular_file, path, target);
-            refused.entry = opened.error().kind;
-            return refused;
+            if (const auto* other = std::get_if<NotARegularFile>(&opened.error())) {
+                SettingsFileFailure refused = failure(load, Kind::not_a_regular_file, path, target);
+                refused.entry = other->kind;
+                return refused;
+            }
+            return failure(load, Kind::not_readable, path, target,
+                           std::get<NotOpened>(opened.error()).error);
         }
         file.fd = opened.value();
     }
@@ -103,29 +164,46 @@ Result<SettingsFileRead, SettingsFileFailure> read_settings_file(const std::stri
     if (!target.exists) return SettingsFileRead{path, target, SystemMap{}};
     auto systems = read_settings_from(file.fd);
     if (!systems) {
-        if (systems.error().error != 0)
-            return failure(load, Kind::not_readable, path, target, systems.error().error);
-        SettingsFileFailure bad = failure(load, Kind::bad_bytes, path, target);
-        bad.read = systems.error().read;
-        return bad;
+        if (const auto* bytes = std::get_if<ReadError>(&systems.error())) {
+            SettingsFileFailure bad = failure(load, Kind::bad_bytes, path, target);
+            bad.read = *bytes;
+            return bad;
+        }
+        return failure(load, Kind::not_readable, path, target,
+                       std::get<UnreadableFile>(systems.error()).error);
     }
     return SettingsFileRead{path, target, std::move(systems).value()};
 }
 
 Result<SystemMap, SettingsFileFailure> finish_settings_load(
     Result<SettingsFileRead, SettingsFileFailure> read) {
+    return finish_settings_load(std::move(read), disk_rewrite_steps());
+}
+
+Result<SystemMap, SettingsFileFailure> finish_settings_load(
+    Result<SettingsFileRead, SettingsFileFailure> read, const RewriteSteps& steps) {
     if (!read) return read.error();
     SettingsFileRead& found = read.value();
     if (found.target.exists) return std::move(found.systems);
 
-    // Created holding the empty map, as on a first start. A link stays a link.
-    int error = create_empty_settings(found.target.path);
+    // Made holding the empty map through a temporary file, as a rewrite makes it, so that
+    // a start cut short leaves no empty file behind. A link stays a link.
+    const auto create = [&]() -> int {
+        const Descriptor folder(open_folder_of(found.target.path));
+        if (folder.fd < 0) return errno;
+        const auto failed =
+            put_in_place(folder.fd, name_of(found.target.path), SystemMap{}, steps, false);
+        // The file is in place even when its folder could not be flushed.
+        if (!failed || failed->kind == SettingsFileFailureKind::folder_not_flushed) return 0;
+        return failed->error;
+    };
+    int error = create();
     if (error == EEXIST) {
         // Made meanwhile by someone else: read once more, and take it if it is there now.
         auto again = read_settings_file(found.path);
         if (!again) return again.error();
         if (again.value().target.exists) return std::move(again.value().systems);
-        error = create_empty_settings(found.target.path);
+        error = create();
     }
     if (error != 0) {
         return failure(SettingsAction::load, SettingsFileFailureKind::not_created, found.path,
@@ -154,71 +232,23 @@ Result<Done, SettingsFileFailure> rewrite_settings_file(const std::string& path,
                        followed.error());
     }
     const FinalTarget& target = followed.value();
-    const std::string folder_path = folder_of(target.path);
 
-    // The folder is open for the whole rewrite: to sweep it, and to flush it at the end.
-    const int folder = ::open(folder_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0 && (errno == ENOENT || errno == ENOTDIR)) {
-        if (std::optional<FolderProblem> problem = settings_folder_problem(folder_path)) {
+    const Descriptor folder(open_folder_of(target.path));
+    if (folder.fd < 0) {
+        const int error = errno;
+        if (std::optional<FolderProblem> problem =
+                settings_folder_problem(folder_of(target.path))) {
             SettingsFileFailure unusable = failure(save, Kind::folder_unusable, path, target);
             unusable.folder = std::move(*problem);
             return unusable;
         }
-    }
-    if (folder >= 0) remove_stale_temporaries(folder, name_of(target.path));
-    const auto close_folder = [folder] {
-        if (folder >= 0) ::close(folder);
-    };
-
-    std::string temporary = temporary_template(target.path);
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        close_folder();
         return failure(save, Kind::no_temporary_file, path, target, error);
     }
-    const auto give_up = [&](RewriteStep step, int error) -> Result<Done, SettingsFileFailure> {
-        ::unlink(temporary.c_str());
-        close_folder();
-        SettingsFileFailure failed = failure(save, Kind::rewrite_step_failed, path, target, error);
-        failed.step = step;
-        return failed;
-    };
-
-    // The file keeps the permissions it had; a new one gets the usual rw-r--r--.
-    struct stat old_info {};
-    const mode_t mode =
-        ::stat(target.path.c_str(), &old_info) == 0 ? (old_info.st_mode & 07777) : 0644;
-    if (::fchmod(fd, mode) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return give_up(RewriteStep::set_permissions, error);
-    }
-    // Written in pieces as they are made: the whole file is never held in memory.
-    int write_error = 0;
-    const bool written = write_settings(systems, [&](std::string_view piece) {
-        write_error = steps.write_all(fd, piece);
-        return write_error == 0;
-    });
-    if (!written) {
-        ::close(fd);
-        return give_up(RewriteStep::write, write_error);
-    }
-    if (const int error = steps.sync(fd); error != 0) {
-        ::close(fd);
-        return give_up(RewriteStep::flush, error);
-    }
-    if (::close(fd) != 0) return give_up(RewriteStep::close, errno);
-    if (::rename(temporary.c_str(), target.path.c_str()) != 0)
-        return give_up(RewriteStep::replace, errno);
-
-    if (folder < 0) return Done{};
-    const int error = steps.sync(folder);
-    close_folder();
-    // Some file systems cannot flush a folder at all; that says nothing about ours.
-    if (error != 0 && error != EINVAL)
-        return failure(save, Kind::folder_not_flushed, path, target, error);
-    return Done{};
+    const auto failed = put_in_place(folder.fd, name_of(target.path), systems, steps, true);
+    if (!failed) return Done{};
+    SettingsFileFailure said = failure(save, failed->kind, path, target, failed->error);
+    said.step = failed->step;
+    return said;
 }
 
 }  // namespace sysdeck

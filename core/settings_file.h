@@ -8,14 +8,17 @@
 // load_settings_file first checks that the folder exists and takes new files (the one
 // check of it; a missing or read-only folder fails the load, since no change could be
 // kept). It then reads the file into a map, or, when nothing is there (also a link whose
-// end is missing), creates the file holding the empty map (the six bytes "(dp0\n."). It
-// creates no folder. Anything at the path that is not a regular file (a named pipe, a
-// socket, a device, a folder) is refused at once, without blocking, with what it is. On
-// failure it says what failed (below) and never touches the file.
+// end is missing), creates the file holding the empty map (the six bytes "(dp0\n.") the
+// way a rewrite makes its file (below), except that it never replaces one that another
+// program made meanwhile. It creates no folder. Anything at the path that is not a regular file (a
+// named pipe, a socket, a device, a folder) is refused at once, without blocking, with what it is.
+// On failure it says what failed (below) and never touches the file.
 //
 // rewrite_settings_file replaces the file's content atomically: the new bytes go to a
 // temporary file in the same folder, are flushed, and the temporary file is renamed over
-// the old one, and the folder is flushed too. On any failure the old file stays byte for
+// the old one, and the folder is flushed too; all of it through one descriptor of the
+// folder, opened first. The file keeps the permissions it had; a file made anew has those
+// that the umask leaves of rw-rw-rw-. On any failure the old file stays byte for
 // byte as it was, the temporary file is removed, and the failure is returned. (A failure
 // to flush the folder after the rename is returned as well, though the new content is
 // then already in place.) Temporary files that crashed rewrites left in the folder are
@@ -114,5 +117,8 @@ RewriteSteps disk_rewrite_steps();
 Result<Done, SettingsFileFailure> rewrite_settings_file(const std::string& path,
                                                         const SystemMap& systems,
                                                         const RewriteSteps& steps);
+// The rest of the load with the same steps for the creation of a missing file.
+Result<SystemMap, SettingsFileFailure> finish_settings_load(
+    Result<SettingsFileRead, SettingsFileFailure> read, const RewriteSteps& steps);
 
 }  // namespace sysdeck

@@ -18,18 +18,24 @@
 // signed 64 bits (else integer_out_of_range). Equal keys: the later record wins, in the
 // earlier one's place.
 //
-// How the reading is built: both readings take the bytes through a window (file_bytes.h).
-// A file in the one shape that write_settings writes is read straight into the map
-// (written_shape.cpp). Every other file, and every file that this gives up on, is read
-// from its start by the stack machine (settings_reader.cpp, its values in
-// settings_values.h), whose result settings_records.cpp checks and turns into the map.
-// Texts are quoted by settings_quoting.cpp and decoded by settings_unquoting.cpp.
+// How the reading is built: the bytes come through a window (file_bytes.h), which one
+// scanner turns into tokens (settings_tokens.h). A file in the one shape that
+// write_settings writes is read straight into the map by a match of its tokens
+// (written_shape.cpp), when the stack machine would read it within the memory limit too.
+// Every other file, and every file that this gives up on, is read from its start by the
+// stack machine (settings_reader.cpp, its values in settings_values.h), whose result
+// settings_records.cpp checks and turns into the map. Both fill the map through
+// SystemMap::Loader (system_map_loader.h). The memory limit counts the same things
+// however the bytes are read, so that the same bytes give the same map or the same
+// failure from memory, from a file in chunks of any size, and by either reader. Texts
+// are quoted by settings_quoting.cpp and decoded by settings_unquoting.cpp.
 #pragma once
 
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "core/result.h"
 #include "core/system_map.h"
@@ -79,16 +85,20 @@ bool write_settings(const SystemMap& systems, const PieceTaker& take);
 // The map that `bytes` hold, or the failure that stopped the reading.
 Result<SystemMap, ReadError> read_settings(std::string_view bytes);
 
-// Why reading a settings file from a descriptor failed: the file could not be read (an
-// errno), or its bytes did not read as a map of systems.
-struct ReadFailure {
-    int error = 0;     // the errno of the read that failed, or 0 when the bytes did
-    ReadError read{};  // what was wrong with the bytes, when `error` is 0
+// A read of a settings file that failed, with its errno.
+struct UnreadableFile {
+    int error;
+    friend bool operator==(const UnreadableFile&, const UnreadableFile&) = default;
 };
 
+// Why reading a settings file from a descriptor failed: the file could not be read, or
+// its bytes did not read as a map of systems.
+using ReadFailure = std::variant<UnreadableFile, ReadError>;
+
 // The map that the bytes of `fd`, from where it stands, hold. They are read in chunks of
-// a few pages, which the reader decodes as they come, so the file is never held whole
-// and the memory bound counts without it.
+// a few pages, which the reader decodes as they come, so the file is never held whole.
+// A descriptor that cannot go back to where it stood (a pipe) is read whole first, and
+// its bytes then read as in memory.
 Result<SystemMap, ReadFailure> read_settings_from(int fd);
 // The same, reading `chunk` bytes at a time instead of 64 KiB: for tests, which put the
 // ends of the chunks anywhere in the lines.

@@ -27,12 +27,11 @@ enum class QuotedTextProblem : std::uint8_t {
     bad_escape,  // a backslash-x without two hexadecimal digits
 };
 
-// An "S" argument read from the data. (Sixteen bytes, so that it comes back in two
-// registers: data is far below 4 GiB.)
+// An "S" argument read from the data.
 struct TextLine {
-    std::uint32_t end = 0;   // where the argument's LF is
-    std::uint32_t at = 0;    // where the problem was found, or where the quoted text begins
-    std::uint32_t size = 0;  // the number of quoted bytes, between the quotes
+    std::size_t end = 0;   // where the argument's LF is
+    std::size_t at = 0;    // where the problem was found, or where the quoted text begins
+    std::size_t size = 0;  // the number of quoted bytes, between the quotes
     QuotedTextProblem problem = QuotedTextProblem::none;
     bool early_end = false;  // the data ended before the argument's LF
     bool escaped = false;    // the quoted bytes hold a backslash

@@ -95,7 +95,7 @@ std::pair<ReadErrorKind, std::string> problem_with(const Values& values, ValueId
 
 Result<SystemMap, ReadError> systems_from_result(Values& values, ValueId result,
                                                  std::size_t stop_offset, std::size_t data_size,
-                                                 std::size_t memory_left) {
+                                                 std::size_t limit) {
     if (kind_of(result) != ValueKind::map) {
         return ReadError{ReadErrorKind::not_map_of_sequences, stop_offset,
                          joined({"(the data holds ", kind_name(kind_of(result)), ", not a map)"})};
@@ -110,10 +110,8 @@ Result<SystemMap, ReadError> systems_from_result(Values& values, ValueId result,
         first = p;
         p = before;
     }
-    // Room for the entries and a note per entry of a bad record.
-    const ReadError too_much_memory{ReadErrorKind::too_large, stop_offset, kTooMuchMemory};
-    if (SystemMap::bytes_for_entries(count) + count * sizeof(std::uint32_t) > memory_left)
-        return too_much_memory;
+    if (!fits_at_stop(values.bytes(), count, limit))
+        return ReadError{ReadErrorKind::too_large, stop_offset, kTooMuchMemory};
 
     const ReadError too_large{ReadErrorKind::too_large, stop_offset,
                               "(back-references would copy far more bytes than the data holds)"};
@@ -124,7 +122,8 @@ Result<SystemMap, ReadError> systems_from_result(Values& values, ValueId result,
         return true;
     };
 
-    SystemMap systems(std::move(values.arena), count);
+    SystemMap::Loader& systems = values.loader;
+    systems.expect_entries(count);
     // A bad record that a later pair with the same key replaces is no failure, so bad
     // records are noted by the index of their pair, under their entry, until the end;
     // the earliest one still standing is reported.
@@ -164,10 +163,6 @@ Result<SystemMap, ReadError> systems_from_result(Values& values, ValueId result,
             if (!take(text)) return too_large;
             *texts[i] = text;
         }
-        // The name shares the key's bytes when they are equal, as in every file we write
-        // (where the reader found them to be the same text already).
-        if (record.name != record.key && systems.text(record.name) == systems.text(record.key))
-            record.name = record.key;
     }
 
     if (bad_records != 0) {
@@ -188,12 +183,12 @@ Result<SystemMap, ReadError> systems_from_result(Values& values, ValueId result,
             }
         }
         const auto [kind, what] = problem_with(values, values.pairs[first_pair].value);
-        const std::string_view name = systems.entries()[first_entry].name;
+        const std::string_view name = systems.text(systems.record_at(first_entry).key);
         return ReadError{
             kind, first_at,
             joined({"(system ", quoted_for_message(name, kShownOfData), " ", what, ")"})};
     }
-    return systems;
+    return std::move(systems).finish();
 }
 
 }  // namespace sysdeck::settings_detail

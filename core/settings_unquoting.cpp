@@ -47,9 +47,9 @@ TextLine read_text_line(const char* data, std::size_t size, std::size_t at) {
     const auto unsafe_at = [&](std::size_t where) {
         const std::size_t lf = find(data, where, size, '\n');
         if (lf == size) return early_end();
-        line.end = static_cast<std::uint32_t>(lf);
+        line.end = lf;
         line.problem = QuotedTextProblem::unsafe;
-        line.at = static_cast<std::uint32_t>(where);
+        line.at = where;
         return line;
     };
 
@@ -86,14 +86,14 @@ TextLine read_text_line(const char* data, std::size_t size, std::size_t at) {
         if (static_cast<unsigned char>(data[end]) > 0x20) return unsafe_at(end);
         ++end;
     }
-    line.end = static_cast<std::uint32_t>(end);
+    line.end = end;
     if (bad_escape != 0) {
         line.problem = QuotedTextProblem::bad_escape;
-        line.at = static_cast<std::uint32_t>(bad_escape);
+        line.at = bad_escape;
         return line;
     }
-    line.at = static_cast<std::uint32_t>(at + 1);
-    line.size = static_cast<std::uint32_t>(close - (at + 1));
+    line.at = at + 1;
+    line.size = close - (at + 1);
     return line;
 }
 

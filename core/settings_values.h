@@ -1,17 +1,18 @@
-// The reader's values. A value is named by a 32-bit id: its kind in the top three bits,
-// and its index among the values of that kind in the rest, so that the stack, the memo
-// and the containers hold ids, a "g" shares a value by pushing its id again, and nothing
-// is ever deep-copied. A sequence that contains itself never makes anything loop, since
-// nothing walks a container deeper than one level.
+// The stack machine's values. A value is named by a 32-bit id: its kind in the top three
+// bits, and its index among the values of that kind in the rest, so that the stack, the
+// memo and the containers hold ids, a "g" shares a value by pushing its id again, and
+// nothing is ever deep-copied. A sequence that contains itself never makes anything loop,
+// since nothing walks a container deeper than one level.
 //
-// Texts are decoded into the arena that becomes the map's own, one after the other, so
-// a text is its offset there: it ends where the next one begins. A text equal to the one
-// just before it (a record's name after its key) takes no bytes of its own. Containers name their
-// last item (a sequence) or pair (a map), and each of those the one before it, so that
-// appending is one step and an empty container costs nothing beyond itself.
+// Texts are decoded into the arena that becomes the map's own (system_map_loader.h).
+// Containers name their last item (a sequence) or pair (a map), and each of those the one
+// before it, so that appending is one step and an empty container costs nothing beyond
+// itself.
 //
-// The lists grow by blocks and never hold two copies of themselves, so the reading's
-// memory is what they hold, which the reader keeps within a limit.
+// The memory the reading counts (Values::bytes and the reader's stack and memo) is what
+// the lists hold, item by item: the same for the same bytes however they are read, so
+// that the limit falls at the same place in every reading. The blocks' unused room (a
+// few blocks of 4096 items) is left to the limit's fixed part.
 //
 // Internal to the settings reader: settings_reader.cpp runs the stack machine, and
 // settings_records.cpp turns its result into the map of systems.
@@ -27,12 +28,14 @@
 
 #include "core/result.h"
 #include "core/settings_format.h"
-#include "core/text_arena.h"
+#include "core/system_map_loader.h"
 
 namespace sysdeck::settings_detail {
 
 // A list that grows by blocks of 4096 items: growing never moves what it holds, so it
-// never holds two copies of it, and an item is found with a shift and a mask.
+// never holds two copies of it (a std::vector that doubles holds the old items and room
+// for twice as many while it moves them: three times the list at its peak), and an item
+// is found with a shift and a mask.
 template <typename T>
 class BlockList {
 public:
@@ -65,8 +68,8 @@ public:
         std::vector<std::unique_ptr<T[]>>().swap(blocks_);
         size_ = 0;
     }
-    // The memory the blocks hold.
-    std::size_t bytes() const { return blocks_.size() * kBlock * sizeof(T); }
+    // The memory its items take.
+    std::size_t bytes() const { return size_ * sizeof(T); }
 
 private:
     static constexpr int kShift = 12;
@@ -97,19 +100,13 @@ inline constexpr ValueId kMark = make_id(ValueKind::mark, 0);
 inline constexpr std::uint32_t kNoLink = UINT32_MAX;
 
 struct Text {
-    std::uint32_t offset : 31;  // of its "S" in the data
-    std::uint32_t same : 1;     // the text before it again, whose bytes it shares
-    std::uint32_t start;        // of its decoded bytes in the arena
+    SystemMap::Span span;  // its decoded bytes in the arena
+    std::uint32_t offset;  // of its "S" in the data
 };
 
-// Twelve bytes: the value in two halves.
 struct Integer {
+    std::int64_t value;
     std::uint32_t offset;  // of its "I" or "L" in the data
-    std::uint32_t low;
-    std::uint32_t high;
-    std::int64_t value() const {
-        return static_cast<std::int64_t>(std::uint64_t{high} << 32 | low);
-    }
 };
 
 struct Container {
@@ -129,23 +126,17 @@ struct MapPair {
 };
 
 struct Values {
-    TextArena arena;  // the texts' bytes, in the order of their "S"
+    explicit Values(std::size_t data_size) : loader(data_size) {}
+
+    SystemMap::Loader loader;  // the map to be, with the texts' bytes in it
     BlockList<Text> texts;
     BlockList<Integer> integers;
     BlockList<Container> containers;
     BlockList<SequenceItem> items;
     BlockList<MapPair> pairs;
 
-    // Where the text `id` stands in the arena, once the reading has ended the texts with
-    // an entry where the last one ends. A text that shares the bytes of the one before it
-    // follows one that does not, and the text after the two begins where they end.
-    SystemMap::Span span_of(ValueId id) const {
-        const std::uint32_t i = index_of(id) - texts[index_of(id)].same;
-        const std::uint32_t end = texts[i + 1].same ? texts[i + 2].start : texts[i + 1].start;
-        return SystemMap::Span{texts[i].start, end - texts[i].start};
-    }
-    void end_texts() { texts.push_back(Text{0, 0, static_cast<std::uint32_t>(arena.size())}); }
-    std::int64_t integer(ValueId id) const { return integers[index_of(id)].value(); }
+    SystemMap::Span span_of(ValueId id) const { return texts[index_of(id)].span; }
+    std::int64_t integer(ValueId id) const { return integers[index_of(id)].value; }
     Container& container(ValueId id) { return containers[index_of(id)]; }
     const Container& container(ValueId id) const { return containers[index_of(id)]; }
 
@@ -165,12 +156,36 @@ struct Values {
         return 0;
     }
 
-    // The memory the lists hold, the arena's bytes among them.
+    // The memory the lists hold, the texts' bytes among them.
     std::size_t bytes() const {
-        return arena.size() + texts.bytes() + integers.bytes() + containers.bytes() +
+        return loader.text_bytes() + texts.bytes() + integers.bytes() + containers.bytes() +
                items.bytes() + pairs.bytes();
     }
 };
+
+// The memory a reading may count besides the data: with the data, at most four times the
+// data's size, and a little more for small files.
+inline std::size_t memory_limit_for(std::size_t data_size) {
+    return 3 * data_size + (std::size_t{12} << 20);
+}
+
+// Whether the map of `pairs` entries fits in `limit` beside values of `values_bytes` at
+// the stop (the stack and the memo are let go by then): its entries and index, and a note
+// per entry for bad records.
+inline bool fits_at_stop(std::size_t values_bytes, std::size_t pairs, std::size_t limit) {
+    return values_bytes <= limit &&
+           SystemMap::Loader::bytes_for_entries(pairs) + pairs * sizeof(std::uint32_t) <=
+               limit - values_bytes;
+}
+
+// What Values::bytes comes to at the stop of a file in the written shape of `records`
+// records whose texts take `text_bytes`: each record is a text for its key, a sequence of
+// five texts and an integer, and a pair; the map is one container more.
+inline std::size_t values_bytes_of_written_shape(std::size_t records, std::size_t text_bytes) {
+    return text_bytes + sizeof(Container) +
+           records * (6 * sizeof(Text) + sizeof(Integer) + sizeof(Container) +
+                      6 * sizeof(SequenceItem) + sizeof(MapPair));
+}
 
 // The detail of a too_large failure for data that would need more memory than allowed.
 // The most bytes of a value taken from the data that a message shows: the data may be
@@ -179,12 +194,6 @@ inline constexpr std::size_t kShownOfData = 40;
 
 inline constexpr const char* kTooMuchMemory =
     "(reading it would take more than three times its size in memory)";
-
-// The argument of "I" (or of "L", with `long_suffix`): optional white space, an optional
-// sign, decimal digits, optional white space. Gives the failure's kind, or none with the
-// value in `value`.
-std::optional<ReadErrorKind> parse_integer(std::string_view text, bool long_suffix,
-                                           std::int64_t& value);
 
 // The stack machine alone, never the written shape's reading (written_shape.h): for the
 // tests and the fuzz target, which compare the two.
@@ -195,13 +204,13 @@ const char* kind_name(ValueKind kind);
 
 // The result must be a map from texts to sequences of five texts with an integer at
 // position 3. Equal keys: the later pair wins, in the earlier one's place. The map's
-// records point at the texts where the reader decoded them, and the arena becomes the
-// map's; its entries and index may take `memory_left` bytes. The records may take no
+// records point at the texts where the reader decoded them; its entries and index must
+// fit in `limit` beside the values (fits_at_stop). The records may take no
 // more bytes of text, counted for every record and key made, than a fixed multiple of
 // the data's `data_size`, so that a file of back-references to one big value cannot make
 // a map whose writing outgrows the file beyond measure.
 Result<SystemMap, ReadError> systems_from_result(Values& values, ValueId result,
                                                  std::size_t stop_offset, std::size_t data_size,
-                                                 std::size_t memory_left);
+                                                 std::size_t limit);
 
 }  // namespace sysdeck::settings_detail

@@ -5,9 +5,9 @@
 //
 // Each entry is written through a pointer into room made for its longest possible form:
 // appending each piece to the string instead takes 1.25 times as long at 100,000
-// systems (bench/settings, the two builds in turns). The whole string is made in steps
-// of 64 KiB, whose zeros are written over while they are still in the processor's cache;
-// written in pieces, the same buffer of 64 KiB takes each piece in turn.
+// systems (bench/settings, the two builds in turns). The pieces are of some 64 KiB, few
+// enough to stay in the processor's caches until they are taken; the whole file is the
+// pieces one after the other.
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -67,46 +67,6 @@ std::size_t longest_entry(const SystemMap::Entry& entry) {
     return texts + 6 * 2 + 7 * kPutLine + (1 + kLongestNumber + 1 + 1) + 2 + 6 + 2;
 }
 
-// A size that the whole file rarely exceeds: the texts, and some 110 bytes of lines
-// around them per system.
-std::size_t estimated_size(const SystemMap& systems) {
-    std::size_t size = 64;
-    for (const SystemMap::Entry& entry : systems.entries()) {
-        const RecordView& r = entry.record;
-        size += 112 + entry.name.size() + r.name().size() + r.command().size() +
-                r.options().size() + r.folder().size() + r.extensions().size();
-    }
-    return size + size / 8;
-}
-
-// The bytes written so far, in a string made ahead of them: the whole file.
-class WholeOutput {
-public:
-    explicit WholeOutput(std::size_t expected) { out_.reserve(expected); }
-    // Room for `bytes` more at the end of what is written.
-    char* room(std::size_t bytes) {
-        if (out_.size() - used_ < bytes) {
-            constexpr std::size_t kStep = std::size_t{64} << 10;
-            const std::size_t step = std::min(out_.size() + kStep, out_.capacity());
-            out_.resize(std::max(used_ + bytes, step));
-        }
-        return out_.data() + used_;
-    }
-    // False when the bytes so far could not be taken.
-    bool written_to(const char* end) {
-        used_ = static_cast<std::size_t>(end - out_.data());
-        return true;
-    }
-    std::string finish() && {
-        out_.resize(used_);
-        return std::move(out_);
-    }
-
-private:
-    std::string out_;
-    std::size_t used_ = 0;
-};
-
 // The bytes written so far in a buffer of some 64 KiB, given away each time it is full.
 class PieceOutput {
 public:
@@ -133,8 +93,7 @@ private:
 };
 
 // Writes the file to `out`: false as soon as it takes no more.
-template <typename Output>
-bool write_file(const SystemMap& systems, Output& out) {
+bool write_file(const SystemMap& systems, PieceOutput& out) {
     std::uint64_t next_number = 0;
     EntryWriter opening(out.room(2 + 2 + kLongestNumber), next_number);
     opening.raw("(d");
@@ -168,9 +127,22 @@ bool write_file(const SystemMap& systems, Output& out) {
 }  // namespace
 
 std::string write_settings(const SystemMap& systems) {
-    WholeOutput out(estimated_size(systems));
-    static_cast<void>(write_file(systems, out));  // a string takes every byte
-    return std::move(out).finish();
+    // Room made ahead for a size that the whole file rarely exceeds (the texts, and some
+    // 110 bytes of lines around them per system): growing the string as the pieces come
+    // instead makes the writing of 100,000 systems take 1.5 to 1.75 times as long.
+    std::size_t expected = 64;
+    for (const SystemMap::Entry& entry : systems.entries()) {
+        const RecordView& r = entry.record;
+        expected += 112 + entry.name.size() + r.name().size() + r.command().size() +
+                    r.options().size() + r.folder().size() + r.extensions().size();
+    }
+    std::string bytes;
+    bytes.reserve(expected + expected / 8);
+    static_cast<void>(write_settings(systems, [&bytes](std::string_view piece) {
+        bytes += piece;
+        return true;  // a string takes every piece
+    }));
+    return bytes;
 }
 
 bool write_settings(const SystemMap& systems, const PieceTaker& take) {

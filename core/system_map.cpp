@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <stdexcept>
+#include <cstring>
+#include <functional>
+#include <new>
 
 namespace sysdeck {
 
@@ -43,16 +45,6 @@ void SystemMapTestAccess::set_hash_key(const NameHashKey& key) { process_name_ha
 
 SystemMap::SystemMap() : hash_key_(process_name_hash_key()) {}
 
-SystemMap::SystemMap(TextArena arena, std::size_t count)
-    : hash_key_(process_name_hash_key()), arena_(std::move(arena)) {
-    records_.reserve(count);
-    rebuild_index(2 * count);
-}
-
-std::size_t SystemMap::bytes_for_entries(std::size_t count) {
-    return count * sizeof(StoredRecord) + index_size(2 * count) * sizeof(std::uint64_t);
-}
-
 SystemMap::Entry SystemMap::entry_at(std::size_t entry) const {
     const StoredRecord& r = records_[entry];
     return Entry{text(r.key), RecordView(text(r.name), text(r.command), text(r.options),
@@ -89,18 +81,14 @@ std::optional<RecordView> SystemMap::lookup(std::string_view name) const {
 }
 
 SystemMap::Span SystemMap::append_text(std::string_view bytes) {
-    // Spans are 32-bit; the texts of a launcher's systems are nowhere near 4 GiB.
-    if (arena_.size() + bytes.size() > UINT32_MAX)
-        throw std::length_error("the texts of the systems pass 4 GiB");
-    const Span span{static_cast<std::uint32_t>(arena_.size()),
-                    static_cast<std::uint32_t>(bytes.size())};
     arena_.append(bytes);
-    return span;
+    return keep_text(bytes.size());
 }
 
 void SystemMap::set_texts(StoredRecord& stored, const SystemRecord& record) {
     // The name shares the key's bytes when they are equal, as in every record Save makes.
-    stored.name = record.name == text(stored.key) ? stored.key : append_text(record.name);
+    last_text_ = stored.key;
+    stored.name = append_text(record.name);
     stored.command = append_text(record.command);
     stored.options = append_text(record.options);
     stored.options_after_file = record.options_after_file;
@@ -109,9 +97,29 @@ void SystemMap::set_texts(StoredRecord& stored, const SystemRecord& record) {
     live_bytes_ += own_bytes(stored) - stored.key.size;
 }
 
-void SystemMap::store(std::string_view name, const SystemRecord& record) {
-    // At most half the slots are taken, which keeps the probe sequences short.
-    if ((records_.size() + 1) * 2 > slots_.size()) rebuild_index((records_.size() + 1) * 2);
+bool SystemMap::store(std::string_view name, const SystemRecord& record) noexcept {
+    // Spans are 32-bit; the texts of a launcher's systems are nowhere near 4 GiB.
+    const std::size_t texts = name.size() + record.name.size() + record.command.size() +
+                              record.options.size() + record.folder.size() +
+                              record.extensions.size();
+    if (arena_.size() + texts > UINT32_MAX) return false;
+    // All the memory the change takes is had first, so that a failure leaves the map as
+    // it was; `name` may be a view of the arena, which this moves.
+    const std::less_equal<const char*> at_or_before;
+    const bool own = arena_.size() != 0 && at_or_before(arena_.data(), name.data()) &&
+                     at_or_before(name.data(), arena_.data() + arena_.size());
+    const std::size_t own_at = own ? static_cast<std::size_t>(name.data() - arena_.data()) : 0;
+    try {
+        static_cast<void>(arena_.room(texts));
+        if (records_.size() == records_.capacity())
+            records_.reserve(std::max<std::size_t>(8, 2 * records_.capacity()));
+        // At most half the slots are taken, which keeps the probe sequences short.
+        if ((records_.size() + 1) * 2 > slots_.size()) rebuild_index((records_.size() + 1) * 2);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    if (own) name = arena_.view(own_at, name.size());
+
     const std::uint64_t hash = hash_name(name, hash_key_);
     const std::size_t slot = find_slot(name, hash);
     if (slots_[slot] != kFreeSlot) {
@@ -121,12 +129,14 @@ void SystemMap::store(std::string_view name, const SystemRecord& record) {
     } else {
         slots_[slot] = hash_tag(hash) | records_.size();
         StoredRecord stored;
-        stored.key = append_text(name);  // `name` may be a view of the arena, which this moves
+        last_text_ = Span{};
+        stored.key = append_text(name);
         live_bytes_ += stored.key.size;
         set_texts(stored, record);
         records_.push_back(stored);
     }
     compact();
+    return true;
 }
 
 void SystemMap::remove(std::string_view name) {
@@ -157,37 +167,11 @@ bool operator==(const SystemMap& a, const SystemMap& b) {
     return true;
 }
 
-bool SystemMap::index_loaded() {
-    slots_.assign(index_size(2 * records_.size()), kFreeSlot);
-    // Each key's slot is asked for sixteen keys before it is taken: the index is larger
-    // than the processor's caches, and without this reading takes 1.17 times as long at
-    // 100,000 systems and 1.38 times at 1,000,000 (bench/settings, the two builds in
-    // turns).
-    constexpr std::size_t kAhead = 16;
-    std::uint64_t hashes[kAhead];
-    const auto ask_for = [&](std::size_t entry) {
-        hashes[entry % kAhead] = hash_name(text(records_[entry].key), hash_key_);
-        __builtin_prefetch(slots_.data() + (hashes[entry % kAhead] & (slots_.size() - 1)));
-    };
-    for (std::size_t entry = 0; entry < std::min(kAhead, records_.size()); ++entry) ask_for(entry);
-    for (std::size_t entry = 0; entry < records_.size(); ++entry) {
-        const std::uint64_t hash = hashes[entry % kAhead];
-        if (entry + kAhead < records_.size()) ask_for(entry + kAhead);
-        const std::size_t slot = find_slot(text(records_[entry].key), hash);
-        if (slots_[slot] != kFreeSlot) return false;
-        slots_[slot] = hash_tag(hash) | entry;
-    }
-    return true;
-}
-
-std::size_t SystemMap::record_for(Span key) {
-    const std::string_view name = text(key);
-    const std::uint64_t hash = hash_name(name, hash_key_);
-    const std::size_t slot = find_slot(name, hash);
+std::size_t SystemMap::find_or_add(Span key, std::uint64_t hash, std::size_t added) {
+    const std::size_t slot = find_slot(text(key), hash);
     if (slots_[slot] != kFreeSlot) return entry_of(slots_[slot]);
-    slots_[slot] = hash_tag(hash) | records_.size();
-    records_.emplace_back().key = key;
-    return records_.size() - 1;
+    slots_[slot] = hash_tag(hash) | added;
+    return added;
 }
 
 void SystemMap::finish_loading() {
@@ -206,7 +190,11 @@ void SystemMap::compact() {
     const std::size_t saved = arena_.size() > live_bytes_ ? arena_.size() - live_bytes_ : 0;
     if (saved <= live_bytes_) return;
     TextArena fresh;
-    fresh.reserve(live_bytes_);
+    try {
+        fresh.reserve(live_bytes_);
+    } catch (const std::bad_alloc&) {
+        return;  // deliberately: compacting only gives memory back, and can wait
+    }
     for (StoredRecord& record : records_) {
         for_each_own_text(record, [&](Span& span) {
             const std::string_view bytes = text(span);
@@ -215,6 +203,7 @@ void SystemMap::compact() {
         });
     }
     arena_ = std::move(fresh);
+    last_text_ = Span{};
 }
 
 }  // namespace sysdeck

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,8 +37,10 @@ public:
     std::optional<RecordView> lookup(std::string_view name) const;
     // Contains: whether `name` is a key.
     bool contains(std::string_view name) const { return lookup(name).has_value(); }
-    // Store: `name` maps to `record` afterwards; an existing entry keeps its place.
-    void store(std::string_view name, const SystemRecord& record);
+    // Store: `name` maps to `record` afterwards; an existing entry keeps its place. False,
+    // with the map as it was, when it cannot hold the record: its texts would pass 4 GiB,
+    // or there is no memory for it.
+    bool store(std::string_view name, const SystemRecord& record) noexcept;
     // Delete: `name` and its record are gone afterwards; an unknown name changes nothing.
     void remove(std::string_view name);
     // Count: the number of entries.
@@ -52,9 +55,8 @@ public:
 
     friend bool operator==(const SystemMap& a, const SystemMap& b);
 
-    // For the two readings of the settings file (settings_format.h), which decode each
-    // text straight into the arena that becomes the map's: a record's texts as spans of
-    // the arena.
+    // A record's texts as spans of the map's arena, where the readings of the settings
+    // file decode them (system_map_loader.h).
     struct Span {
         std::uint32_t offset = 0;
         std::uint32_t size = 0;
@@ -64,45 +66,46 @@ public:
         Span key, name, command, options, folder, extensions;
         std::int64_t options_after_file = 0;
     };
-    // The stack machine's result: a map whose texts are in `arena`, with room for `count`
-    // entries, each added or found by its key.
-    SystemMap(TextArena arena, std::size_t count);
-    // The memory that room for `count` entries takes, besides the texts.
-    static std::size_t bytes_for_entries(std::size_t count);
-    // The entry under the key that `key` spans, added with empty texts when it is new.
-    std::size_t record_for(Span key);
-    StoredRecord& record_at(std::size_t entry) { return records_[entry]; }
-    // The written shape's reading (written_shape.h), which decodes the texts into the
-    // map's arena as it goes and adds each record after the last, making room for as many
-    // as it expects once it has seen a few; then it puts them all in the index at once:
-    // false when a key is there twice.
-    TextArena& loading_arena() { return arena_; }
-    void reserve_entries(std::size_t count) { records_.reserve(count); }
-    void add_unindexed(const StoredRecord& record) { records_.push_back(record); }
-    bool index_loaded();
-    // The memory that the arena, the entries and the index hold.
-    std::size_t bytes_held() const {
-        return arena_.capacity() + records_.capacity() * sizeof(StoredRecord) +
-               slots_.capacity() * sizeof(std::uint64_t);
-    }
-    std::string_view text(Span span) const { return arena_.view(span.offset, span.size); }
-    // Once every record is in: gives back the arena's room beyond its end, and the bytes
-    // that no record uses once they outnumber those in use.
-    void finish_loading();
+    class Loader;
 
 private:
     friend struct SystemMapTestAccess;
 
     Entry entry_at(std::size_t entry) const;
+    std::string_view text(Span span) const { return arena_.view(span.offset, span.size); }
     std::size_t find_slot(std::string_view name, std::uint64_t hash) const;
+    // The entry under the key `key` spans, whose hash is `hash`; when it is new, slotted
+    // as entry `added`, which the caller then fills.
+    std::size_t find_or_add(Span key, std::uint64_t hash, std::size_t added);
     void rebuild_index(std::size_t capacity);
+    // The `size` bytes written at the arena's end as a text, unless they equal the text
+    // `last_text_` spans, whose bytes they then share (a record's name after its key).
+    Span keep_text(std::size_t size) {
+        const std::size_t start = arena_.size() - size;
+        if (size == last_text_.size &&
+            (size == 0 ||
+             std::memcmp(arena_.data() + last_text_.offset, arena_.data() + start, size) == 0)) {
+            arena_.truncate(start);
+            return last_text_;
+        }
+        const Span kept{static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(size)};
+        last_text_ = kept;
+        return kept;
+    }
     Span append_text(std::string_view bytes);
     void set_texts(StoredRecord& stored, const SystemRecord& record);
+    void finish_loading();
     void compact();
+    // The memory that the arena, the entries and the index hold.
+    std::size_t bytes_held() const {
+        return arena_.capacity() + records_.capacity() * sizeof(StoredRecord) +
+               slots_.capacity() * sizeof(std::uint64_t);
+    }
 
     NameHashKey hash_key_;
     TextArena arena_;
     std::size_t live_bytes_ = 0;  // the arena's bytes that records use
+    Span last_text_;              // the last text given bytes of its own
     std::vector<StoredRecord> records_;
     // The index, open-addressed: a slot holds an entry's index in its low half and the
     // high half of its name's hash in its high half (UINT64_MAX when free), so that

@@ -1,7 +1,9 @@
 // The bytes of the map's texts, one after the other in one buffer. Unlike a std::string
 // it never fills room with zeros before the room is written, so the reader decodes each
 // text straight into it and every byte is touched once; and it grows and shrinks with
-// realloc, which moves a large buffer's pages instead of copying its bytes.
+// realloc, which moves a large buffer's pages instead of copying its bytes: with a new
+// buffer and a copy, the peak of a reading's memory is 33.8 MB instead of 22.0 MB at
+// 100,000 systems, 308 MB instead of 191 MB at 1,000,000 (whole process, /usr/bin/time).
 #pragma once
 
 #include <cstddef>
@@ -33,6 +35,8 @@ public:
         return bytes_.get() + size_;
     }
     void add(std::size_t written) { size_ += written; }
+    // Drops the bytes from `size` on.
+    void truncate(std::size_t size) { size_ = size; }
     void append(std::string_view bytes);
 
     // Room for `capacity` bytes in all, made now so that the arena does not grow in steps.

@@ -5,9 +5,14 @@
 // makes the same bytes as the whole writing. The bytes are also read from a file in
 // chunks of a few bytes, which must give the same map or the same failure as the bytes
 // in memory, wherever the chunks end.
+//
+// An input that begins with the byte 0xFF stands for a large one, so that the memory
+// limit is reached too: the byte after it, N, then a head, a piece and a tail parted by
+// NUL bytes, the piece (of 64 bytes at most) repeated 4096 times N + 1, up to 6 MB.
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -36,11 +41,35 @@ sysdeck::Result<sysdeck::SystemMap, sysdeck::ReadFailure> read_in_chunks(std::st
     return sysdeck::read_settings_from(fd, chunk);
 }
 
+// The data that `input` stands for.
+std::string_view expanded(std::string_view input, std::string& room) {
+    if (input.size() < 2 || static_cast<unsigned char>(input[0]) != 0xFF) return input;
+    std::size_t times = 4096 * static_cast<unsigned char>(input[1]) + 1;
+    input.remove_prefix(2);
+    const auto part = [&input] {
+        const std::size_t nul = std::min(input.find('\0'), input.size());
+        const std::string_view first = input.substr(0, nul);
+        input.remove_prefix(std::min(nul + 1, input.size()));
+        return first;
+    };
+    const std::string_view head = part();
+    const std::string_view piece = part().substr(0, 64);
+    times = std::min(times, (std::size_t{6} << 20) / std::max<std::size_t>(piece.size(), 1));
+    room.assign(head);
+    room.reserve(head.size() + piece.size() * times + input.size());
+    for (std::size_t i = 0; i < times; ++i) room += piece;
+    room += input;
+    return room;
+}
+
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t input_size) {
     using namespace sysdeck;
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    static std::string room;
+    const std::string_view bytes =
+        expanded(std::string_view(reinterpret_cast<const char*>(data), input_size), room);
+    const std::size_t size = bytes.size();
     auto first = read_settings(bytes);
     // The stack machine alone, without the reading of the written shape, reads alike.
     auto machine = settings_detail::read_with_stack_machine(bytes);
@@ -49,12 +78,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("the stack machine alone reads a different map");
     if (!first.ok() && !(machine.error() == first.error()))
         fail("the stack machine alone fails otherwise");
-    // Chunks of 1 to 16 bytes, chosen by the data so that the fuzzer varies them too.
-    auto in_chunks = read_in_chunks(bytes, 1 + size % 16);
+    // Chunks of 1 to 16 bytes, chosen by the data so that the fuzzer varies them too; of
+    // some KiB for large data.
+    auto in_chunks = read_in_chunks(bytes, size > (1 << 20) ? 4096 + size % 65536 : 1 + size % 16);
     if (in_chunks.ok() != first.ok()) fail("the file in chunks reads otherwise than the bytes");
     if (first.ok() && !(in_chunks.value() == first.value()))
         fail("the file in chunks reads as a different map");
-    if (!first.ok() && (in_chunks.error().error != 0 || !(in_chunks.error().read == first.error())))
+    if (!first.ok() && !(in_chunks.error() == ReadFailure{first.error()}))
         fail("the file in chunks fails otherwise than the bytes");
     if (!first.ok()) {
         // Every failure must name a place inside the data (or its end).

@@ -36,6 +36,7 @@ public:
     // Nothing when the settings were loaded; otherwise why they were not.
     const std::optional<sysdeck::SettingsFileFailure>& LoadFailure() const { return loadFailure; }
 
+private:
     // Shows the system stored under `name` in the form and its files in the file list.
     // A failure it passes on (the default folder cannot be listed, no such system) comes
     // back; a Folder of the system's own that cannot be listed is told to the user in an
@@ -50,7 +51,6 @@ public:
     // Empties the form and the file list.
     void clear();
 
-private:
     void build_views();
     void save_system();
     void show_system(BMessage* message);

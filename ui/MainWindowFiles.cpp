@@ -16,7 +16,7 @@
 using Failure = WindowFailure::Kind;
 
 sysdeck::Result<sysdeck::Done, WindowFailure> MainWindow::update_files(const std::string& name) {
-    appList->MakeEmpty();
+    appList->removeall();
     const std::optional<sysdeck::RecordView> stored = SYSTEMS.lookup(name);
     if (!stored) return WindowFailure{Failure::system_not_stored, name, {}};
     const sysdeck::RecordView record = *stored;

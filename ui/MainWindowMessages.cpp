@@ -10,6 +10,7 @@
 
 #include "core/console_output.h"
 #include "core/launching.h"
+#include "core/message_quoting.h"
 #include "core/output_log.h"
 #include "core/settings_file.h"
 #include "platform/Alert.h"
@@ -73,7 +74,7 @@ void MainWindow::MessageReceived(BMessage* message) {
 
 void MainWindow::save_system() {
     const std::string name = sysName->Bytes();
-    if (!SYSTEMS.contains(name)) mainList->additem(name);
+    const bool is_new = !SYSTEMS.contains(name);
     sysdeck::SystemRecord record{
         .name = sysName->Bytes(),
         .command = comName->Bytes(),
@@ -82,7 +83,12 @@ void MainWindow::save_system() {
         .folder = folderName->Bytes(),
         .extensions = folderExt->Bytes(),
     };
-    SYSTEMS.store(name, std::move(record));
+    if (!SYSTEMS.store(name, record)) {
+        tell_problem("cannot keep the system " + sysdeck::quoted_for_message(name, 40) +
+                     ": there is no room for it in memory");
+        return;
+    }
+    if (is_new) mainList->additem(name);
     if (auto written = rewrite(); !written) {
         tell_problem(sysdeck::describe(written.error()));
         return;
@@ -97,7 +103,7 @@ void MainWindow::show_system(BMessage* message) {
         return;
     }
     clear();
-    appList->MakeEmpty();
+    appList->removeall();
     const std::optional<std::string> name = mainList->TextAt(index);
     if (!name) return;  // no such row: the lists send only rows they hold
     report(update_files(*name));
@@ -166,7 +172,7 @@ void MainWindow::show_about() {
 }
 
 void MainWindow::clear() {
-    appList->MakeEmpty();
+    appList->removeall();
     sysName->SetText("");
     comName->SetText("");
     comParam->SetText("");

@@ -8,11 +8,11 @@ listy::listy(BRect frame, const char* name)
     : BListView(frame, name, B_SINGLE_SELECTION_LIST, B_FOLLOW_TOP_BOTTOM | B_FOLLOW_LEFT_RIGHT,
                 B_WILL_DRAW | B_NAVIGABLE) {}
 
-listy::~listy() { MakeEmpty(); }
+listy::~listy() { removeall(); }
 
 void listy::additem(std::string_view text) { AddItem(new BStringItem(text, 0)); }
 
-void listy::MakeEmpty() {
+void listy::removeall() {
     std::vector<BListItem*> rows;
     rows.reserve(static_cast<std::size_t>(CountItems()));
     for (int32 i = 0; i < CountItems(); ++i) rows.push_back(ItemAt(i));

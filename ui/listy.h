@@ -16,8 +16,8 @@ public:
 
     // Appends a row with a copy of `text` at the end of the list; it is not selected.
     void additem(std::string_view text);
-    // Takes every row out and frees it (BListView::MakeEmpty hands the rows back).
-    void MakeEmpty();
+    // Takes every row out and frees it; BListView::MakeEmpty would hand the rows back.
+    void removeall();
     // The text of row `index`, exactly as it was added, or nothing when there is no row.
     std::optional<std::string> TextAt(int32 index) const;
 };

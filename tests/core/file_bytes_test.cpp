@@ -76,6 +76,11 @@ std::vector<Case> cases_from(const std::string& realistic) {
     };
 }
 
+std::string described(const ReadFailure& failure) {
+    if (const auto* bytes = std::get_if<ReadError>(&failure)) return describe(*bytes);
+    return "errno " + std::to_string(std::get<UnreadableFile>(failure).error);
+}
+
 Result<SystemMap, ReadFailure> read_file_at(const std::string& path,
                                             std::size_t chunk = ByteWindow::kChunk) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -99,13 +104,12 @@ void expect_same_readings(const std::vector<Case>& cases, std::size_t chunk) {
             ASSERT_EQ(in_memory.error().kind, *c.fails) << describe(in_memory.error());
         }
         ASSERT_EQ(from_file.ok(), in_memory.ok())
-            << (in_memory.ok() ? describe(from_file.error().read) : describe(in_memory.error()));
+            << (in_memory.ok() ? described(from_file.error()) : describe(in_memory.error()));
         if (in_memory.ok()) {
             EXPECT_EQ(from_file.value(), in_memory.value());
         } else {
-            EXPECT_EQ(from_file.error().error, 0);
-            EXPECT_EQ(from_file.error().read, in_memory.error())
-                << describe(from_file.error().read) << " / " << describe(in_memory.error());
+            EXPECT_EQ(from_file.error(), ReadFailure{in_memory.error()})
+                << described(from_file.error()) << " / " << describe(in_memory.error());
         }
     }
 }
@@ -148,7 +152,30 @@ TEST(SettingsFromFile, ReadsADescriptorOfUnknownSizeToItsEnd) {
     auto read = read_settings_from(ends[0]);
     writer.join();
     ::close(ends[0]);
-    ASSERT_TRUE(read.ok()) << describe(read.error().read);
+    ASSERT_TRUE(read.ok()) << described(read.error());
+    EXPECT_EQ(read.value(), read_settings(content).value());
+}
+
+TEST(SettingsFromFile, ALargeFileThroughAPipeReadsAsInMemory) {
+    // A size unknown until the end leaves the memory limit nothing to go by before then:
+    // the bytes are taken whole first, so that 100,000 systems are not too large.
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const std::string content = realistic_file(100000);
+    std::thread writer([&] {
+        for (std::string_view rest = content; !rest.empty();) {
+            const ssize_t written =
+                ::write(ends[1], rest.data(), std::min<std::size_t>(rest.size(), 65536));
+            if (written <= 0) break;
+            rest.remove_prefix(static_cast<std::size_t>(written));
+        }
+        ::close(ends[1]);
+    });
+    auto read = read_settings_from(ends[0]);
+    writer.join();
+    ::close(ends[0]);
+    ASSERT_TRUE(read.ok()) << described(read.error());
+    EXPECT_EQ(read.value().count(), 100000u);
     EXPECT_EQ(read.value(), read_settings(content).value());
 }
 
@@ -159,7 +186,7 @@ TEST(SettingsFromFile, AFailedReadGivesItsErrno) {
     auto read = read_settings_from(fd);
     ::close(fd);
     ASSERT_FALSE(read.ok());
-    EXPECT_EQ(read.error().error, EISDIR);
+    EXPECT_EQ(read.error(), ReadFailure{UnreadableFile{EISDIR}});
 }
 
 TEST(SettingsFromFile, AFileOf512MiBFailsAtOnce) {
@@ -170,9 +197,9 @@ TEST(SettingsFromFile, AFileOf512MiBFailsAtOnce) {
     ASSERT_EQ(::truncate(path.c_str(), off_t{512} << 20), 0);
     auto read = read_file_at(path);
     ASSERT_FALSE(read.ok());
-    EXPECT_EQ(read.error().error, 0);
-    EXPECT_EQ(read.error().read.kind, ReadErrorKind::too_large);
-    EXPECT_EQ(read.error().read.offset, 0u);
+    ASSERT_TRUE(std::holds_alternative<ReadError>(read.error()));
+    EXPECT_EQ(std::get<ReadError>(read.error()).kind, ReadErrorKind::too_large);
+    EXPECT_EQ(std::get<ReadError>(read.error()).offset, 0u);
 }
 
 }  // namespace

@@ -367,8 +367,11 @@ TEST(TemporaryOwner, KnowsOnlyTheNamesOfItsOwnTemporaryFiles) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(temporary_owner(c.entry, "systems.cfg"), c.owner) << c.entry;
-    EXPECT_EQ(temporary_template("settings/systems.cfg"),
-              "settings/systems.cfg.tmp-" + std::to_string(::getpid()) + "-XXXXXX");
+    // The names this process makes are its own, and differ from each other.
+    const std::string made = temporary_name("systems.cfg");
+    EXPECT_EQ(temporary_owner(made, "systems.cfg"), ::getpid()) << made;
+    EXPECT_EQ(made.rfind("systems.cfg.tmp-" + std::to_string(::getpid()) + "-", 0), 0u) << made;
+    EXPECT_NE(temporary_name("systems.cfg"), made);
 }
 
 // Loads `path` in a child process that runs as an unprivileged user (permissions do not
