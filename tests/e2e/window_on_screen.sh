@@ -8,9 +8,9 @@ set -euo pipefail
 export LC_ALL=C
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-command -v xprop >/dev/null || { echo "FAIL: xprop is not installed (scripts/install-deps installs it)"; exit 1; }
 # shellcheck source=virtual_screen.sh
 source "$here/virtual_screen.sh" "$@"
+require_tools xprop
 
 fail() {
     echo "FAIL: $*"
