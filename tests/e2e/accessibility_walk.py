@@ -16,6 +16,7 @@
 #
 # Every wait polls a condition with a generous bound; the bus is asked again when a call
 # fails while the program is busy.
+import re
 import subprocess
 import sys
 import time
@@ -46,7 +47,19 @@ def wait_for(what, condition, bound=60.0):
 
 
 def keys(*names):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "40", *names], check=True)
+    """Sends the keys with xdotool. As x_client.sh does, a run that failed because it could
+    not connect to the display, which a loaded machine makes happen now and then, is tried
+    again, up to five runs in all; one that connected and then failed is not, so that no
+    key is sent twice."""
+    command = ["xdotool", "key", "--clearmodifiers", "--delay", "40", *names]
+    for _ in range(5):
+        run = subprocess.run(command, stderr=subprocess.PIPE, text=True)
+        if run.returncode == 0:
+            return
+        if not re.search(r"(open|connect to) (the )?(display|X server)", run.stderr, re.IGNORECASE):
+            break
+        time.sleep(0.5)
+    raise Failure(f"xdotool key {' '.join(names)} failed (status {run.returncode}): {run.stderr.strip()}")
 
 
 def descendants(node):
