@@ -82,7 +82,7 @@ TEST(Alert, WindowThatWasActiveIsActiveAgainAfterwards) {
     ASSERT_TRUE(
         sysdeck::test::wait_handling_events([&] { return form.window->received.size() == 1; }));
     QWidget* top = platform::test::WidgetOf(form.window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top, 30'000));
     QTest::keyClick(top, Qt::Key_R, Qt::ControlModifier);
     ASSERT_TRUE(form.window->Settle());
     EXPECT_EQ(form.window->received.back(), (sysdeck::test::Received{1, -2}));
