@@ -8,10 +8,14 @@
 #include <QTimer>
 #include <QWidget>
 #include <QtTest/QTest>
+#include <cstddef>
 #include <functional>
 #include <memory>
 
+#include "platform/SupportDefs.h"
+
 class BListView;
+class BLooper;
 class BView;
 class BWindow;
 
@@ -29,6 +33,10 @@ QWidget* ViewportOf(const BListView* list);
 QRect RowRect(const BListView* list, int row);
 // The view whose widget is `widget` or holds it, or null.
 BView* ViewOf(const QWidget* widget);
+
+// How many messages with the code `what` wait in the looper's queue, posted and not yet
+// handled: a test's way to know that other threads' messages have arrived.
+std::size_t QueuedMessages(const BLooper* looper, uint32 what);
 
 // Asks `window` to close as the window manager does when the user clicks its close box:
 // a close request from the window system, which meets whatever the toolkit does with such

@@ -13,12 +13,17 @@
 #include "platform/Window.h"
 #include "platform/qt/AlertDialog.h"
 #include "platform/qt/ListPeer.h"
+#include "platform/qt/LooperPeer.h"
 #include "platform/qt/Peers.h"
 #include "platform/qt/WindowPeer.h"
 
 namespace platform::test {
 
 QWidget* WidgetOf(const BView* view) { return ViewPeer::Of(view)->widget; }
+
+std::size_t QueuedMessages(const BLooper* looper, uint32 what) {
+    return LooperPeer::Of(looper)->CountQueued(what);
+}
 
 double UseToolkitFont(double points) {
     QFont font = QApplication::font();
