@@ -13,12 +13,6 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=virtual_screen.sh
 source "$here/virtual_screen.sh" "$@"
 
-fail() {
-    echo "FAIL: $*"
-    show "sysdeck's error output" "$tmp/stderr"
-    exit 1
-}
-
 mkdir -p "$workspace/settings"
 start_virtual_screen
 display=$DISPLAY

@@ -4,9 +4,10 @@
 #
 #   source virtual_screen.sh PATH-TO-SYSDECK PATH-TO-CLOSE-WINDOW-HELPER
 #
-# sets `program` and `close_window` to the two paths; the sourcing script defines fail(),
-# which reports and exits. Waits are bounded polls that only guard against hanging;
-# nothing here measures time.
+# sets `program` and `close_window` to the two paths. fail() reports and exits; the one
+# here shows sysdeck's error output, and a script that has more to show defines its own
+# after sourcing this. Waits are bounded polls that only guard against hanging; nothing
+# here measures time.
 
 usage="usage: $(basename "$0") PATH-TO-SYSDECK PATH-TO-CLOSE-WINDOW-HELPER"
 program=${1:?$usage}
@@ -40,6 +41,11 @@ show() {  # a file's content for a failure report
     else
         echo "--- $1: (empty)"
     fi
+}
+fail() {
+    echo "FAIL: $*"
+    show "sysdeck's error output" "$tmp/stderr"
+    exit 1
 }
 # Polls `condition` (a command) up to about 20 s; the message names what never happened.
 # The test fails at once when sysdeck ends while it waits, unless it was asked to close.

@@ -12,12 +12,6 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/virtual_screen.sh" "$@"
 require_tools xprop
 
-fail() {
-    echo "FAIL: $*"
-    show "sysdeck's error output" "$tmp/stderr"
-    exit 1
-}
-
 mkdir -p "$workspace/settings"
 bash "$here/../../demo/make-settings" Demo /bin/true "" 0 /tmp/ "" >"$workspace/settings/systems.cfg"
 cp "$workspace/settings/systems.cfg" "$tmp/initial"
