@@ -14,6 +14,7 @@
 
 #include "platform/SupportDefs.h"
 
+class QWindow;
 class BListView;
 class BLooper;
 class BView;
@@ -37,6 +38,11 @@ BView* ViewOf(const QWidget* widget);
 // How many messages with the code `what` wait in the looper's queue, posted and not yet
 // handled: a test's way to know that other threads' messages have arrived.
 std::size_t QueuedMessages(const BLooper* looper, uint32 what);
+
+// Types `key` (giving `text`) into the widget window `window` as the window system does:
+// a press and a release, each carrying the time the key was typed (`when`, milliseconds),
+// handled before this returns. A test decides so which keys come after a pause.
+void TypeFromWindowSystem(QWindow* window, Qt::Key key, const QString& text, ulong when);
 
 // Asks `window` to close as the window manager does when the user clicks its close box:
 // a close request from the window system, which meets whatever the toolkit does with such

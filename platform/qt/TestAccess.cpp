@@ -21,6 +21,13 @@ namespace platform::test {
 
 QWidget* WidgetOf(const BView* view) { return ViewPeer::Of(view)->widget; }
 
+void TypeFromWindowSystem(QWindow* window, Qt::Key key, const QString& text, ulong when) {
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+            window, when, type, key, Qt::NoModifier, type == QEvent::KeyPress ? text : QString());
+    }
+}
+
 std::size_t QueuedMessages(const BLooper* looper, uint32 what) {
     return LooperPeer::Of(looper)->CountQueued(what);
 }
