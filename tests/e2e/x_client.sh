@@ -69,6 +69,7 @@ hold_free_display() {
             held_lock=
             continue
         fi
+        # shellcheck disable=SC2034  # read by the caller
         held_display=$number
         return 0
     done
