@@ -44,6 +44,11 @@ std::size_t QueuedMessages(const BLooper* looper, uint32 what);
 // handled before this returns. A test decides so which keys come after a pause.
 void TypeFromWindowSystem(QWindow* window, Qt::Key key, const QString& text, ulong when);
 
+// Tells the toolkit, as the window system does, that the top-level widget `window` now has
+// the focus, shown or not: the window system's word can come late, for a window that has
+// closed meanwhile.
+void FocusFromWindowSystem(QWidget* window);
+
 // Asks `window` to close as the window manager does when the user clicks its close box:
 // a close request from the window system, which meets whatever the toolkit does with such
 // requests (its modal dialogs, for one, make it drop them).

@@ -28,6 +28,11 @@ void TypeFromWindowSystem(QWindow* window, Qt::Key key, const QString& text, ulo
     }
 }
 
+void FocusFromWindowSystem(QWidget* window) {
+    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+        window->windowHandle(), Qt::ActiveWindowFocusReason);
+}
+
 std::size_t QueuedMessages(const BLooper* looper, uint32 what) {
     return LooperPeer::Of(looper)->CountQueued(what);
 }

@@ -47,7 +47,7 @@ alert=${alert%%$'\n'*}
 # neither a minimise nor a maximise function, and centred over the window.
 transient=$(x_client xprop -id "$alert" WM_TRANSIENT_FOR | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
 [ -n "$transient" ] && [ "$((transient))" = "$window" ] ||
-    fail "the alert is not transient for the window: $(x_client xprop -id "$alert" WM_TRANSIENT_FOR)"
+    fail "the alert is not transient for the window $(printf '0x%x' "$window"): $(x_client xprop -id "$alert" WM_TRANSIENT_FOR)"
 alert_hints=$(x_client xprop -id "$alert" WM_NORMAL_HINTS)
 alert_least=$(sed -n 's/.*minimum size: \([0-9]* by [0-9]*\).*/\1/p' <<<"$alert_hints")
 alert_most=$(sed -n 's/.*maximum size: \([0-9]* by [0-9]*\).*/\1/p' <<<"$alert_hints")
