@@ -27,8 +27,16 @@ QStyle::StandardPixmap IconOf(alert_type type) {
 }
 
 // The window the alert belongs to: the active one, or else the program's first shown window.
+// A menu's popup is never it, nor a window no longer shown: keys that reach the window
+// before a popup opened by the first of them has taken the keyboard (a busy program opens
+// it late) can choose an item and close the popup before the toolkit hears that the popup
+// took the focus, and it then makes the closed popup the active window. An alert over it
+// would belong to no shown window, and the window manager would not keep it over the one
+// the user chose from.
 QWidget* WindowToAnswerFor() {
-    if (QWidget* active = QApplication::activeWindow()) return active;
+    QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && active->isVisible() && active->windowType() != Qt::Popup)
+        return active;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->isVisible() && dynamic_cast<platform::WindowPeer*>(top) != nullptr) return top;
     }

@@ -8,10 +8,15 @@
 #include <QTimer>
 #include <QWidget>
 #include <QtTest/QTest>
+#include <cstddef>
 #include <functional>
 #include <memory>
 
+#include "platform/SupportDefs.h"
+
+class QWindow;
 class BListView;
+class BLooper;
 class BView;
 class BWindow;
 
@@ -29,6 +34,20 @@ QWidget* ViewportOf(const BListView* list);
 QRect RowRect(const BListView* list, int row);
 // The view whose widget is `widget` or holds it, or null.
 BView* ViewOf(const QWidget* widget);
+
+// How many messages with the code `what` wait in the looper's queue, posted and not yet
+// handled: a test's way to know that other threads' messages have arrived.
+std::size_t QueuedMessages(const BLooper* looper, uint32 what);
+
+// Types `key` (giving `text`) into the widget window `window` as the window system does:
+// a press and a release, each carrying the time the key was typed (`when`, milliseconds),
+// handled before this returns. A test decides so which keys come after a pause.
+void TypeFromWindowSystem(QWindow* window, Qt::Key key, const QString& text, ulong when);
+
+// Tells the toolkit, as the window system does, that the top-level widget `window` now has
+// the focus, shown or not: the window system's word can come late, for a window that has
+// closed meanwhile.
+void FocusFromWindowSystem(QWidget* window);
 
 // Asks `window` to close as the window manager does when the user clicks its close box:
 // a close request from the window system, which meets whatever the toolkit does with such

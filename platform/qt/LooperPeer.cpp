@@ -25,6 +25,13 @@ bool LooperPeer::Post(const BMessage& message) {
     return true;
 }
 
+std::size_t LooperPeer::CountQueued(uint32 what) {
+    std::lock_guard<std::mutex> lock(fMutex);
+    std::size_t count = 0;
+    for (const std::unique_ptr<BMessage>& message : fQueue) count += message->what == what ? 1 : 0;
+    return count;
+}
+
 void LooperPeer::StopAccepting() {
     std::lock_guard<std::mutex> lock(fMutex);
     fAccepting = false;

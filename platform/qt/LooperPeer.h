@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QObject>
+#include <cstddef>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -17,8 +18,12 @@ public:
     explicit LooperPeer(BLooper* looper);
     ~LooperPeer() override;
 
+    static LooperPeer* Of(const BLooper* looper) { return looper->fPeer; }
+
     // Any thread. Queues a copy; false once the looper no longer accepts messages.
     bool Post(const BMessage& message);
+    // Any thread. How many queued messages, not yet handed out, have the code `what`.
+    std::size_t CountQueued(uint32 what);
     // Drops the queued messages and refuses new ones.
     void StopAccepting();
     bool IsDispatching() const { return fDispatching; }

@@ -13,12 +13,29 @@
 #include "platform/Window.h"
 #include "platform/qt/AlertDialog.h"
 #include "platform/qt/ListPeer.h"
+#include "platform/qt/LooperPeer.h"
 #include "platform/qt/Peers.h"
 #include "platform/qt/WindowPeer.h"
 
 namespace platform::test {
 
 QWidget* WidgetOf(const BView* view) { return ViewPeer::Of(view)->widget; }
+
+void TypeFromWindowSystem(QWindow* window, Qt::Key key, const QString& text, ulong when) {
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+            window, when, type, key, Qt::NoModifier, type == QEvent::KeyPress ? text : QString());
+    }
+}
+
+void FocusFromWindowSystem(QWidget* window) {
+    QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+        window->windowHandle(), Qt::ActiveWindowFocusReason);
+}
+
+std::size_t QueuedMessages(const BLooper* looper, uint32 what) {
+    return LooperPeer::Of(looper)->CountQueued(what);
+}
 
 double UseToolkitFont(double points) {
     QFont font = QApplication::font();

@@ -16,6 +16,7 @@
 #
 # Every wait polls a condition with a generous bound; the bus is asked again when a call
 # fails while the program is busy.
+import re
 import subprocess
 import sys
 import time
@@ -46,7 +47,19 @@ def wait_for(what, condition, bound=60.0):
 
 
 def keys(*names):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "40", *names], check=True)
+    """Sends the keys with xdotool. As x_client.sh does, a run that failed because it could
+    not connect to the display, which a loaded machine makes happen now and then, is tried
+    again, up to five runs in all; one that connected and then failed is not, so that no
+    key is sent twice."""
+    command = ["xdotool", "key", "--clearmodifiers", "--delay", "40", *names]
+    for _ in range(5):
+        run = subprocess.run(command, stderr=subprocess.PIPE, text=True)
+        if run.returncode == 0:
+            return
+        if not re.search(r"(open|connect to) (the )?(display|X server)", run.stderr, re.IGNORECASE):
+            break
+        time.sleep(0.5)
+    raise Failure(f"xdotool key {' '.join(names)} failed (status {run.returncode}): {run.stderr.strip()}")
 
 
 def descendants(node):
@@ -143,6 +156,14 @@ def selected_and_focused(listing, name):
     return item is not None and has(item, pyatspi.STATE_SELECTED) and has(item, pyatspi.STATE_FOCUSED)
 
 
+def active(window):
+    """Whether `window` is the active window, which takes the keys sent to the screen. The
+    toolkit tells it once the window system has given the window the focus; a key sent
+    before that goes to the window that had it (the one under an alert, for one, which
+    ignores it)."""
+    return has(window, pyatspi.STATE_ACTIVE)
+
+
 def shown_alert(app):
     for window in app:
         if window is not None and window.getRoleName() == "alert" and has(window, pyatspi.STATE_SHOWING):
@@ -157,6 +178,7 @@ def main():
     print("tree: lists, fields with their labels, check box, button, menu")
 
     wait_for("the systems list to have the focus", lambda: has(systems, pyatspi.STATE_FOCUSED))
+    wait_for("the window to be active", lambda: active(window))
     keys("Down")
     wait_for('"Gone" to be the selected and focused row', lambda: selected_and_focused(systems, "Gone"))
     alert = wait_for("the alert of the missing folder", lambda: shown_alert(app))
@@ -164,9 +186,11 @@ def main():
     if "Invalid Folder Path" not in texts:
         raise Failure(f"the alert reads {texts}")
     print(f"alert: {alert.name!r}, reads 'Invalid Folder Path'")
+    wait_for("the alert to be active", lambda: active(alert))
     keys("Escape")
     wait_for("Escape to answer the alert", lambda: shown_alert(app) is None)
 
+    wait_for("the window to be active again once the alert has gone", lambda: active(window))
     keys("Down")
     wait_for('"Lister" to be the selected and focused row', lambda: selected_and_focused(systems, "Lister"))
     seen = []
@@ -186,6 +210,7 @@ def main():
         return any(has(popup, pyatspi.STATE_SHOWING) for popup in popups)
 
     for opening in ("F10", "alt+f"):
+        wait_for(f"the window to be active before {opening}", lambda: active(window))
         keys(opening)
         wait_for(f"{opening} to open the File menu", menu_shown)
         keys("Escape")

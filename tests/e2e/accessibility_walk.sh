@@ -12,14 +12,12 @@ export LC_ALL=C
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # The system's Python, which has the accessibility bindings (python3-pyatspi).
 python=/usr/bin/python3
-for tool in dbus-daemon /usr/libexec/at-spi-bus-launcher; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps installs it)"; exit 1; }
-done
-"$python" -c 'import pyatspi' 2>/dev/null ||
-    { echo "FAIL: $python cannot import pyatspi (scripts/install-deps installs python3-pyatspi)"; exit 1; }
 
 # shellcheck source=virtual_screen.sh
 source "$here/virtual_screen.sh" "$@"
+require_tools dbus-daemon /usr/libexec/at-spi-bus-launcher
+"$python" -c 'import pyatspi' 2>/dev/null ||
+    { echo "FAIL: $python cannot import pyatspi (scripts/install-deps installs python3-pyatspi)"; exit 1; }
 
 bus_pid=
 fail() {

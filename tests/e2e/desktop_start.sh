@@ -30,9 +30,7 @@ make_settings=$source_dir/demo/make-settings
 # shellcheck source=x_client.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x_client.sh"
 
-for tool in Xvfb xdotool xprop groff; do
-    command -v $tool >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps installs it)"; exit 1; }
-done
+require_tools Xvfb xdotool xprop groff
 
 tmp=$(mktemp -d)
 pids=()
@@ -55,14 +53,7 @@ fail() {
     failures=$((failures + 1))
 }
 # Polls `condition` (a command) up to about 20 s.
-wait_for() {
-    for _ in $(seq 200); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-same_bytes() { cmp -s "$1" "$2"; }
+wait_for() { poll 200 "$@"; }
 # What a folder holds, one "mode path" line per entry below it.
 contents() { (cd "$1" && find . -mindepth 1 -printf '%p %m\n' | sort); }
 is_empty() { [ -z "$(ls -A "$1")" ]; }
@@ -113,28 +104,9 @@ status=$(status_of run "$program" --directory)
     fail "--directory without a folder did not give its one line"
 
 echo "== no display"
-# A display number that no X server can take while the test runs: the test holds its lock
-# file, made only if it did not exist (as a server makes its own) and naming this script's
-# live process, so a server that starts meanwhile finds the display in use and skips it.
-listening() { [ -e "/tmp/.X11-unix/X$1" ] || grep -q "/tmp/\.X11-unix/X$1\$" /proc/net/unix; }
-hold_free_display() {
-    local number
-    for number in $(seq 150 499); do
-        listening "$number" && continue
-        (set -o noclobber; printf '%10d\n' $$ >"/tmp/.X$number-lock") 2>/dev/null || continue
-        held_lock=/tmp/.X$number-lock
-        # A server that had the display before the lock was taken, without a lock file.
-        if listening "$number"; then
-            rm -f "$held_lock"
-            held_lock=
-            continue
-        fi
-        dead=$number
-        return 0
-    done
-    return 1
-}
+# A display number that no X server can take while the test runs (see hold_free_display).
 hold_free_display || { fail "found no free display number to hold"; exit 1; }
+dead=$held_display
 # env additions | arguments | what the line must name
 while IFS='|' read -r env_words arguments reason; do
     fresh
@@ -234,8 +206,7 @@ ln -s "$program" "$tmp/bin/sysdeck"
 
 start_xvfb "$tmp/display" "$tmp/xvfb.log"
 pids+=($!)
-wait_for grep -q '^[0-9][0-9]*$' "$tmp/display" || { fail "Xvfb did not start"; exit 1; }
-display=:$(cat "$tmp/display")
+display=$(xvfb_display "$tmp/display") || { fail "Xvfb did not start"; exit 1; }
 
 # As a menu runs it: no shell, no terminal, the working folder HOME, the program on PATH,
 # and a session bus address as every desktop session gives (see session_bus_address).
@@ -244,11 +215,10 @@ display=:$(cat "$tmp/display")
 menu_pid=$!
 pids+=("$menu_pid")
 export DISPLAY=$display
-window=$(x_client timeout 20 xdotool search --sync --onlyvisible --name '^Sysdeck 0\.4\.1$') || {
+window=$(visible_window '^Sysdeck 0\.4\.1$') || {
     fail "no window titled \"Sysdeck 0.4.1\" appeared"
     exit 1
 }
-window=${window%%$'\n'*}
 wm_class=$(x_client xprop -id "$window" WM_CLASS | sed -n 's/.*= "\(.*\)", "\(.*\)"$/\2/p')
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [ -n "$startup_class" ] && [ "$wm_class" = "$startup_class" ] ||
@@ -266,15 +236,14 @@ icon=$(sed -n 's/^Icon=//p' "$entry")
 x_client timeout 20 xdotool windowfocus --sync "$window" || fail "could not focus the window"
 settings=$tmp/home/.local/share/sysdeck/settings/systems.cfg
 wait_for same_bytes "$tmp/empty-map" "$settings" || fail "the per-user settings were not made"
-x_client xdotool key --clearmodifiers --delay 40 Tab
+keys Tab
 x_client xdotool type --clearmodifiers --delay 40 "First"
-x_client xdotool key --clearmodifiers --delay 40 Tab Tab Tab Tab Tab Tab space
+keys Tab Tab Tab Tab Tab Tab space
 bash "$make_settings" First "" "" 0 "" "" >"$tmp/after-save"
 wait_for same_bytes "$tmp/after-save" "$settings" || fail "Save did not write the new system to $settings"
 
 "$close_window" "$window" || fail "could not send the window its close request"
-ended() { ! kill -0 "$menu_pid" 2>/dev/null || grep -q '^[0-9]* (.*) Z' "/proc/$menu_pid/stat" 2>/dev/null; }
-wait_for ended || fail "the program did not end after its window was closed"
+wait_for ended "$menu_pid" || fail "the program did not end after its window was closed"
 status=0
 wait "$menu_pid" || status=$?
 [ "$status" = 0 ] || fail "the menu start ended with status $status"

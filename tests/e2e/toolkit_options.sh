@@ -13,12 +13,6 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=virtual_screen.sh
 source "$here/virtual_screen.sh" "$@"
 
-fail() {
-    echo "FAIL: $*"
-    show "sysdeck's error output" "$tmp/stderr"
-    exit 1
-}
-
 mkdir -p "$workspace/settings"
 start_virtual_screen
 display=$DISPLAY
@@ -27,13 +21,17 @@ display=$DISPLAY
     -qwindowtitle Other -title Other -qwindowgeometry 200x150+300+300 -geometry 200x150+300+300 \
     -reverse) >"$tmp/stdout" 2>"$tmp/stderr" &
 sysdeck_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Sysdeck 0\.4\.1$' | head -n 1) ||
+window=$(visible_window '^Sysdeck 0\.4\.1$') ||
     fail "no visible window titled \"Sysdeck 0.4.1\" appeared on the display -display named"
 # The place and size the window system gives the window (no window manager moves it).
-geometry() { xdotool getwindowgeometry "$window" | tr -s ' \n' ' '; }
+geometry() {
+    local answer
+    answer=$(x_client xdotool getwindowgeometry "$window") || return 1
+    tr -s ' \n' ' ' <<<"$answer"
+}
 placed() { [[ $(geometry) == *"Position: 50,80 "*"Geometry: 401x421"* ]]; }
 wait_for "the window at (50, 80), 401 by 421 (it is at $(geometry))" placed
-[ "$(xdotool getwindowname "$window")" = "Sysdeck 0.4.1" ] || fail "the window's title changed"
+[ "$(x_client xdotool getwindowname "$window")" = "Sysdeck 0.4.1" ] || fail "the window's title changed"
 grep -q '^sysdeck: ' "$tmp/stderr" && fail "a failure was reported"
 
 closing=yes

@@ -1,11 +1,13 @@
 # What the end-to-end scripts share, sourced by them: a temporary folder, a virtual X
-# screen, the program started on it in a workspace, bounded waits, and clean-up.
+# screen, the program started on it in a workspace, waits that notice the program's end,
+# and clean-up. x_client.sh (and through it common.sh) brings the rest.
 #
 #   source virtual_screen.sh PATH-TO-SYSDECK PATH-TO-CLOSE-WINDOW-HELPER
 #
-# sets `program` and `close_window` to the two paths; the sourcing script defines fail(),
-# which reports and exits. Waits are bounded polls that only guard against hanging;
-# nothing here measures time.
+# sets `program` and `close_window` to the two paths. fail() reports and exits; the one
+# here shows sysdeck's error output, and a script that has more to show defines its own
+# after sourcing this. Waits are bounded polls that only guard against hanging; nothing
+# here measures time.
 
 usage="usage: $(basename "$0") PATH-TO-SYSDECK PATH-TO-CLOSE-WINDOW-HELPER"
 program=${1:?$usage}
@@ -14,9 +16,7 @@ program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
 # shellcheck source=x_client.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x_client.sh"
 
-for tool in Xvfb xdotool import; do
-    command -v $tool >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps installs it)"; exit 1; }
-done
+require_tools Xvfb xdotool import
 
 tmp=$(mktemp -d)
 workspace=$tmp/ws
@@ -24,16 +24,6 @@ xvfb_pid=
 sysdeck_pid=
 closing=no  # yes once the window was asked to close, when sysdeck is meant to end
 
-stop() {
-    local pid=$1
-    [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null || return 0
-    kill "$pid" 2>/dev/null || true
-    for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    kill -KILL "$pid" 2>/dev/null || true
-}
 cleanup() {
     stop "$sysdeck_pid"
     stop "$xvfb_pid"
@@ -52,27 +42,33 @@ show() {  # a file's content for a failure report
         echo "--- $1: (empty)"
     fi
 }
+fail() {
+    echo "FAIL: $*"
+    show "sysdeck's error output" "$tmp/stderr"
+    exit 1
+}
 # Polls `condition` (a command) up to about 20 s; the message names what never happened.
+# The test fails at once when sysdeck ends while it waits, unless it was asked to close.
 wait_for() {
     local what=$1
     shift
-    for _ in $(seq 200); do
-        "$@" && return 0
-        [ -z "$sysdeck_pid" ] || [ "$closing" = yes ] || kill -0 "$sysdeck_pid" 2>/dev/null ||
-            fail "sysdeck ended while waiting for: $what"
-        sleep 0.1
-    done
-    fail "gave up waiting for: $what"
+    poll 200 running_and "$what" "$@" || fail "gave up waiting for: $what"
 }
-same_bytes() { cmp -s "$1" "$2"; }
-keys() { x_client xdotool key --clearmodifiers --delay 40 "$@"; }
+running_and() {
+    local what=$1
+    shift
+    "$@" && return 0
+    [ -z "$sysdeck_pid" ] || [ "$closing" = yes ] || kill -0 "$sysdeck_pid" 2>/dev/null ||
+        fail "sysdeck ended while waiting for: $what"
+    return 1
+}
 
 # A virtual screen on a free display number; Xvfb writes the number once it accepts clients.
 start_virtual_screen() {
     start_xvfb "$tmp/display" "$tmp/xvfb.log"
     xvfb_pid=$!
-    wait_for "Xvfb to report its display" grep -q '^[0-9][0-9]*$' "$tmp/display"
-    export DISPLAY=:$(cat "$tmp/display")
+    DISPLAY=$(xvfb_display "$tmp/display") || fail "gave up waiting for: Xvfb to report its display"
+    export DISPLAY
     mkdir -p "$tmp/xdg"
     chmod 700 "$tmp/xdg"
     export XDG_RUNTIME_DIR=$tmp/xdg QT_QPA_PLATFORM=xcb
@@ -85,16 +81,13 @@ start_virtual_screen() {
 start_program() {
     (cd "$workspace" && exec "$program") >"$tmp/stdout" 2>"$tmp/stderr" &
     sysdeck_pid=$!
-    window=$(x_client timeout 20 xdotool search --sync --onlyvisible --name '^Sysdeck 0\.4\.1$') ||
-        fail "no visible window titled \"Sysdeck 0.4.1\" appeared"
-    window=${window%%$'\n'*}
+    window=$(visible_window '^Sysdeck 0\.4\.1$') || fail "no visible window titled \"Sysdeck 0.4.1\" appeared"
     x_client timeout 20 xdotool windowfocus --sync "$window" || fail "could not give the window the keyboard focus"
 }
 
 # Waits until the program has ended by itself and checks that its status was 0.
 expect_clean_end() {
-    ended() { ! kill -0 "$sysdeck_pid" 2>/dev/null || grep -q '^[0-9]* (.*) Z' "/proc/$sysdeck_pid/stat" 2>/dev/null; }
-    wait_for "sysdeck to end after $1" ended
+    wait_for "sysdeck to end after $1" ended "$sysdeck_pid"
     local status=0
     wait "$sysdeck_pid" || status=$?
     sysdeck_pid=

@@ -14,25 +14,14 @@ export LC_ALL=C
 
 program=${1:?usage: wayland_start.sh PATH-TO-SYSDECK}
 program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
-for tool in weston; do
-    command -v $tool >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps installs it)"; exit 1; }
-done
+# shellcheck source=x_client.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x_client.sh"
+require_tools weston
 
 tmp=$(mktemp -d)
 weston_pid=
 sysdeck_pid=
 held_lock=
-stop() {
-    local pid=$1
-    [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null || return 0
-    kill "$pid" 2>/dev/null || true
-    for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-}
 cleanup() {
     stop "$sysdeck_pid"
     stop "$weston_pid"
@@ -51,26 +40,11 @@ fail() {
     failures=$((failures + 1))
 }
 # Polls `condition` (a command) up to about 60 s.
-wait_for() {
-    for _ in $(seq 600); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+wait_for() { poll 600 "$@"; }
 
-# An X display that no server can take while the test runs: its lock file is the test's.
-# An X server does not start on a display whose lock file is there.
-dead=
-for number in $(seq 150 400); do
-    [ -e "/tmp/.X11-unix/X$number" ] && continue
-    if (set -o noclobber && printf '%10d\n' $$ >"/tmp/.X$number-lock") 2>/dev/null; then
-        held_lock=/tmp/.X$number-lock
-        dead=:$number
-        break
-    fi
-done
-[ -n "$dead" ] || { echo "FAIL: found no free X display number to hold"; exit 1; }
+# An X display that no server can take while the test runs (see hold_free_display).
+hold_free_display || { echo "FAIL: found no free X display number to hold"; exit 1; }
+dead=:$held_display
 
 runtime=$tmp/run
 mkdir -p "$runtime"

@@ -8,15 +8,9 @@ set -euo pipefail
 export LC_ALL=C
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-command -v xprop >/dev/null || { echo "FAIL: xprop is not installed (scripts/install-deps installs it)"; exit 1; }
 # shellcheck source=virtual_screen.sh
 source "$here/virtual_screen.sh" "$@"
-
-fail() {
-    echo "FAIL: $*"
-    show "sysdeck's error output" "$tmp/stderr"
-    exit 1
-}
+require_tools xprop
 
 mkdir -p "$workspace/settings"
 bash "$here/../../demo/make-settings" Demo /bin/true "" 0 /tmp/ "" >"$workspace/settings/systems.cfg"
@@ -53,7 +47,7 @@ alert=${alert%%$'\n'*}
 # neither a minimise nor a maximise function, and centred over the window.
 transient=$(x_client xprop -id "$alert" WM_TRANSIENT_FOR | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
 [ -n "$transient" ] && [ "$((transient))" = "$window" ] ||
-    fail "the alert is not transient for the window: $(x_client xprop -id "$alert" WM_TRANSIENT_FOR)"
+    fail "the alert is not transient for the window $(printf '0x%x' "$window"): $(x_client xprop -id "$alert" WM_TRANSIENT_FOR)"
 alert_hints=$(x_client xprop -id "$alert" WM_NORMAL_HINTS)
 alert_least=$(sed -n 's/.*minimum size: \([0-9]* by [0-9]*\).*/\1/p' <<<"$alert_hints")
 alert_most=$(sed -n 's/.*maximum size: \([0-9]* by [0-9]*\).*/\1/p' <<<"$alert_hints")

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QMenu>
+#include <QWindow>
 #include <QtTest/QTest>
 #include <cstdlib>
 #include <utility>
@@ -82,7 +84,7 @@ TEST(Alert, WindowThatWasActiveIsActiveAgainAfterwards) {
     ASSERT_TRUE(
         sysdeck::test::wait_handling_events([&] { return form.window->received.size() == 1; }));
     QWidget* top = platform::test::WidgetOf(form.window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top, 30'000));
     QTest::keyClick(top, Qt::Key_R, Qt::ControlModifier);
     ASSERT_TRUE(form.window->Settle());
     EXPECT_EQ(form.window->received.back(), (sysdeck::test::Received{1, -2}));
@@ -237,6 +239,34 @@ TEST(Alert, OpensCentredOverItsWindowAtAFixedSize) {
     EXPECT_LE(std::abs(off.y()), 1) << "alert at " << shown.x() << "," << shown.y();
     EXPECT_FALSE(flags & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
     EXPECT_EQ(least, most);
+    form.window->Quit();
+}
+
+// Keys that reach the window before a menu's popup has taken the keyboard (a busy program
+// opens it late) can choose an item and close the popup before the toolkit hears that the
+// popup took the focus; the toolkit then holds the closed popup as the active window. An
+// alert opened then still belongs to the shown window.
+TEST(Alert, BelongsToTheShownWindowWhenAClosedPopupIsActive) {
+    sysdeck::test::FormWindow form;
+    ASSERT_TRUE(form.window->ShowAndActivate());
+    QWidget* top = platform::test::WidgetOf(form.window);
+    QMenu popup;
+    popup.addAction("Item");
+    popup.popup(top->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(sysdeck::test::wait_handling_events([&] { return popup.isVisible(); }));
+    popup.hide();
+    platform::test::FocusFromWindowSystem(&popup);
+    ASSERT_EQ(QApplication::activeWindow(), &popup);
+    QWindow* belongsTo = nullptr;
+    form.window->onMessage = [&](BMessage* message) {
+        if (message->what != 9) return;
+        platform::test::PressAlertButtonWhenShown(
+            0, [&](QWidget* alert) { belongsTo = alert->windowHandle()->transientParent(); });
+        (new BAlert("About", "Text", "Ok"))->Go();
+    };
+    EXPECT_EQ(form.window->PostMessage(9), B_OK);
+    ASSERT_TRUE(form.window->Settle());
+    EXPECT_EQ(belongsTo, top->windowHandle());
     form.window->Quit();
 }
 

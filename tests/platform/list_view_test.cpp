@@ -268,18 +268,18 @@ TEST(TypeAhead, TypedTextSelectsTheNextRowStartingWithIt) {
 TEST(TypeAhead, APauseStartsANewPrefix) {
     TypingList typing;
     QWindow* window = platform::test::WidgetOf(typing.window)->windowHandle();
-    // Key events from the window system, which carry the time they were typed at.
-    QTest::keyClick(window, Qt::Key_T);
-    QTest::keyClick(window, Qt::Key_E);
+    // Key events from the window system, which carry the time they were typed at
+    // (milliseconds): the list goes by those, however long the machine takes to handle them.
+    using platform::test::TypeFromWindowSystem;
+    TypeFromWindowSystem(window, Qt::Key_T, "t", 10'000);
+    TypeFromWindowSystem(window, Qt::Key_E, "e", 10'100);
     EXPECT_EQ(typing.Sent(), (std::vector<int32>{7}));
     // After a pause "b" starts anew, from the row after "Text Viewer": "Banana". Typed
     // without the pause it would make "teb", which no row starts with. The same goes for
     // the second "b" and "berry".
-    QTest::qWait(1100);
-    QTest::keyClick(window, Qt::Key_B);
+    TypeFromWindowSystem(window, Qt::Key_B, "b", 11'200);
     EXPECT_EQ(typing.Sent(), (std::vector<int32>{2}));
-    QTest::qWait(1100);
-    QTest::keyClick(window, Qt::Key_B);
+    TypeFromWindowSystem(window, Qt::Key_B, "b", 12'300);
     EXPECT_EQ(typing.Sent(), (std::vector<int32>{3}));
 
     QTest::keyClick(typing.focus, Qt::Key_A, Qt::ControlModifier);

@@ -56,7 +56,9 @@ bool RecordingWindow::Settle() {
 
 bool RecordingWindow::ShowAndActivate() {
     Show();
-    return QTest::qWaitForWindowActive(platform::test::WidgetOf(this));
+    // Half a minute, as every wait of the tests: the toolkit's own bound of 5 s is short
+    // for a loaded machine running the sanitizer build.
+    return QTest::qWaitForWindowActive(platform::test::WidgetOf(this), 30'000);
 }
 
 }  // namespace sysdeck::test

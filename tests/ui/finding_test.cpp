@@ -34,17 +34,18 @@ bool row_in_view(BListView* list, int row) {
 // In the systems list typing is the user's selection: the system is shown as for a click.
 TEST_F(LauncherTest, TypingInTheSystemsListShowsTheSystemFound) {
     ASSERT_NO_FATAL_FAILURE(open());
-    w->type_keys("tl", "te");
+    // The keys carry the times they were typed at (milliseconds), as the window system's
+    // do, so that a slow machine cannot make a pause where the user made none.
+    w->type_keys_at("tl", "te", 10'000);
     EXPECT_EQ(w->selection("tl"), 1);
     EXPECT_EQ(w->form(), form_of(systems[1]));
     EXPECT_EQ(w->rows("t32"), directory_order(texts));
 
     // "a" right away makes "tea", which no name starts with; after a pause it starts anew
     // and goes round to "Arcade".
-    w->type_keys("tl", "a");
+    w->type_keys_at("tl", "a", 10'100);
     EXPECT_EQ(w->selection("tl"), 1);
-    QTest::qWait(1100);
-    w->type_keys("tl", "a");
+    w->type_keys_at("tl", "a", 11'200);
     EXPECT_EQ(w->selection("tl"), 0);
     EXPECT_EQ(w->form(), form_of(systems[0]));
     EXPECT_TRUE(alerts->seen().empty());

@@ -19,6 +19,7 @@
 #include "tests/support/files.h"
 #include "tests/support/toolkit_waiting.h"
 #include "ui/launch_messenger.h"
+#include "ui/message_codes.h"
 
 using namespace sysdeck::test;
 
@@ -61,6 +62,11 @@ protected:
         const auto row = std::find(names.begin(), names.end(), name) - names.begin();
         w->click_row("tl", static_cast<int>(row));
         w->double_click_row("t32", 0);
+    }
+
+    // The launch failures posted to the window and not yet handled.
+    std::size_t failures_queued() const {
+        return platform::test::QueuedMessages(w->window(), kLaunchFailed);
     }
 
     const std::string missing = workspace.at("no-such-program");
@@ -143,9 +149,10 @@ TEST_F(LaunchFailure, AProgramThatRanAndFailedGetsNoAlert) {
 }
 
 // Fifty Enter presses on a missing program, all queued before any is handled. The first
-// failure's alert waits until all fifty have failed; the other 49 come while it is open
-// and are told together in one more alert. Never two alerts at once, and the window
-// answers afterwards.
+// failure's alert waits until all fifty have failed and the other 49 failures are in the
+// window's queue (a launch thread writes its line before it posts), so that they come
+// while it is open; they are told together in one more alert. Never two alerts at once,
+// and the window answers afterwards.
 TEST_F(LaunchFailure, FiftyFailuresAtOnceGiveOneAlertAtATime) {
     ASSERT_NO_FATAL_FAILURE(open());
     CapturedOutput errors(STDERR_FILENO);
@@ -159,7 +166,8 @@ TEST_F(LaunchFailure, FiftyFailuresAtOnceGiveOneAlertAtATime) {
         most_open = std::max(most_open, open_alerts());
         if (waited) return;
         waited = true;
-        all_failed_while_open = wait_until([&] { return count_of(errors.so_far(), line) == 50; });
+        all_failed_while_open = wait_until([&] { return count_of(errors.so_far(), line) == 50; }) &&
+                                wait_until([&] { return failures_queued() == 49; });
     });
     const std::vector<std::string> names = w->rows("tl");
     w->click_row(
@@ -199,8 +207,11 @@ TEST_F(LaunchFailure, ComesAfterARewriteAlertThatIsAlreadyOpen) {
     alerts = std::make_unique<AlertAnswerer>([&](const SeenAlert& seen) {
         if (seen.text.find("settings") == std::string::npos) return;
         write_file(gate, "");
-        failed_while_open = wait_until(
-            [&] { return lines_starting(errors.so_far(), "sysdeck: cannot launch").size() == 1; });
+        failed_while_open =
+            wait_until([&] {
+                return lines_starting(errors.so_far(), "sysdeck: cannot launch").size() == 1;
+            }) &&
+            wait_until([&] { return failures_queued() == 1; });
     });
     launch_first_file_of("Gated");
     w->click_row("tl", 0);

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest/QTest>
@@ -154,6 +155,19 @@ void WindowUnderTest::type_keys(const char* view_name, const char* text) {
     QWidget* target = pt::FocusWidgetOf(view(view_name));
     target->setFocus(Qt::OtherFocusReason);
     QTest::keyClicks(target, text);
+    settle();
+}
+
+void WindowUnderTest::type_keys_at(const char* view_name, const char* text, quint64 when) {
+    QWidget* target = pt::FocusWidgetOf(view(view_name));
+    target->setFocus(Qt::OtherFocusReason);
+    for (const char* typed = text; *typed != '\0'; ++typed) {
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, QTest::asciiToKey(*typed), Qt::NoModifier, QString(QChar(*typed)));
+            key.setTimestamp(when);
+            QApplication::sendEvent(target, &key);
+        }
+    }
     settle();
 }
 

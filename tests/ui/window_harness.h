@@ -82,6 +82,10 @@ public:
     void press_key(const char* view_name, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     // Types `text` (ASCII) into the view, key after key.
     void type_keys(const char* view_name, const char* text);
+    // The same, each key carrying the time `when` (milliseconds) as the window system's
+    // keys carry the time they were typed: the test, not the machine's speed, decides
+    // which keys come after a pause.
+    void type_keys_at(const char* view_name, const char* text, quint64 when);
     void replace_text(const char* control_name, const std::string& text);
     void click_check_box();
     void click_save();

@@ -1,0 +1,40 @@
+# The small shell helpers every end-to-end script uses, sourced by them: the check for the
+# tools a script needs, bounded polls, stopping a process, and comparing files. Waits are
+# bounded polls that only guard against hanging; nothing here measures time.
+
+# Ends the script with status 1 when one of the named tools is not installed.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null ||
+            { echo "FAIL: $tool is not installed (scripts/install-deps installs it)"; exit 1; }
+    done
+}
+
+# Polls `condition` (a command) up to TRIES times, a tenth of a second apart; succeeds as
+# soon as the condition does, and fails when it never did.
+#   poll TRIES CONDITION...
+poll() {
+    local tries=$1
+    shift
+    for _ in $(seq "$tries"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# True once the process PID has ended: gone, or a zombie that its parent has not yet reaped.
+ended() { ! kill -0 "$1" 2>/dev/null || grep -q '^[0-9]* (.*) Z' "/proc/$1/stat" 2>/dev/null; }
+
+# Asks the process PID (none when empty) to end, kills it when it has not after about 5 s,
+# and reaps it.
+stop() {
+    local pid=$1
+    [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null || return 0
+    kill "$pid" 2>/dev/null || true
+    poll 50 ended "$pid" || kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
+same_bytes() { cmp -s "$1" "$2"; }
