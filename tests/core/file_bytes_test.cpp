@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -27,6 +29,27 @@ using test::write_file;
 // A file of realistic systems.
 std::string realistic_file(std::size_t count) {
     return write_settings(bench::realistic_systems(count));
+}
+
+// Reads the settings from a pipe that a thread of its own fills with `content`, each
+// write of the size `piece` gives for the one before it (0 at first).
+template <typename NextPiece>
+auto read_through_pipe(const std::string& content, NextPiece piece) {
+    int ends[2];
+    EXPECT_EQ(::pipe(ends), 0);
+    std::thread writer([&] {
+        std::string_view rest = content;
+        for (std::size_t size = piece(0); !rest.empty(); size = piece(size)) {
+            const ssize_t written = ::write(ends[1], rest.data(), std::min(size, rest.size()));
+            if (written <= 0) break;
+            rest.remove_prefix(static_cast<std::size_t>(written));
+        }
+        ::close(ends[1]);
+    });
+    auto read = read_settings_from(ends[0]);
+    writer.join();
+    ::close(ends[0]);
+    return read;
 }
 
 // `bytes` with the first `find` after the first `share` of them replaced by `by`.
@@ -137,21 +160,8 @@ TEST(SettingsFromFile, ChunksMayEndAnywhere) {
 TEST(SettingsFromFile, ReadsADescriptorOfUnknownSizeToItsEnd) {
     // A pipe says nothing of its size and gives what has been written so far: pieces of a
     // few bytes put the ends of the reads anywhere in the lines.
-    int ends[2];
-    ASSERT_EQ(::pipe(ends), 0);
     const std::string content = realistic_file(2000);
-    std::thread writer([&] {
-        std::string_view rest = content;
-        for (std::size_t piece = 1; !rest.empty(); piece = piece % 97 + 1) {
-            const ssize_t written = ::write(ends[1], rest.data(), std::min(piece, rest.size()));
-            if (written <= 0) break;
-            rest.remove_prefix(static_cast<std::size_t>(written));
-        }
-        ::close(ends[1]);
-    });
-    auto read = read_settings_from(ends[0]);
-    writer.join();
-    ::close(ends[0]);
+    auto read = read_through_pipe(content, [](std::size_t size) { return size % 97 + 1; });
     ASSERT_TRUE(read.ok()) << described(read.error());
     EXPECT_EQ(read.value(), read_settings(content).value());
 }
@@ -159,21 +169,8 @@ TEST(SettingsFromFile, ReadsADescriptorOfUnknownSizeToItsEnd) {
 TEST(SettingsFromFile, ALargeFileThroughAPipeReadsAsInMemory) {
     // A size unknown until the end leaves the memory limit nothing to go by before then:
     // the bytes are taken whole first, so that 100,000 systems are not too large.
-    int ends[2];
-    ASSERT_EQ(::pipe(ends), 0);
     const std::string content = realistic_file(100000);
-    std::thread writer([&] {
-        for (std::string_view rest = content; !rest.empty();) {
-            const ssize_t written =
-                ::write(ends[1], rest.data(), std::min<std::size_t>(rest.size(), 65536));
-            if (written <= 0) break;
-            rest.remove_prefix(static_cast<std::size_t>(written));
-        }
-        ::close(ends[1]);
-    });
-    auto read = read_settings_from(ends[0]);
-    writer.join();
-    ::close(ends[0]);
+    auto read = read_through_pipe(content, [](std::size_t) -> std::size_t { return 65536; });
     ASSERT_TRUE(read.ok()) << described(read.error());
     EXPECT_EQ(read.value().count(), 100000u);
     EXPECT_EQ(read.value(), read_settings(content).value());
