@@ -59,9 +59,9 @@ TextLine read_text_line(const char* data, std::size_t size, std::size_t at) {
 
     // Walking forward and letting every backslash take the byte after it finds the same
     // closing quote as counting the backslashes before each quote: a quote is taken by a
-    // backslash exactly when an odd run of them stands before it. The walk looks at eight
-    // bytes at a time: byte by byte, reading takes 1.15 times as long at 100,000 systems
-    // (bench/settings, the two builds in turns).
+    // backslash exactly when an odd run of them stands before it. The walk looks at sixteen
+    // or eight bytes at a time (word_scan.h): byte by byte, reading takes 1.15 times as
+    // long at 100,000 systems (bench/settings, the two builds in turns).
     std::size_t i = at + 1;
     std::size_t bad_escape = 0;  // 0: none seen (no argument begins at byte 0)
     while (true) {
