@@ -4,24 +4,20 @@
 // a folder holds no bytes. The entry is left exactly as it was.
 #pragma once
 
-#include <sys/types.h>
-
 #include <string_view>
 #include <variant>
 
+#include "core/descriptor.h"
 #include "core/result.h"
 
 namespace sysdeck {
-
-// What an entry of mode `mode` is, as a user would name it: "a folder", "a named pipe
-// (FIFO)", "a socket", "a character device", "a block device", ...
-std::string_view entry_kind(mode_t mode);
 
 // A stat or open that failed, with its errno.
 struct NotOpened {
     int error;
 };
-// An entry that is there but is not a regular file, by its entry_kind.
+// An entry that is there but is not a regular file, by what it is as a user would name
+// it: "a folder", "a named pipe (FIFO)", "a socket", "a character device", ...
 struct NotARegularFile {
     std::string_view kind;
 };
@@ -29,6 +25,6 @@ using OpenFailure = std::variant<NotOpened, NotARegularFile>;
 
 // A read-only, close-on-exec descriptor of the regular file at `path` (links followed),
 // or why there is none.
-Result<int, OpenFailure> open_regular_file(const char* path);
+Result<Descriptor, OpenFailure> open_regular_file(const char* path);
 
 }  // namespace sysdeck

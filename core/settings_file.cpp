@@ -7,9 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <optional>
 
+#include "core/descriptor.h"
 #include "core/path_parts.h"
 #include "core/regular_file.h"
 #include "core/rewrite_temporaries.h"
@@ -18,40 +18,42 @@ namespace sysdeck {
 
 namespace {
 
-// A failure of `action` on `path`, which leads to `target`.
-SettingsFileFailure failure(SettingsAction action, SettingsFileFailureKind kind,
-                            const std::string& path, const FinalTarget& target, int error = 0) {
-    return SettingsFileFailure{action, kind, path, target, error};
+using Kind = SettingsFileFailureKind;
+
+// Where `path` leads, or the failure of `action` when the links there cannot be followed.
+Result<FinalTarget, SettingsFileFailure> follow(SettingsAction action, const std::string& path) {
+    auto target = final_target(path);
+    if (target) return std::move(target).value();
+    return SettingsFileFailure{
+        action, Kind::links_not_followed, path, {path, false, false}, target.error()};
 }
 
-// A descriptor closed when the procedure returns, whichever way it does.
-struct Descriptor {
-    int fd = -1;
-    Descriptor() = default;
-    explicit Descriptor(int opened) : fd(opened) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
+// The failure of `action` on `path` when the folder that `target` is in cannot hold the
+// file, else nothing.
+std::optional<SettingsFileFailure> folder_failure(SettingsAction action, const std::string& path,
+                                                  const FinalTarget& target) {
+    std::optional<FolderProblem> problem = settings_folder_problem(folder_of(target.path));
+    if (!problem) return std::nullopt;
+    return SettingsFileFailure{.action = action,
+                               .kind = Kind::folder_unusable,
+                               .path = path,
+                               .target = target,
+                               .folder = std::move(*problem)};
+}
 
 // The folder of `target`, open for a whole procedure: every file in it is made, renamed,
 // removed and flushed through this descriptor, so that a link to the folder that another
 // program changes meanwhile changes nothing.
-int open_folder_of(const std::string& target) {
-    return ::open(folder_of(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+Descriptor open_folder_of(const std::string& target) {
+    return Descriptor(::open(folder_of(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
 [[nodiscard]] int write_all_to(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
+        if (written < 0 && errno != EINTR) return errno;
         if (written == 0) return EIO;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+        if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return 0;
 }
@@ -60,7 +62,7 @@ int open_folder_of(const std::string& target) {
 
 // What stopped a file from being put in place.
 struct PlacingFailure {
-    SettingsFileFailureKind kind;  // no_temporary_file, rewrite_step_failed, folder_not_flushed
+    Kind kind;  // no_temporary_file, rewrite_step_failed, folder_not_flushed
     RewriteStep step;
     int error;
 };
@@ -75,50 +77,47 @@ std::optional<PlacingFailure> put_in_place(int folder, const std::string& name,
                                            bool replace) {
     remove_stale_temporaries(folder, name);
     std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    Descriptor file;
+    for (int attempt = 0; attempt < 100 && !file.open(); ++attempt) {
         temporary = temporary_name(name);
-        fd = ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
+        file = Descriptor(
+            ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (!file.open() && errno != EEXIST) break;
     }
-    if (fd < 0) return PlacingFailure{SettingsFileFailureKind::no_temporary_file, {}, errno};
+    if (!file.open()) return PlacingFailure{Kind::no_temporary_file, {}, errno};
+    const char* placed = temporary.c_str();
     const auto give_up = [&](RewriteStep step, int error) {
-        if (fd >= 0) ::close(fd);
-        ::unlinkat(folder, temporary.c_str(), 0);
-        return PlacingFailure{SettingsFileFailureKind::rewrite_step_failed, step, error};
+        ::unlinkat(folder, placed, 0);
+        return PlacingFailure{Kind::rewrite_step_failed, step, error};
     };
 
     struct stat old_info {};
     if (::fstatat(folder, name.c_str(), &old_info, 0) == 0 &&
-        ::fchmod(fd, old_info.st_mode & 07777) != 0)
+        ::fchmod(file.get(), old_info.st_mode & 07777) != 0)
         return give_up(RewriteStep::set_permissions, errno);
     // Written in pieces as they are made: the whole file is never held in memory.
-    int write_error = 0;
+    int error = 0;
     const bool written = write_settings(systems, [&](std::string_view piece) {
-        write_error = steps.write_all(fd, piece);
-        return write_error == 0;
+        error = steps.write_all(file.get(), piece);
+        return error == 0;
     });
-    if (!written) return give_up(RewriteStep::write, write_error);
-    if (const int error = steps.sync(fd); error != 0) return give_up(RewriteStep::flush, error);
-    const int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0) return give_up(RewriteStep::close, errno);
-    if (replace) {
-        if (::renameat(folder, temporary.c_str(), folder, name.c_str()) != 0)
-            return give_up(RewriteStep::replace, errno);
-    } else {
+    if (!written) return give_up(RewriteStep::write, error);
+    if ((error = steps.sync(file.get())) != 0) return give_up(RewriteStep::flush, error);
+    if ((error = file.close()) != 0) return give_up(RewriteStep::close, error);
+    const bool renamed =
+        replace ? ::renameat(folder, placed, folder, name.c_str()) == 0
+                : ::renameat2(folder, placed, folder, name.c_str(), RENAME_NOREPLACE) == 0;
+    if (!renamed) {
         // Where the file system cannot rename without replacing, a link made fails where
         // a file is there already, and the temporary name then goes.
-        if (::renameat2(folder, temporary.c_str(), folder, name.c_str(), RENAME_NOREPLACE) != 0) {
-            if (errno != EINVAL && errno != ENOSYS) return give_up(RewriteStep::replace, errno);
-            if (::linkat(folder, temporary.c_str(), folder, name.c_str(), 0) != 0)
-                return give_up(RewriteStep::replace, errno);
-            ::unlinkat(folder, temporary.c_str(), 0);
-        }
+        if (replace || (errno != EINVAL && errno != ENOSYS) ||
+            ::linkat(folder, placed, folder, name.c_str(), 0) != 0)
+            return give_up(RewriteStep::replace, errno);
+        ::unlinkat(folder, placed, 0);
     }
     // Some file systems cannot flush a folder at all; that says nothing about ours.
-    if (const int error = steps.sync(folder); error != 0 && error != EINVAL)
-        return PlacingFailure{SettingsFileFailureKind::folder_not_flushed, {}, error};
+    if ((error = steps.sync(folder)) != 0 && error != EINVAL)
+        return PlacingFailure{Kind::folder_not_flushed, {}, error};
     return std::nullopt;
 }
 
@@ -127,14 +126,10 @@ std::optional<PlacingFailure> put_in_place(int folder, const std::string& name,
 RewriteSteps disk_rewrite_steps() { return RewriteSteps{write_all_to, sync_file}; }
 
 Result<SettingsFileRead, SettingsFileFailure> read_settings_file(const std::string& path) {
-    constexpr SettingsAction load = SettingsAction::load;
-    using Kind = SettingsFileFailureKind;
-    auto followed = final_target(path);
-    if (!followed) {
-        return failure(load, Kind::links_not_followed, path, FinalTarget{path, false, false},
-                       followed.error());
-    }
+    auto followed = follow(SettingsAction::load, path);
+    if (!followed) return followed.error();
     const FinalTarget& target = followed.value();
+    SettingsFileFailure failed{SettingsAction::load, Kind::not_readable, path, target};
 
     // Opened first, without blocking, so that anything but a regular file is named for
     // what it is (a link to /dev/null is a device, whatever its folder allows).
@@ -143,41 +138,30 @@ Result<SettingsFileRead, SettingsFileFailure> read_settings_file(const std::stri
         auto opened = open_regular_file(target.path.c_str());
         if (!opened) {
             if (const auto* other = std::get_if<NotARegularFile>(&opened.error())) {
-                SettingsFileFailure refused = failure(load, Kind::not_a_regular_file, path, target);
-                refused.entry = other->kind;
-                return refused;
+                failed.kind = Kind::not_a_regular_file;
+                failed.entry = other->kind;
+            } else {
+                failed.error = std::get<NotOpened>(opened.error()).error;
             }
-            return failure(load, Kind::not_readable, path, target,
-                           std::get<NotOpened>(opened.error()).error);
+            return failed;
         }
-        file.fd = opened.value();
+        file = std::move(opened).value();
     }
-    if (std::optional<FolderProblem> problem = settings_folder_problem(folder_of(target.path))) {
-        SettingsFileFailure unusable = failure(load, Kind::folder_unusable, path, target);
-        unusable.folder = std::move(*problem);
-        return unusable;
-    }
+    if (auto unusable = folder_failure(SettingsAction::load, path, target)) return *unusable;
 
     // Nothing at the path, or a link to a file that is not there yet: either way the
     // folder where the file belongs takes new files (checked above), and the file is to
     // be created there.
     if (!target.exists) return SettingsFileRead{path, target, SystemMap{}};
-    auto systems = read_settings_from(file.fd);
-    if (!systems) {
-        if (const auto* bytes = std::get_if<ReadError>(&systems.error())) {
-            SettingsFileFailure bad = failure(load, Kind::bad_bytes, path, target);
-            bad.read = *bytes;
-            return bad;
-        }
-        return failure(load, Kind::not_readable, path, target,
-                       std::get<UnreadableFile>(systems.error()).error);
+    auto systems = read_settings_from(file.get());
+    if (systems) return SettingsFileRead{path, target, std::move(systems).value()};
+    if (const auto* bytes = std::get_if<ReadError>(&systems.error())) {
+        failed.kind = Kind::bad_bytes;
+        failed.read = *bytes;
+    } else {
+        failed.error = std::get<UnreadableFile>(systems.error()).error;
     }
-    return SettingsFileRead{path, target, std::move(systems).value()};
-}
-
-Result<SystemMap, SettingsFileFailure> finish_settings_load(
-    Result<SettingsFileRead, SettingsFileFailure> read) {
-    return finish_settings_load(std::move(read), disk_rewrite_steps());
+    return failed;
 }
 
 Result<SystemMap, SettingsFileFailure> finish_settings_load(
@@ -189,12 +173,12 @@ Result<SystemMap, SettingsFileFailure> finish_settings_load(
     // Made holding the empty map through a temporary file, as a rewrite makes it, so that
     // a start cut short leaves no empty file behind. A link stays a link.
     const auto create = [&]() -> int {
-        const Descriptor folder(open_folder_of(found.target.path));
-        if (folder.fd < 0) return errno;
+        const Descriptor folder = open_folder_of(found.target.path);
+        if (!folder.open()) return errno;
         const auto failed =
-            put_in_place(folder.fd, name_of(found.target.path), SystemMap{}, steps, false);
+            put_in_place(folder.get(), name_of(found.target.path), SystemMap{}, steps, false);
         // The file is in place even when its folder could not be flushed.
-        if (!failed || failed->kind == SettingsFileFailureKind::folder_not_flushed) return 0;
+        if (!failed || failed->kind == Kind::folder_not_flushed) return 0;
         return failed->error;
     };
     int error = create();
@@ -205,50 +189,32 @@ Result<SystemMap, SettingsFileFailure> finish_settings_load(
         if (again.value().target.exists) return std::move(again.value().systems);
         error = create();
     }
-    if (error != 0) {
-        return failure(SettingsAction::load, SettingsFileFailureKind::not_created, found.path,
-                       found.target, error);
-    }
-    return SystemMap{};
-}
-
-Result<SystemMap, SettingsFileFailure> load_settings_file(const std::string& path) {
-    return finish_settings_load(read_settings_file(path));
-}
-
-Result<Done, SettingsFileFailure> rewrite_settings_file(const std::string& path,
-                                                        const SystemMap& systems) {
-    return rewrite_settings_file(path, systems, disk_rewrite_steps());
+    if (error == 0) return SystemMap{};
+    return SettingsFileFailure{SettingsAction::load, Kind::not_created, found.path, found.target,
+                               error};
 }
 
 Result<Done, SettingsFileFailure> rewrite_settings_file(const std::string& path,
                                                         const SystemMap& systems,
                                                         const RewriteSteps& steps) {
-    constexpr SettingsAction save = SettingsAction::save;
-    using Kind = SettingsFileFailureKind;
-    auto followed = final_target(path);
-    if (!followed) {
-        return failure(save, Kind::links_not_followed, path, FinalTarget{path, false, false},
-                       followed.error());
-    }
+    auto followed = follow(SettingsAction::save, path);
+    if (!followed) return followed.error();
     const FinalTarget& target = followed.value();
-
-    const Descriptor folder(open_folder_of(target.path));
-    if (folder.fd < 0) {
+    const Descriptor folder = open_folder_of(target.path);
+    if (!folder.open()) {
         const int error = errno;
-        if (std::optional<FolderProblem> problem =
-                settings_folder_problem(folder_of(target.path))) {
-            SettingsFileFailure unusable = failure(save, Kind::folder_unusable, path, target);
-            unusable.folder = std::move(*problem);
-            return unusable;
-        }
-        return failure(save, Kind::no_temporary_file, path, target, error);
+        if (auto unusable = folder_failure(SettingsAction::save, path, target)) return *unusable;
+        return SettingsFileFailure{SettingsAction::save, Kind::no_temporary_file, path, target,
+                                   error};
     }
-    const auto failed = put_in_place(folder.fd, name_of(target.path), systems, steps, true);
+    const auto failed = put_in_place(folder.get(), name_of(target.path), systems, steps, true);
     if (!failed) return Done{};
-    SettingsFileFailure said = failure(save, failed->kind, path, target, failed->error);
-    said.step = failed->step;
-    return said;
+    return SettingsFileFailure{.action = SettingsAction::save,
+                               .kind = failed->kind,
+                               .path = path,
+                               .target = target,
+                               .error = failed->error,
+                               .step = failed->step};
 }
 
 }  // namespace sysdeck

@@ -10,9 +10,9 @@
 // kept). It then reads the file into a map, or, when nothing is there (also a link whose
 // end is missing), creates the file holding the empty map (the six bytes "(dp0\n.") the
 // way a rewrite makes its file (below), except that it never replaces one that another
-// program made meanwhile. It creates no folder. Anything at the path that is not a regular file (a
-// named pipe, a socket, a device, a folder) is refused at once, without blocking, with what it is.
-// On failure it says what failed (below) and never touches the file.
+// program made meanwhile. It creates no folder. Anything at the path that is not a regular
+// file (a named pipe, a socket, a device, a folder) is refused at once, without blocking,
+// with what it is. On failure it says what failed (below) and never touches the file.
 //
 // rewrite_settings_file replaces the file's content atomically: the new bytes go to a
 // temporary file in the same folder, are flushed, and the temporary file is renamed over
@@ -78,11 +78,19 @@ struct SettingsFileFailure {
 //   the settings file is unchanged: No space left on device
 std::string describe(const SettingsFileFailure& failure);
 
-Result<SystemMap, SettingsFileFailure> load_settings_file(const std::string& path);
+// The disk operations that write a new file, replaceable so that tests can make the disk
+// fail (root passes every permission check, so a read-only folder proves nothing). Each
+// gives 0 on success or an errno value.
+struct RewriteSteps {
+    int (*write_all)(int fd, std::string_view bytes);  // all of one piece, or a failure
+    int (*sync)(int fd);                               // flush the file to the disk
+};
 
-// The same load in its two parts, so that start-up can run the first on another thread
-// while the toolkit starts (core/settings_prefetch.h); load_settings_file is the two in
-// one go.
+// The real operations: write(2) until every byte is written, and fsync(2).
+RewriteSteps disk_rewrite_steps();
+
+// The load in its two parts, so that start-up can run the first on another thread while
+// the toolkit starts (core/settings_prefetch.h).
 //
 // read_settings_file is what the load does that nobody can see: it follows the links,
 // looks at what stands at the path, checks the folder, opens the file without blocking,
@@ -95,30 +103,21 @@ struct SettingsFileRead {
 Result<SettingsFileRead, SettingsFileFailure> read_settings_file(const std::string& path);
 
 // finish_settings_load is the rest, run where the load belongs (the window's
-// construction): it creates the file that was missing, holding the empty map, and gives
-// the map, or the failure of either part. A file that appeared at the path after it was
-// found missing (another Sysdeck starting in the same folder) is read as it now is.
+// construction): it creates the file that was missing, holding the empty map, with
+// `steps`, and gives the map, or the failure of either part. A file that appeared at the
+// path after it was found missing (another Sysdeck starting in the same folder) is read as
+// it now is.
 Result<SystemMap, SettingsFileFailure> finish_settings_load(
-    Result<SettingsFileRead, SettingsFileFailure> read);
-Result<Done, SettingsFileFailure> rewrite_settings_file(const std::string& path,
-                                                        const SystemMap& systems);
+    Result<SettingsFileRead, SettingsFileFailure> read,
+    const RewriteSteps& steps = disk_rewrite_steps());
 
-// The disk operations of a rewrite, replaceable so that tests can make the disk fail
-// (root passes every permission check, so a read-only folder proves nothing). Each gives
-// 0 on success or an errno value.
-struct RewriteSteps {
-    int (*write_all)(int fd, std::string_view bytes);  // all of one piece, or a failure
-    int (*sync)(int fd);                               // flush the file to the disk
-};
+// The two parts in one go.
+inline Result<SystemMap, SettingsFileFailure> load_settings_file(const std::string& path) {
+    return finish_settings_load(read_settings_file(path));
+}
 
-// The real operations: write(2) until every byte is written, and fsync(2).
-RewriteSteps disk_rewrite_steps();
-
-Result<Done, SettingsFileFailure> rewrite_settings_file(const std::string& path,
-                                                        const SystemMap& systems,
-                                                        const RewriteSteps& steps);
-// The rest of the load with the same steps for the creation of a missing file.
-Result<SystemMap, SettingsFileFailure> finish_settings_load(
-    Result<SettingsFileRead, SettingsFileFailure> read, const RewriteSteps& steps);
+Result<Done, SettingsFileFailure> rewrite_settings_file(
+    const std::string& path, const SystemMap& systems,
+    const RewriteSteps& steps = disk_rewrite_steps());
 
 }  // namespace sysdeck

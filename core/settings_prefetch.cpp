@@ -1,7 +1,5 @@
 #include "core/settings_prefetch.h"
 
-#include <new>
-#include <system_error>
 #include <utility>
 
 namespace sysdeck {
@@ -10,10 +8,8 @@ SettingsPrefetch::SettingsPrefetch(std::string path) : path_(std::move(path)) {
     try {
         // found_ is written by the thread alone, and read only after the join.
         thread_ = std::thread([this] { found_.emplace(read_settings_file(path_)); });
-    } catch (const std::system_error&) {
-        // No thread to be had: take() reads the file itself.
-    } catch (const std::bad_alloc&) {
-        // Likewise.
+    } catch (...) {
+        // No thread to be had (std::system_error, std::bad_alloc): take() reads the file.
     }
 }
 
@@ -25,10 +21,8 @@ void SettingsPrefetch::wait() {
 
 Result<SettingsFileRead, SettingsFileFailure> SettingsPrefetch::take() {
     wait();
-    if (!found_) found_.emplace(read_settings_file(path_));
-    Result<SettingsFileRead, SettingsFileFailure> found = std::move(*found_);
-    found_.reset();
-    return found;
+    if (!found_) return read_settings_file(path_);
+    return std::move(*found_);
 }
 
 }  // namespace sysdeck
