@@ -29,16 +29,14 @@ Result<FinalTarget, SettingsFileFailure> follow(SettingsAction action, const std
 }
 
 // The failure of `action` on `path` when the folder that `target` is in cannot hold the
-// file, else nothing.
+// file, with `error`, else nothing.
 std::optional<SettingsFileFailure> folder_failure(SettingsAction action, const std::string& path,
-                                                  const FinalTarget& target) {
+                                                  const FinalTarget& target, int error = 0) {
     std::optional<FolderProblem> problem = settings_folder_problem(folder_of(target.path));
     if (!problem) return std::nullopt;
-    return SettingsFileFailure{.action = action,
-                               .kind = Kind::folder_unusable,
-                               .path = path,
-                               .target = target,
-                               .folder = std::move(*problem)};
+    SettingsFileFailure unusable{action, Kind::folder_unusable, path, target, error};
+    unusable.folder = std::move(*problem);
+    return unusable;
 }
 
 // The folder of `target`, open for a whole procedure: every file in it is made, renamed,
@@ -60,40 +58,45 @@ Descriptor open_folder_of(const std::string& target) {
 
 [[nodiscard]] int sync_file(int fd) { return ::fsync(fd) == 0 ? 0 : errno; }
 
-// What stopped a file from being put in place.
-struct PlacingFailure {
-    Kind kind;  // no_temporary_file, rewrite_step_failed, folder_not_flushed
-    RewriteStep step;
-    int error;
-};
-
-// Writes the settings of `systems` to a new temporary file in `folder`, flushes it, and
-// renames it to `name` there, over the file there when `replace`, or only where there is
-// none (else the replace step fails with EEXIST); then flushes the folder. The file keeps
-// the permissions of the one it replaces; a new one has those the umask leaves of
-// rw-rw-rw-. On a failure before the rename the temporary file is removed again.
-std::optional<PlacingFailure> put_in_place(int folder, const std::string& name,
-                                           const SystemMap& systems, const RewriteSteps& steps,
-                                           bool replace) {
-    remove_stale_temporaries(folder, name);
+// Writes the settings of `systems` to a new temporary file in the folder of `target`,
+// flushes it, and renames it into place there: over the file there on a save, or on a load
+// only where there is none (else the replace step fails with EEXIST); then flushes the
+// folder. The file keeps the permissions of the one it replaces; a new one has those the
+// umask leaves of rw-rw-rw-. On a failure before the rename the temporary file is removed
+// again. A failure is one of `action` on `path`.
+std::optional<SettingsFileFailure> put_in_place(SettingsAction action, const std::string& path,
+                                                const FinalTarget& target, const SystemMap& systems,
+                                                const RewriteSteps& steps) {
+    const auto failure = [&](Kind kind, int error, RewriteStep step = RewriteStep::write) {
+        return SettingsFileFailure{action, kind, path, target, error, step};
+    };
+    const Descriptor folder = open_folder_of(target.path);
+    if (!folder.open()) {
+        const int error = errno;
+        if (auto unusable = folder_failure(action, path, target, error)) return unusable;
+        return failure(Kind::no_temporary_file, error);
+    }
+    const int in = folder.get();
+    const std::string name = name_of(target.path);
+    remove_stale_temporaries(in, name);
     std::string temporary;
     Descriptor file;
     for (int attempt = 0; attempt < 100 && !file.open(); ++attempt) {
         temporary = temporary_name(name);
         file = Descriptor(
-            ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+            ::openat(in, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         if (!file.open() && errno != EEXIST) break;
     }
-    if (!file.open()) return PlacingFailure{Kind::no_temporary_file, {}, errno};
+    if (!file.open()) return failure(Kind::no_temporary_file, errno);
     const char* placed = temporary.c_str();
+    const char* to = name.c_str();
     const auto give_up = [&](RewriteStep step, int error) {
-        ::unlinkat(folder, placed, 0);
-        return PlacingFailure{Kind::rewrite_step_failed, step, error};
+        ::unlinkat(in, placed, 0);
+        return failure(Kind::rewrite_step_failed, error, step);
     };
 
     struct stat old_info {};
-    if (::fstatat(folder, name.c_str(), &old_info, 0) == 0 &&
-        ::fchmod(file.get(), old_info.st_mode & 07777) != 0)
+    if (::fstatat(in, to, &old_info, 0) == 0 && ::fchmod(file.get(), old_info.st_mode & 07777) != 0)
         return give_up(RewriteStep::set_permissions, errno);
     // Written in pieces as they are made: the whole file is never held in memory.
     int error = 0;
@@ -104,20 +107,19 @@ std::optional<PlacingFailure> put_in_place(int folder, const std::string& name,
     if (!written) return give_up(RewriteStep::write, error);
     if ((error = steps.sync(file.get())) != 0) return give_up(RewriteStep::flush, error);
     if ((error = file.close()) != 0) return give_up(RewriteStep::close, error);
-    const bool renamed =
-        replace ? ::renameat(folder, placed, folder, name.c_str()) == 0
-                : ::renameat2(folder, placed, folder, name.c_str(), RENAME_NOREPLACE) == 0;
+    const bool replace = action == SettingsAction::save;
+    const bool renamed = replace ? ::renameat(in, placed, in, to) == 0
+                                 : ::renameat2(in, placed, in, to, RENAME_NOREPLACE) == 0;
     if (!renamed) {
         // Where the file system cannot rename without replacing, a link made fails where
         // a file is there already, and the temporary name then goes.
-        if (replace || (errno != EINVAL && errno != ENOSYS) ||
-            ::linkat(folder, placed, folder, name.c_str(), 0) != 0)
+        if (replace || (errno != EINVAL && errno != ENOSYS) || ::linkat(in, placed, in, to, 0) != 0)
             return give_up(RewriteStep::replace, errno);
-        ::unlinkat(folder, placed, 0);
+        ::unlinkat(in, placed, 0);
     }
     // Some file systems cannot flush a folder at all; that says nothing about ours.
-    if ((error = steps.sync(folder)) != 0 && error != EINVAL)
-        return PlacingFailure{Kind::folder_not_flushed, {}, error};
+    if ((error = steps.sync(in)) != 0 && error != EINVAL)
+        return failure(Kind::folder_not_flushed, error);
     return std::nullopt;
 }
 
@@ -173,13 +175,10 @@ Result<SystemMap, SettingsFileFailure> finish_settings_load(
     // Made holding the empty map through a temporary file, as a rewrite makes it, so that
     // a start cut short leaves no empty file behind. A link stays a link.
     const auto create = [&]() -> int {
-        const Descriptor folder = open_folder_of(found.target.path);
-        if (!folder.open()) return errno;
         const auto failed =
-            put_in_place(folder.get(), name_of(found.target.path), SystemMap{}, steps, false);
+            put_in_place(SettingsAction::load, found.path, found.target, SystemMap{}, steps);
         // The file is in place even when its folder could not be flushed.
-        if (!failed || failed->kind == Kind::folder_not_flushed) return 0;
-        return failed->error;
+        return !failed || failed->kind == Kind::folder_not_flushed ? 0 : failed->error;
     };
     int error = create();
     if (error == EEXIST) {
@@ -200,21 +199,9 @@ Result<Done, SettingsFileFailure> rewrite_settings_file(const std::string& path,
     auto followed = follow(SettingsAction::save, path);
     if (!followed) return followed.error();
     const FinalTarget& target = followed.value();
-    const Descriptor folder = open_folder_of(target.path);
-    if (!folder.open()) {
-        const int error = errno;
-        if (auto unusable = folder_failure(SettingsAction::save, path, target)) return *unusable;
-        return SettingsFileFailure{SettingsAction::save, Kind::no_temporary_file, path, target,
-                                   error};
-    }
-    const auto failed = put_in_place(folder.get(), name_of(target.path), systems, steps, true);
-    if (!failed) return Done{};
-    return SettingsFileFailure{.action = SettingsAction::save,
-                               .kind = failed->kind,
-                               .path = path,
-                               .target = target,
-                               .error = failed->error,
-                               .step = failed->step};
+    if (auto failed = put_in_place(SettingsAction::save, path, target, systems, steps))
+        return *std::move(failed);
+    return Done{};
 }
 
 }  // namespace sysdeck

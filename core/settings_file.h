@@ -59,13 +59,13 @@ enum class RewriteStep { set_permissions, write, flush, close, replace };
 struct SettingsFileFailure {
     SettingsAction action;
     SettingsFileFailureKind kind;
-    std::string path;             // the settings path as given
-    FinalTarget target;           // where the path leads; "the folder" is this path's folder
-    int error = 0;                // the errno of the call that failed
-    std::string_view entry = {};  // not_a_regular_file: e.g. "a socket"
-    FolderProblem folder = {};    // folder_unusable
-    ReadError read = {};          // bad_bytes
+    std::string path;    // the settings path as given
+    FinalTarget target;  // where the path leads; "the folder" is this path's folder
+    int error = 0;       // the errno of the call that failed
     RewriteStep step = RewriteStep::write;  // rewrite_step_failed
+    std::string_view entry = {};            // not_a_regular_file: e.g. "a socket"
+    FolderProblem folder = {};              // folder_unusable
+    ReadError read = {};                    // bad_bytes
 };
 
 // The failure as one line that starts with the settings file's full path (a relative
