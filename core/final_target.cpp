@@ -8,12 +8,8 @@
 
 namespace sysdeck {
 
-namespace {
-
 // As many links as the system itself follows before it gives up with ELOOP.
 constexpr int kMostLinks = 40;
-
-}  // namespace
 
 Result<FinalTarget, int> final_target(const std::string& path) {
     FinalTarget target{path, false, false};

@@ -35,7 +35,7 @@ Result<Descriptor, OpenFailure> open_regular_file(const char* path) {
     // pipe from waiting for a writer (and changes nothing for a regular file), O_NOCTTY
     // keeps a terminal from becoming ours, and the descriptor's own kind is looked at again.
     Descriptor file(::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!file.open()) return OpenFailure{NotOpened{errno}};
+    if (file.get() < 0) return OpenFailure{NotOpened{errno}};
     if (auto refused = refusal(::fstat(file.get(), &info), info)) return *refused;
     return file;
 }

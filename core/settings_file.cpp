@@ -39,13 +39,6 @@ std::optional<SettingsFileFailure> folder_failure(SettingsAction action, const s
     return unusable;
 }
 
-// The folder of `target`, open for a whole procedure: every file in it is made, renamed,
-// removed and flushed through this descriptor, so that a link to the folder that another
-// program changes meanwhile changes nothing.
-Descriptor open_folder_of(const std::string& target) {
-    return Descriptor(::open(folder_of(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-}
-
 [[nodiscard]] int write_all_to(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -55,8 +48,6 @@ Descriptor open_folder_of(const std::string& target) {
     }
     return 0;
 }
-
-[[nodiscard]] int sync_file(int fd) { return ::fsync(fd) == 0 ? 0 : errno; }
 
 // Writes the settings of `systems` to a new temporary file in the folder of `target`,
 // flushes it, and renames it into place there: over the file there on a save, or on a load
@@ -70,24 +61,28 @@ std::optional<SettingsFileFailure> put_in_place(SettingsAction action, const std
     const auto failure = [&](Kind kind, int error, RewriteStep step = RewriteStep::write) {
         return SettingsFileFailure{action, kind, path, target, error, step};
     };
-    const Descriptor folder = open_folder_of(target.path);
-    if (!folder.open()) {
+    // The folder, open for the whole procedure: every file in it is made, renamed, removed
+    // and flushed through this descriptor, so that a link to the folder that another
+    // program changes meanwhile changes nothing.
+    const Descriptor folder(
+        ::open(folder_of(target.path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0) {
         const int error = errno;
-        if (auto unusable = folder_failure(action, path, target, error)) return unusable;
-        return failure(Kind::no_temporary_file, error);
+        return folder_failure(action, path, target, error)
+            .value_or(failure(Kind::no_temporary_file, error));
     }
     const int in = folder.get();
     const std::string name = name_of(target.path);
     remove_stale_temporaries(in, name);
     std::string temporary;
-    Descriptor file;
-    for (int attempt = 0; attempt < 100 && !file.open(); ++attempt) {
+    int made = -1;
+    for (int attempt = 0; attempt < 100 && made < 0; ++attempt) {
         temporary = temporary_name(name);
-        file = Descriptor(
-            ::openat(in, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (!file.open() && errno != EEXIST) break;
+        made = ::openat(in, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (made < 0 && errno != EEXIST) break;
     }
-    if (!file.open()) return failure(Kind::no_temporary_file, errno);
+    if (made < 0) return failure(Kind::no_temporary_file, errno);
+    Descriptor file(made);
     const char* placed = temporary.c_str();
     const char* to = name.c_str();
     const auto give_up = [&](RewriteStep step, int error) {
@@ -106,7 +101,7 @@ std::optional<SettingsFileFailure> put_in_place(SettingsAction action, const std
     });
     if (!written) return give_up(RewriteStep::write, error);
     if ((error = steps.sync(file.get())) != 0) return give_up(RewriteStep::flush, error);
-    if ((error = file.close()) != 0) return give_up(RewriteStep::close, error);
+    if (::close(file.release()) != 0) return give_up(RewriteStep::close, errno);
     const bool replace = action == SettingsAction::save;
     const bool renamed = replace ? ::renameat(in, placed, in, to) == 0
                                  : ::renameat2(in, placed, in, to, RENAME_NOREPLACE) == 0;
@@ -125,7 +120,9 @@ std::optional<SettingsFileFailure> put_in_place(SettingsAction action, const std
 
 }  // namespace
 
-RewriteSteps disk_rewrite_steps() { return RewriteSteps{write_all_to, sync_file}; }
+RewriteSteps disk_rewrite_steps() {
+    return RewriteSteps{write_all_to, [](int fd) { return ::fsync(fd) == 0 ? 0 : errno; }};
+}
 
 Result<SettingsFileRead, SettingsFileFailure> read_settings_file(const std::string& path) {
     auto followed = follow(SettingsAction::load, path);
@@ -133,29 +130,27 @@ Result<SettingsFileRead, SettingsFileFailure> read_settings_file(const std::stri
     const FinalTarget& target = followed.value();
     SettingsFileFailure failed{SettingsAction::load, Kind::not_readable, path, target};
 
-    // Opened first, without blocking, so that anything but a regular file is named for
-    // what it is (a link to /dev/null is a device, whatever its folder allows).
-    Descriptor file;
-    if (target.exists) {
-        auto opened = open_regular_file(target.path.c_str());
-        if (!opened) {
-            if (const auto* other = std::get_if<NotARegularFile>(&opened.error())) {
-                failed.kind = Kind::not_a_regular_file;
-                failed.entry = other->kind;
-            } else {
-                failed.error = std::get<NotOpened>(opened.error()).error;
-            }
-            return failed;
+    // Nothing at the path, or a link to a file that is not there yet: either way the file
+    // is to be created where it belongs, once that folder is found to take new files.
+    if (!target.exists) {
+        if (auto unusable = folder_failure(SettingsAction::load, path, target)) return *unusable;
+        return SettingsFileRead{path, target, SystemMap{}};
+    }
+    // Opened before the folder is looked at, without blocking, so that anything but a
+    // regular file is named for what it is (a link to /dev/null is a device, whatever its
+    // folder allows).
+    auto opened = open_regular_file(target.path.c_str());
+    if (!opened) {
+        if (const auto* other = std::get_if<NotARegularFile>(&opened.error())) {
+            failed.kind = Kind::not_a_regular_file;
+            failed.entry = other->kind;
+        } else {
+            failed.error = std::get<NotOpened>(opened.error()).error;
         }
-        file = std::move(opened).value();
+        return failed;
     }
     if (auto unusable = folder_failure(SettingsAction::load, path, target)) return *unusable;
-
-    // Nothing at the path, or a link to a file that is not there yet: either way the
-    // folder where the file belongs takes new files (checked above), and the file is to
-    // be created there.
-    if (!target.exists) return SettingsFileRead{path, target, SystemMap{}};
-    auto systems = read_settings_from(file.get());
+    auto systems = read_settings_from(opened.value().get());
     if (systems) return SettingsFileRead{path, target, std::move(systems).value()};
     if (const auto* bytes = std::get_if<ReadError>(&systems.error())) {
         failed.kind = Kind::bad_bytes;
@@ -196,10 +191,9 @@ Result<SystemMap, SettingsFileFailure> finish_settings_load(
 Result<Done, SettingsFileFailure> rewrite_settings_file(const std::string& path,
                                                         const SystemMap& systems,
                                                         const RewriteSteps& steps) {
-    auto followed = follow(SettingsAction::save, path);
-    if (!followed) return followed.error();
-    const FinalTarget& target = followed.value();
-    if (auto failed = put_in_place(SettingsAction::save, path, target, systems, steps))
+    auto target = follow(SettingsAction::save, path);
+    if (!target) return target.error();
+    if (auto failed = put_in_place(SettingsAction::save, path, target.value(), systems, steps))
         return *std::move(failed);
     return Done{};
 }

@@ -31,7 +31,6 @@ struct FolderProblem {
 // step, or the system's text for why at the end, e.g.
 //   the folder "/home/u/games/settings" does not exist; nothing was created; create it
 //   and start Sysdeck again
-std::string describe(const FolderProblem& problem, std::string_view state,
-                     std::string_view retry);
+std::string describe(const FolderProblem& problem, std::string_view state, std::string_view retry);
 
 }  // namespace sysdeck

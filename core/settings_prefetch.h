@@ -5,9 +5,8 @@
 // created, and a failure still told, exactly where the load in one go would do it.
 #pragma once
 
-#include <optional>
+#include <future>
 #include <string>
-#include <thread>
 
 #include "core/result.h"
 #include "core/settings_file.h"
@@ -17,24 +16,24 @@ namespace sysdeck {
 class SettingsPrefetch {
 public:
     // Starts reading the settings at `path`. A relative path is taken from the working
-    // folder, which must not change until the reading has ended.
+    // folder, which must not change until the reading has ended. Destruction waits for the
+    // reading, whether or not what it found was taken.
     explicit SettingsPrefetch(std::string path);
-    // Waits for the thread, whether or not what it found was taken.
-    ~SettingsPrefetch();
-    SettingsPrefetch(const SettingsPrefetch&) = delete;
-    SettingsPrefetch& operator=(const SettingsPrefetch&) = delete;
 
     // Waits until the reading has ended; at once when it has.
-    void wait();
+    void wait() const {
+        if (found_.valid()) found_.wait();
+    }
     // Waits, then gives what the reading found; called once. When the system had no
     // thread to give, the reading is done here instead, on the caller's thread.
-    Result<SettingsFileRead, SettingsFileFailure> take();
+    Result<SettingsFileRead, SettingsFileFailure> take() {
+        return found_.valid() ? found_.get() : read_settings_file(path_);
+    }
 
 private:
     std::string path_;
-    std::optional<Result<SettingsFileRead, SettingsFileFailure>> found_;
-    // Last, so that it starts once the members it fills are made.
-    std::thread thread_;
+    // Made by std::async on a thread of its own, so that its end waits for the thread.
+    std::future<Result<SettingsFileRead, SettingsFileFailure>> found_;
 };
 
 }  // namespace sysdeck
