@@ -49,19 +49,19 @@ std::string_view folder_state(const SettingsFileFailure& failure) {
 // What failed and the state of the file, after "cannot load/save the settings: ".
 std::string what_failed(const SettingsFileFailure& failure) {
     const bool load = failure.action == SettingsAction::load;
-    const std::string error = std::strerror(failure.error);
     const std::string target = quoted_for_message(full_path(failure.target.path));
-    const std::string unchanged(kUnchanged);
+    const std::string unchanged = "; " + std::string(kUnchanged);
+    // The system's text for why the call failed.
+    const std::string why = std::string(": ") + std::strerror(failure.error);
     switch (failure.kind) {
         case SettingsFileFailureKind::links_not_followed:
-            return "the links that lead to the file cannot be followed; " + unchanged + ": " +
-                   error;
+            return "the links that lead to the file cannot be followed" + unchanged + why;
         case SettingsFileFailureKind::not_a_regular_file:
             return (failure.target.linked ? "it links to " + target + ", which is "
                                           : std::string("it is ")) +
                    std::string(failure.entry) + ", not a regular file; it is left as it is";
         case SettingsFileFailureKind::not_readable:
-            return "the file cannot be read; " + unchanged + ": " + error;
+            return "the file cannot be read" + unchanged + why;
         case SettingsFileFailureKind::folder_unusable: {
             // Where the file is read and written: at the link's end when the path is a link.
             std::string line =
@@ -76,15 +76,15 @@ std::string what_failed(const SettingsFileFailure& failure) {
             return line;
         }
         case SettingsFileFailureKind::not_created:
-            return "the file is missing and cannot be created; nothing was created: " + error;
+            return "the file is missing and cannot be created; nothing was created" + why;
         case SettingsFileFailureKind::bad_bytes:
-            return describe(failure.read) + "; " + unchanged;
+            return describe(failure.read) + unchanged;
         case SettingsFileFailureKind::no_temporary_file:
             return "no new file can be made in the folder " +
                    quoted_for_message(full_path(folder_of(failure.target.path))) +
-                   " to write the list to first; " + unchanged + ": " + error;
+                   " to write the list to first" + unchanged + why;
         case SettingsFileFailureKind::rewrite_step_failed:
-            return std::string(step_text(failure.step)) + "; " + unchanged + ": " + error;
+            return std::string(step_text(failure.step)) + unchanged + why;
         case SettingsFileFailureKind::folder_not_flushed:
             break;
     }
