@@ -355,6 +355,8 @@ TEST(TemporaryOwner, KnowsOnlyTheNamesOfItsOwnTemporaryFiles) {
         {"systems.cfg.tmp-1-000000", 1},
         {"systems.cfg.tmp-0-Xa3bQ9", std::nullopt},  // no process has id 0
         {"systems.cfg.tmp--Xa3bQ9", std::nullopt},
+        {"systems.cfg.tmp--5-Xa3bQ9", std::nullopt},  // a process id carries no sign
+        {"systems.cfg.tmp-+5-Xa3bQ9", std::nullopt},
         {"systems.cfg.tmp-47a1-Xa3bQ9", std::nullopt},
         {"systems.cfg.tmp-99999999999-Xa3bQ9", std::nullopt},  // beyond any process id
         {"systems.cfg.tmp-4711-Xa3bQ", std::nullopt},
