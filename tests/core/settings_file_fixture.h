@@ -1,18 +1,32 @@
 // The fixture of the settings-file tests: a temporary folder holding a "settings" folder,
-// the settings path inside it, and the two systems the tests store. Files are made and
-// read with tests/support/files.h.
+// the settings path inside it, and the two systems the tests store; and the disk steps
+// that the tests' own rewrite steps fall back on. Files are made and read with
+// tests/support/files.h.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
+#include "core/settings_file.h"
 #include "core/system_map.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_folder.h"
 
 namespace sysdeck {
+
+inline int write_fine(int fd, std::string_view bytes) {
+    return disk_rewrite_steps().write_all(fd, bytes);
+}
+inline int sync_fine(int fd) { return disk_rewrite_steps().sync(fd); }
+// Ends the process once the bytes are written, as a crash half-way through the rewrite does.
+[[noreturn]] inline int crash_after_writing(int fd, std::string_view bytes) {
+    write_fine(fd, bytes);
+    ::_exit(3);
+}
 
 class SettingsFile : public ::testing::Test {
 protected:

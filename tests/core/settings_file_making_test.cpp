@@ -22,9 +22,6 @@ namespace fs = std::filesystem;
 
 const std::string kEmptyMap = "(dp0\n.";
 
-int write_fine(int fd, std::string_view bytes) { return disk_rewrite_steps().write_all(fd, bytes); }
-int sync_fine(int fd) { return disk_rewrite_steps().sync(fd); }
-
 // What the steps below look at and do: the path of the settings file, whether it was
 // there while bytes were written, and a link to turn to another folder at the first write.
 std::string watched_path;
@@ -36,10 +33,6 @@ int write_watching(int fd, std::string_view bytes) {
     ++writes;
     seen_while_writing |= ::access(watched_path.c_str(), F_OK) == 0;
     return write_fine(fd, bytes);
-}
-[[noreturn]] int crash_after_writing(int fd, std::string_view bytes) {
-    write_fine(fd, bytes);
-    ::_exit(3);
 }
 int write_turning_the_link(int fd, std::string_view bytes) {
     if (!turned_link.empty()) {

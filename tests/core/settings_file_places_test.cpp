@@ -292,13 +292,6 @@ TEST_F(SettingsFile, RewriteRemovesTheTemporaryFilesOfEndedProcessesOnly) {
     EXPECT_EQ(test::read_file(path_), write_settings(two_systems()));
 }
 
-int write_fine(int fd, std::string_view bytes) { return disk_rewrite_steps().write_all(fd, bytes); }
-int sync_fine(int fd) { return disk_rewrite_steps().sync(fd); }
-[[noreturn]] int crash_after_writing(int fd, std::string_view bytes) {
-    write_fine(fd, bytes);
-    ::_exit(3);
-}
-
 TEST_F(SettingsFile, CrashedRewritesLeaveAtMostOneTemporaryFile) {
     const std::string old_bytes = write_settings(SystemMap{});
     test::write_file(path_, old_bytes);

@@ -126,9 +126,7 @@ int fail_half_way(int fd, std::string_view bytes) {
     if (::write(fd, bytes.data(), bytes.size() / 2) < 0) return errno;
     return ENOSPC;
 }
-int write_fine(int fd, std::string_view bytes) { return disk_rewrite_steps().write_all(fd, bytes); }
 int sync_fails(int) { return EIO; }
-int sync_fine(int fd) { return disk_rewrite_steps().sync(fd); }
 
 TEST_F(SettingsFile, FailedRewriteLeavesTheOldFileWhole) {
     const std::string old_bytes = write_settings(two_systems());
