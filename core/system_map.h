@@ -10,6 +10,8 @@
 // in each process (name_hash.h).
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -71,13 +73,30 @@ public:
 private:
     friend struct SystemMapTestAccess;
 
+    // The index, open-addressed: a slot holds an entry's index in its low half and the
+    // high half of its name's hash in its high half (kFreeSlot when free), so that
+    // probing compares names only when the hashes agree. It reads no faster than a
+    // std::unordered_map of views of the arena (bench/settings, 100,000 systems: 5 %
+    // slower to 4 % faster in two runs), but takes 16 to 32 bytes an entry instead of
+    // some 60, stays valid when the arena's bytes move, and lets tests count its probes.
+    static constexpr std::uint64_t kFreeSlot = UINT64_MAX;
+    // The slots for `entries` entries: at most half are taken, which keeps probing short.
+    static std::size_t index_size(std::size_t entries) {
+        return std::bit_ceil(std::max<std::size_t>(8, 2 * entries));
+    }
+
     Entry entry_at(std::size_t entry) const;
     std::string_view text(Span span) const { return arena_.view(span.offset, span.size); }
+    // The entry under `name`, or count() when there is none.
+    std::size_t entry_named(std::string_view name) const;
     std::size_t find_slot(std::string_view name, std::uint64_t hash) const;
     // The entry under the key `key` spans, whose hash is `hash`; when it is new, slotted
     // as entry `added`, which the caller then fills.
     std::size_t find_or_add(Span key, std::uint64_t hash, std::size_t added);
-    void rebuild_index(std::size_t capacity);
+    // Makes the index anew, with room for `entries`, and puts every record in it; a key
+    // given again takes the later record in its first place, and the records after it move
+    // down.
+    void index_records(std::size_t entries);
     // The `size` bytes written at the arena's end as a text, unless they equal the text
     // `last_text_` spans, whose bytes they then share (a record's name after its key).
     Span keep_text(std::size_t size) {
@@ -88,12 +107,14 @@ private:
             arena_.truncate(start);
             return last_text_;
         }
-        const Span kept{static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(size)};
-        last_text_ = kept;
-        return kept;
+        last_text_ = Span{static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(size)};
+        return last_text_;
     }
-    Span append_text(std::string_view bytes);
-    void set_texts(StoredRecord& stored, const SystemRecord& record);
+    Span append_text(std::string_view bytes) {
+        arena_.append(bytes);
+        return keep_text(bytes.size());
+    }
+    // After loading: the live bytes counted, and the arena's room beyond its end given back.
     void finish_loading();
     void compact();
     // The memory that the arena, the entries and the index hold.
@@ -107,13 +128,7 @@ private:
     std::size_t live_bytes_ = 0;  // the arena's bytes that records use
     Span last_text_;              // the last text given bytes of its own
     std::vector<StoredRecord> records_;
-    // The index, open-addressed: a slot holds an entry's index in its low half and the
-    // high half of its name's hash in its high half (UINT64_MAX when free), so that
-    // probing compares names only when the hashes agree. It reads no faster than a
-    // std::unordered_map of views of the arena (bench/settings, 100,000 systems: 5 %
-    // slower to 4 % faster in two runs), but takes 16 to 32 bytes an entry instead of
-    // some 60, stays valid when the arena's bytes move, and lets tests count its probes.
-    std::vector<std::uint64_t> slots_;
+    std::vector<std::uint64_t> slots_;  // the index
     mutable std::uint64_t probes_ = 0;  // slots looked at
 };
 
