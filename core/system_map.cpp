@@ -17,10 +17,6 @@ std::size_t own_bytes(const SystemMap::StoredRecord& r) {
 
 }  // namespace
 
-void SystemMapTestAccess::set_hash_key(const NameHashKey& key) { process_name_hash_key() = key; }
-
-SystemMap::SystemMap() : hash_key_(process_name_hash_key()) {}
-
 SystemMap::Entry SystemMap::entry_at(std::size_t entry) const {
     const StoredRecord& r = records_[entry];
     return Entry{text(r.key), RecordView(text(r.name), text(r.command), text(r.options),
@@ -76,9 +72,9 @@ void SystemMap::index_records(std::size_t entries) {
         const std::uint64_t hash = hashes[entry % kAhead];
         if (entry + kAhead < added) ask_for(entry + kAhead);
         const std::size_t at = find_or_add(records_[entry].key, hash, kept);
-        const Span first_key = records_[at].key;
+        // (The record of a key given again is no longer looked at: it can take the first key.)
+        if (at != kept) records_[entry].key = records_[at].key;
         records_[at] = records_[entry];
-        if (at != kept) records_[at].key = first_key;
         if (at == kept) ++kept;
     }
     records_.resize(kept);
@@ -143,11 +139,8 @@ std::vector<std::string_view> SystemMap::names() const {
 
 bool operator==(const SystemMap& a, const SystemMap& b) {
     if (a.count() != b.count()) return false;
-    for (std::size_t i = 0; i < a.count(); ++i) {
-        const SystemMap::Entry x = a.entry_at(i);
-        const SystemMap::Entry y = b.entry_at(i);
-        if (x.name != y.name || !(x.record == y.record)) return false;
-    }
+    for (std::size_t i = 0; i < a.count(); ++i)
+        if (a.entry_at(i) != b.entry_at(i)) return false;
     return true;
 }
 

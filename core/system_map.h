@@ -14,7 +14,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,9 +30,10 @@ public:
     struct Entry {
         std::string_view name;
         RecordView record;
+        friend bool operator==(const Entry&, const Entry&) = default;
     };
 
-    SystemMap();
+    SystemMap() = default;
 
     // Look up: the record stored under exactly `name`, or none.
     std::optional<RecordView> lookup(std::string_view name) const;
@@ -50,7 +50,7 @@ public:
     // Names: every key once, in insertion order.
     std::vector<std::string_view> names() const;
     // Entries: every key with its record, in insertion order.
-    class Entries;
+    struct Entries;
     Entries entries() const;
     // Replace all: the whole content becomes `other`'s.
     void replace_all(SystemMap other) { *this = std::move(other); }
@@ -101,9 +101,7 @@ private:
     // `last_text_` spans, whose bytes they then share (a record's name after its key).
     Span keep_text(std::size_t size) {
         const std::size_t start = arena_.size() - size;
-        if (size == last_text_.size &&
-            (size == 0 ||
-             std::memcmp(arena_.data() + last_text_.offset, arena_.data() + start, size) == 0)) {
+        if (arena_.view(start, size) == text(last_text_)) {
             arena_.truncate(start);
             return last_text_;
         }
@@ -117,13 +115,8 @@ private:
     // After loading: the live bytes counted, and the arena's room beyond its end given back.
     void finish_loading();
     void compact();
-    // The memory that the arena, the entries and the index hold.
-    std::size_t bytes_held() const {
-        return arena_.capacity() + records_.capacity() * sizeof(StoredRecord) +
-               slots_.capacity() * sizeof(std::uint64_t);
-    }
 
-    NameHashKey hash_key_;
+    NameHashKey hash_key_ = process_name_hash_key();
     TextArena arena_;
     std::size_t live_bytes_ = 0;  // the arena's bytes that records use
     Span last_text_;              // the last text given bytes of its own
@@ -133,8 +126,7 @@ private:
 };
 
 // The entries of a map as a range of Entry, by position.
-class SystemMap::Entries {
-public:
+struct SystemMap::Entries {
     struct Iterator {
         const SystemMap* map;
         std::size_t at;
@@ -142,27 +134,28 @@ public:
         Iterator& operator++() { return ++at, *this; }
         friend bool operator==(const Iterator&, const Iterator&) = default;
     };
-    explicit Entries(const SystemMap& map) : map_(&map) {}
-    Iterator begin() const { return {map_, 0}; }
-    Iterator end() const { return {map_, map_->count()}; }
-    std::size_t size() const { return map_->count(); }
-    Entry operator[](std::size_t at) const { return map_->entry_at(at); }
-    Entry back() const { return map_->entry_at(map_->count() - 1); }
+    Iterator begin() const { return {map, 0}; }
+    Iterator end() const { return {map, map->count()}; }
+    std::size_t size() const { return map->count(); }
+    Entry operator[](std::size_t at) const { return map->entry_at(at); }
+    Entry back() const { return map->entry_at(map->count() - 1); }
 
-private:
-    const SystemMap* map_;
+    const SystemMap* map;
 };
 
-inline SystemMap::Entries SystemMap::entries() const { return Entries(*this); }
+inline SystemMap::Entries SystemMap::entries() const { return Entries{this}; }
 
 // For tests only: the hash key that maps made from now on take, and what a map holds.
 struct SystemMapTestAccess {
-    static void set_hash_key(const NameHashKey& key);
+    static void set_hash_key(const NameHashKey& key) { process_name_hash_key() = key; }
     static std::uint64_t probes(const SystemMap& map) { return map.probes_; }
     static std::size_t slot_count(const SystemMap& map) { return map.slots_.size(); }
     static std::size_t arena_bytes(const SystemMap& map) { return map.arena_.capacity(); }
     // The memory that the map's arena, entries and index hold.
-    static std::size_t bytes_held(const SystemMap& map) { return map.bytes_held(); }
+    static std::size_t bytes_held(const SystemMap& map) {
+        return map.arena_.capacity() + map.records_.capacity() * sizeof(SystemMap::StoredRecord) +
+               map.slots_.capacity() * sizeof(std::uint64_t);
+    }
 };
 
 }  // namespace sysdeck

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstring>
 #include <string_view>
 
 #include "core/settings_quoting.h"
@@ -23,12 +22,9 @@ public:
 
     // The text that the quoted bytes of an "S" stand for, decoded after the others.
     Span add_text(std::string_view quoted, bool escaped) {
-        char* const to = map_.arena_.room(quoted.size());
-        std::size_t size = quoted.size();
-        if (escaped)
-            size = decode_text(quoted.data(), quoted.size(), to);
-        else if (size != 0)
-            std::memcpy(to, quoted.data(), size);
+        if (!escaped) return map_.append_text(quoted);
+        const std::size_t size =
+            decode_text(quoted.data(), quoted.size(), map_.arena_.room(quoted.size()));
         map_.arena_.add(size);
         return map_.keep_text(size);
     }

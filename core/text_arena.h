@@ -32,18 +32,15 @@ public:
     }
     ~TextArena() { std::free(bytes_); }
 
-    const char* data() const { return bytes_; }
     std::size_t size() const { return size_; }
     std::size_t capacity() const { return capacity_; }
     std::string_view view(std::size_t offset, std::size_t size) const {
         return {bytes_ + offset, size};
     }
 
-    // Room for at least `more` bytes after the end, for add() to keep what was written;
-    // growing at least doubles, so that appending byte by byte stays linear.
+    // Room for at least `more` bytes after the end, for add() to keep what was written.
     char* room(std::size_t more) {
-        if (capacity_ - size_ < more)
-            reallocate(std::max({size_ + more, 2 * capacity_, std::size_t{64}}));
+        if (capacity_ - size_ < more) grow(more);
         return bytes_ + size_;
     }
     void add(std::size_t written) { size_ += written; }
@@ -66,6 +63,7 @@ public:
     }
 
 private:
+    void grow(std::size_t more);
     // Throws std::bad_alloc when there is no memory, leaving the arena as it was.
     void reallocate(std::size_t capacity);
 
