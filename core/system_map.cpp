@@ -155,6 +155,7 @@ void SystemMap::compact() {
     // The texts that records use go to a new arena in the order of the records, and the
     // old one goes, once more than half the arena is unused: copying the texts touches
     // fresh memory, which costs more than the few bytes it would give back earlier.
+    // They go through store's sharing, a text equal to the one before it taking its bytes.
     // (Texts that back-references share are copied for each record, and then the records
     // may use more bytes than the arena holds: such an arena is kept.)
     if (arena_.size() <= 2 * live_bytes_) return;

@@ -74,11 +74,11 @@ private:
     friend struct SystemMapTestAccess;
 
     // The index, open-addressed: a slot holds an entry's index in its low half and the
-    // high half of its name's hash in its high half (kFreeSlot when free), so that
-    // probing compares names only when the hashes agree. It reads no faster than a
-    // std::unordered_map of views of the arena (bench/settings, 100,000 systems: 5 %
-    // slower to 4 % faster in two runs), but takes 16 to 32 bytes an entry instead of
-    // some 60, stays valid when the arena's bytes move, and lets tests count its probes.
+    // high half of its name's hash in its high half (kFreeSlot when free), so that probing
+    // compares names only when the hashes agree. No faster to read than a
+    // std::unordered_map of views (bench/settings, 100,000 systems: -5 % to +4 %), but 16
+    // to 32 bytes an entry instead of some 60; it stays valid when the arena moves, and
+    // tests count its probes.
     static constexpr std::uint64_t kFreeSlot = UINT64_MAX;
     // The slots for `entries` entries: at most half are taken, which keeps probing short.
     static std::size_t index_size(std::size_t entries) {

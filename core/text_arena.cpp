@@ -1,5 +1,6 @@
 #include "core/text_arena.h"
 
+#include <algorithm>
 #include <new>
 
 namespace sysdeck {

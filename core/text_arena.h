@@ -6,7 +6,6 @@
 // 100,000 systems, 308 MB instead of 191 MB at 1,000,000 (whole process, /usr/bin/time).
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
