@@ -23,13 +23,9 @@ std::uint64_t hash_name(std::string_view name, const NameHashKey& key) {
         std::memcpy(&word, name.data() + i, 8);
         absorb(word);
     }
-    std::uint64_t last = static_cast<std::uint64_t>(name.size()) << 56;
-    if (i < name.size()) {
-        std::uint64_t rest = 0;
-        std::memcpy(&rest, name.data() + i, name.size() - i);
-        last |= rest;
-    }
-    absorb(last);
+    std::uint64_t last = 0;
+    if (i < name.size()) std::memcpy(&last, name.data() + i, name.size() - i);
+    absorb(last | static_cast<std::uint64_t>(name.size()) << 56);
     // Three finishing rounds: the "3".
     v2 ^= 0xff;
     round(), round(), round();

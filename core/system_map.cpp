@@ -1,49 +1,21 @@
 #include "core/system_map.h"
 
-#include <algorithm>
-#include <bit>
-#include <cstring>
-#include <functional>
 #include <new>
 
 namespace sysdeck {
 
 namespace {
 
-constexpr std::uint64_t kFreeSlot = UINT64_MAX;
-
 std::uint64_t hash_tag(std::uint64_t hash) { return hash >> 32 << 32; }
 std::size_t entry_of(std::uint64_t slot) { return static_cast<std::uint32_t>(slot); }
-std::size_t index_size(std::size_t capacity) {
-    return std::bit_ceil(std::max<std::size_t>(8, capacity));
-}
 
-// Calls `visit` for each text of `record` that has bytes of its own, in the order they
-// stand in a file we wrote: the key, the name unless it shares the key's bytes, the rest.
-template <typename Visit>
-void for_each_own_text(SystemMap::StoredRecord& record, Visit visit) {
-    const bool name_is_key = record.name == record.key;
-    visit(record.key);
-    if (name_is_key)
-        record.name = record.key;
-    else
-        visit(record.name);
-    for (SystemMap::Span* span :
-         {&record.command, &record.options, &record.folder, &record.extensions})
-        visit(*span);
-}
-
-std::size_t own_bytes(SystemMap::StoredRecord record) {
-    std::size_t bytes = 0;
-    for_each_own_text(record, [&bytes](const SystemMap::Span& span) { bytes += span.size; });
-    return bytes;
+// The bytes a record's texts hold in the arena: the name shares the key's when equal.
+std::size_t own_bytes(const SystemMap::StoredRecord& r) {
+    return r.key.size + (r.name == r.key ? 0 : r.name.size) + r.command.size + r.options.size +
+           r.folder.size + r.extensions.size;
 }
 
 }  // namespace
-
-void SystemMapTestAccess::set_hash_key(const NameHashKey& key) { process_name_hash_key() = key; }
-
-SystemMap::SystemMap() : hash_key_(process_name_hash_key()) {}
 
 SystemMap::Entry SystemMap::entry_at(std::size_t entry) const {
     const StoredRecord& r = records_[entry];
@@ -62,39 +34,50 @@ std::size_t SystemMap::find_slot(std::string_view name, std::uint64_t hash) cons
     }
 }
 
-void SystemMap::rebuild_index(std::size_t capacity) {
-    slots_.assign(index_size(capacity), kFreeSlot);
-    for (std::size_t i = 0; i < records_.size(); ++i) {
-        // Names are unique, so each goes to the first free slot of its probe sequence.
-        const std::uint64_t hash = hash_name(text(records_[i].key), hash_key_);
-        std::size_t slot = hash & (slots_.size() - 1);
-        while (slots_[slot] != kFreeSlot) slot = (slot + 1) & (slots_.size() - 1);
-        slots_[slot] = hash_tag(hash) | i;
-    }
+std::size_t SystemMap::find_or_add(Span key, std::uint64_t hash, std::size_t added) {
+    const std::size_t slot = find_slot(text(key), hash);
+    if (slots_[slot] != kFreeSlot) return entry_of(slots_[slot]);
+    slots_[slot] = hash_tag(hash) | added;
+    return added;
+}
+
+std::size_t SystemMap::entry_named(std::string_view name) const {
+    if (records_.empty()) return 0;
+    const std::uint64_t slot = slots_[find_slot(name, hash_name(name, hash_key_))];
+    return slot == kFreeSlot ? records_.size() : entry_of(slot);
 }
 
 std::optional<RecordView> SystemMap::lookup(std::string_view name) const {
-    if (records_.empty()) return std::nullopt;
-    const std::uint64_t slot = slots_[find_slot(name, hash_name(name, hash_key_))];
-    if (slot == kFreeSlot) return std::nullopt;
-    return entry_at(entry_of(slot)).record;
+    const std::size_t entry = entry_named(name);
+    if (entry == count()) return std::nullopt;
+    return entry_at(entry).record;
 }
 
-SystemMap::Span SystemMap::append_text(std::string_view bytes) {
-    arena_.append(bytes);
-    return keep_text(bytes.size());
-}
-
-void SystemMap::set_texts(StoredRecord& stored, const SystemRecord& record) {
-    // The name shares the key's bytes when they are equal, as in every record Save makes.
-    last_text_ = stored.key;
-    stored.name = append_text(record.name);
-    stored.command = append_text(record.command);
-    stored.options = append_text(record.options);
-    stored.options_after_file = record.options_after_file;
-    stored.folder = append_text(record.folder);
-    stored.extensions = append_text(record.extensions);
-    live_bytes_ += own_bytes(stored) - stored.key.size;
+void SystemMap::index_records(std::size_t entries) {
+    slots_.assign(index_size(entries), kFreeSlot);
+    // Each key's slot is asked for sixteen keys before it is taken: the index is larger
+    // than the processor's caches, and without this reading takes 1.17 times as long at
+    // 100,000 systems and 1.38 times at 1,000,000 (bench/settings, the two builds in
+    // turns).
+    constexpr std::size_t kAhead = 16;
+    std::uint64_t hashes[kAhead];
+    const std::size_t added = records_.size();
+    const auto ask_for = [&](std::size_t entry) {
+        hashes[entry % kAhead] = hash_name(text(records_[entry].key), hash_key_);
+        __builtin_prefetch(slots_.data() + (hashes[entry % kAhead] & (slots_.size() - 1)));
+    };
+    for (std::size_t entry = 0; entry < std::min(kAhead, added); ++entry) ask_for(entry);
+    std::size_t kept = 0;
+    for (std::size_t entry = 0; entry < added; ++entry) {
+        const std::uint64_t hash = hashes[entry % kAhead];
+        if (entry + kAhead < added) ask_for(entry + kAhead);
+        const std::size_t at = find_or_add(records_[entry].key, hash, kept);
+        // (The record of a key given again is no longer looked at: it can take the first key.)
+        if (at != kept) records_[entry].key = records_[at].key;
+        records_[at] = records_[entry];
+        if (at == kept) ++kept;
+    }
+    records_.resize(kept);
 }
 
 bool SystemMap::store(std::string_view name, const SystemRecord& record) noexcept {
@@ -104,50 +87,47 @@ bool SystemMap::store(std::string_view name, const SystemRecord& record) noexcep
                               record.extensions.size();
     if (arena_.size() + texts > UINT32_MAX) return false;
     // All the memory the change takes is had first, so that a failure leaves the map as
-    // it was; `name` may be a view of the arena, which this moves.
-    const std::less_equal<const char*> at_or_before;
-    const bool own = arena_.size() != 0 && at_or_before(arena_.data(), name.data()) &&
-                     at_or_before(name.data(), arena_.data() + arena_.size());
-    const std::size_t own_at = own ? static_cast<std::size_t>(name.data() - arena_.data()) : 0;
+    // it was. `name` may be a view of the arena, which this moves: it is copied first.
+    std::string key;
     try {
+        key = name;
         static_cast<void>(arena_.room(texts));
         if (records_.size() == records_.capacity())
             records_.reserve(std::max<std::size_t>(8, 2 * records_.capacity()));
-        // At most half the slots are taken, which keeps the probe sequences short.
-        if ((records_.size() + 1) * 2 > slots_.size()) rebuild_index((records_.size() + 1) * 2);
+        if (index_size(records_.size() + 1) > slots_.size()) index_records(records_.size() + 1);
     } catch (const std::bad_alloc&) {
         return false;
     }
-    if (own) name = arena_.view(own_at, name.size());
-
-    const std::uint64_t hash = hash_name(name, hash_key_);
-    const std::size_t slot = find_slot(name, hash);
-    if (slots_[slot] != kFreeSlot) {
-        StoredRecord& stored = records_[entry_of(slots_[slot])];
-        live_bytes_ -= own_bytes(stored) - stored.key.size;
-        set_texts(stored, record);
-    } else {
+    const std::uint64_t hash = hash_name(key, hash_key_);
+    const std::size_t slot = find_slot(key, hash);
+    if (slots_[slot] == kFreeSlot) {
         slots_[slot] = hash_tag(hash) | records_.size();
-        StoredRecord stored;
-        last_text_ = Span{};
-        stored.key = append_text(name);
-        live_bytes_ += stored.key.size;
-        set_texts(stored, record);
-        records_.push_back(stored);
+        records_.emplace_back();
     }
+    // Every text is written anew, the key too; an existing entry keeps its place.
+    StoredRecord& stored = records_[entry_of(slots_[slot])];
+    live_bytes_ -= own_bytes(stored);
+    last_text_ = Span{};
+    stored = StoredRecord{append_text(key),
+                          append_text(record.name),
+                          append_text(record.command),
+                          append_text(record.options),
+                          append_text(record.folder),
+                          append_text(record.extensions),
+                          record.options_after_file};
+    live_bytes_ += own_bytes(stored);
     compact();
     return true;
 }
 
 void SystemMap::remove(std::string_view name) {
-    if (records_.empty()) return;
-    const std::uint64_t slot = slots_[find_slot(name, hash_name(name, hash_key_))];
-    if (slot == kFreeSlot) return;
-    live_bytes_ -= own_bytes(records_[entry_of(slot)]);
-    records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(entry_of(slot)));
+    const std::size_t entry = entry_named(name);
+    if (entry == count()) return;
+    live_bytes_ -= own_bytes(records_[entry]);
+    records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(entry));
     // Removing is a user action on one system at a time; rebuilding keeps the probe
     // sequences intact without tombstones.
-    rebuild_index(slots_.size());
+    index_records(records_.size());
     compact();
 }
 
@@ -159,19 +139,9 @@ std::vector<std::string_view> SystemMap::names() const {
 
 bool operator==(const SystemMap& a, const SystemMap& b) {
     if (a.count() != b.count()) return false;
-    for (std::size_t i = 0; i < a.count(); ++i) {
-        const SystemMap::Entry x = a.entry_at(i);
-        const SystemMap::Entry y = b.entry_at(i);
-        if (x.name != y.name || !(x.record == y.record)) return false;
-    }
+    for (std::size_t i = 0; i < a.count(); ++i)
+        if (a.entry_at(i) != b.entry_at(i)) return false;
     return true;
-}
-
-std::size_t SystemMap::find_or_add(Span key, std::uint64_t hash, std::size_t added) {
-    const std::size_t slot = find_slot(text(key), hash);
-    if (slots_[slot] != kFreeSlot) return entry_of(slots_[slot]);
-    slots_[slot] = hash_tag(hash) | added;
-    return added;
 }
 
 void SystemMap::finish_loading() {
@@ -185,25 +155,22 @@ void SystemMap::compact() {
     // The texts that records use go to a new arena in the order of the records, and the
     // old one goes, once more than half the arena is unused: copying the texts touches
     // fresh memory, which costs more than the few bytes it would give back earlier.
+    // They go through store's sharing, a text equal to the one before it taking its bytes.
     // (Texts that back-references share are copied for each record, and then the records
     // may use more bytes than the arena holds: such an arena is kept.)
-    const std::size_t saved = arena_.size() > live_bytes_ ? arena_.size() - live_bytes_ : 0;
-    if (saved <= live_bytes_) return;
-    TextArena fresh;
+    if (arena_.size() <= 2 * live_bytes_) return;
+    TextArena old;
     try {
-        fresh.reserve(live_bytes_);
+        old.reserve(live_bytes_);
     } catch (const std::bad_alloc&) {
         return;  // deliberately: compacting only gives memory back, and can wait
     }
-    for (StoredRecord& record : records_) {
-        for_each_own_text(record, [&](Span& span) {
-            const std::string_view bytes = text(span);
-            span.offset = static_cast<std::uint32_t>(fresh.size());
-            fresh.append(bytes);
-        });
+    std::swap(old, arena_);
+    for (StoredRecord& r : records_) {
+        last_text_ = Span{};
+        for (Span* span : {&r.key, &r.name, &r.command, &r.options, &r.folder, &r.extensions})
+            *span = append_text(old.view(span->offset, span->size));
     }
-    arena_ = std::move(fresh);
-    last_text_ = Span{};
 }
 
 }  // namespace sysdeck

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstring>
 #include <string_view>
 
 #include "core/settings_quoting.h"
@@ -19,16 +18,13 @@ namespace sysdeck {
 class SystemMap::Loader {
 public:
     // Room for the texts of `data_size` bytes of data, which they never outgrow.
-    explicit Loader(std::size_t data_size);
+    explicit Loader(std::size_t data_size) { map_.arena_.reserve(data_size); }
 
     // The text that the quoted bytes of an "S" stand for, decoded after the others.
     Span add_text(std::string_view quoted, bool escaped) {
-        char* const to = map_.arena_.room(quoted.size());
-        std::size_t size = quoted.size();
-        if (escaped)
-            size = decode_text(quoted.data(), quoted.size(), to);
-        else if (size != 0)
-            std::memcpy(to, quoted.data(), size);
+        if (!escaped) return map_.append_text(quoted);
+        const std::size_t size =
+            decode_text(quoted.data(), quoted.size(), map_.arena_.room(quoted.size()));
         map_.arena_.add(size);
         return map_.keep_text(size);
     }
@@ -36,12 +32,23 @@ public:
     std::size_t text_bytes() const { return map_.arena_.size(); }
 
     // The memory that `count` entries take in the map besides their texts.
-    static std::size_t bytes_for_entries(std::size_t count);
+    static std::size_t bytes_for_entries(std::size_t count) {
+        return count * sizeof(StoredRecord) + index_size(count) * sizeof(std::uint64_t);
+    }
 
     // Room for `count` entries, all of them found or added by record_for.
-    void expect_entries(std::size_t count);
+    void expect_entries(std::size_t count) {
+        map_.records_.reserve(count);
+        map_.slots_.assign(index_size(count), kFreeSlot);
+    }
     // The entry under the key that `key` spans: found, or added with empty texts.
-    std::size_t record_for(Span key);
+    std::size_t record_for(Span key) {
+        const std::size_t added = count();
+        const std::size_t entry =
+            map_.find_or_add(key, hash_name(text(key), map_.hash_key_), added);
+        if (entry == added) map_.records_.emplace_back().key = key;
+        return entry;
+    }
     std::size_t count() const { return map_.records_.size(); }
     StoredRecord& record_at(std::size_t entry) { return map_.records_[entry]; }
     std::string_view text(Span span) const { return map_.text(span); }
@@ -50,11 +57,14 @@ public:
     // every record added so in the index. (Reserve room with reserve_added.)
     void add(const StoredRecord& record) { map_.records_.push_back(record); }
     void reserve_added(std::size_t count) { map_.records_.reserve(count); }
-    void index_added();
+    void index_added() { map_.index_records(count()); }
 
     // The map, once every record is in: the arena gives back its room beyond its end, and
     // the bytes that no record uses once they outnumber those in use.
-    SystemMap finish() &&;
+    SystemMap finish() && {
+        map_.finish_loading();
+        return std::move(map_);
+    }
 
 private:
     SystemMap map_;

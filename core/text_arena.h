@@ -8,50 +8,65 @@
 
 #include <cstddef>
 #include <cstdlib>
-#include <memory>
+#include <cstring>
 #include <string_view>
+#include <utility>
 
 namespace sysdeck {
 
 class TextArena {
 public:
     TextArena() = default;
-    TextArena(const TextArena& other);
-    TextArena& operator=(const TextArena& other);
-    TextArena(TextArena&& other) noexcept;
-    TextArena& operator=(TextArena&& other) noexcept;
-    ~TextArena() = default;
+    TextArena(const TextArena& other) { append(other.view(0, other.size_)); }
+    TextArena(TextArena&& other) noexcept
+        : bytes_(std::exchange(other.bytes_, nullptr)),
+          size_(std::exchange(other.size_, 0)),
+          capacity_(std::exchange(other.capacity_, 0)) {}
+    // One assignment for copies and moves: `other` is the copy, or the moved arena.
+    TextArena& operator=(TextArena other) noexcept {
+        std::swap(bytes_, other.bytes_);
+        std::swap(size_, other.size_);
+        std::swap(capacity_, other.capacity_);
+        return *this;
+    }
+    ~TextArena() { std::free(bytes_); }
 
-    const char* data() const { return bytes_.get(); }
     std::size_t size() const { return size_; }
     std::size_t capacity() const { return capacity_; }
     std::string_view view(std::size_t offset, std::size_t size) const {
-        return {bytes_.get() + offset, size};
+        return {bytes_ + offset, size};
     }
 
     // Room for at least `more` bytes after the end, for add() to keep what was written.
     char* room(std::size_t more) {
         if (capacity_ - size_ < more) grow(more);
-        return bytes_.get() + size_;
+        return bytes_ + size_;
     }
     void add(std::size_t written) { size_ += written; }
     // Drops the bytes from `size` on.
     void truncate(std::size_t size) { size_ = size; }
-    void append(std::string_view bytes);
+    // Appends bytes from outside the arena.
+    void append(std::string_view bytes) {
+        if (bytes.empty()) return;
+        std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
+        add(bytes.size());
+    }
 
     // Room for `capacity` bytes in all, made now so that the arena does not grow in steps.
-    void reserve(std::size_t capacity);
+    void reserve(std::size_t capacity) {
+        if (capacity > capacity_) reallocate(capacity);
+    }
     // Gives back the room beyond the end.
-    void shrink_to_fit();
+    void shrink_to_fit() {
+        if (size_ < capacity_) reallocate(size_);
+    }
 
 private:
-    struct Free {
-        void operator()(char* bytes) const { std::free(bytes); }
-    };
     void grow(std::size_t more);
+    // Throws std::bad_alloc when there is no memory, leaving the arena as it was.
     void reallocate(std::size_t capacity);
 
-    std::unique_ptr<char, Free> bytes_;
+    char* bytes_ = nullptr;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
 };
