@@ -22,40 +22,61 @@ public:
     std::optional<SystemMap> run();
 
 private:
-    // Whether the next token is `opcode`; it is then in token_.
-    bool take(char opcode) { return tokens_.next(token_) && token_.opcode == opcode; }
-    // An opcode without argument, passed without making a token of it: with take() in
-    // its place, the reading of 100,000 systems takes 284 million instructions instead of
-    // 259 million.
-    bool skip(char opcode) { return tokens_.skip(opcode); }
+    // The number of the next put, as its argument line.
+    struct PutLine {
+        char bytes[24] = {'0', '\n'};
+        std::size_t size = 2;
+    };
+
+    // Whether `match` takes the tokens at the scanner's place, which it then passes. When
+    // they run past the window's end, the window is refilled and they are matched again
+    // from their start, with what the first try decoded and counted undone.
+    template <typename Match>
+    bool take(Match match) {
+        for (;;) {
+            Cursor c = tokens_.cursor();
+            const PutLine put_before = put_;
+            const std::size_t texts_before = loader_.text_bytes();
+            if (match(c)) {
+                tokens_.advance(c);
+                return true;
+            }
+            if (!c.ran_out || !tokens_.refill()) return false;
+            put_ = put_before;
+            loader_.drop_texts_from(texts_before);
+        }
+    }
     // A put of the next number, whose line is kept and counted up in place and compared
     // in one step (settings_tokens.h): a put read as a token and its argument compared
     // byte by byte makes the reading of 100,000 systems take 327 million instructions
     // instead of 254 million (perf stat).
-    bool put() {
-        if (!tokens_.skip_line('p', line_, line_size_)) return false;
-        std::size_t i = line_size_ - 1;  // the LF's place
-        while (i > 0 && line_[i - 1] == '9') line_[--i] = '0';
+    bool put(Cursor& c) {
+        if (!pass_line(c, 'p', put_.bytes, put_.size)) return false;
+        std::size_t i = put_.size - 1;  // the LF's place
+        while (i > 0 && put_.bytes[i - 1] == '9') put_.bytes[--i] = '0';
         if (i > 0) {
-            ++line_[i - 1];
+            ++put_.bytes[i - 1];
         } else {
-            line_[0] = '1';
-            line_[line_size_ - 1] = '0';
-            line_[line_size_++] = '\n';
+            put_.bytes[0] = '1';
+            put_.bytes[put_.size - 1] = '0';
+            put_.bytes[put_.size++] = '\n';
         }
         return true;
     }
-    // The text of the "S" in token_, and its put.
-    bool text(Span& span) {
-        span = loader_.add_text(token_.quoted, token_.escaped);
-        return put();
+    // An "S", its text decoded into the map, and its put.
+    bool text(Cursor& c, Span& span) {
+        TextLine line;
+        if (!pass(c, 'S') || !pass_text(c, line)) return false;
+        span = loader_.add_text(std::string_view(c.bytes + line.at, line.size), line.escaped);
+        return put(c);
     }
-    bool next_text(Span& span) { return take('S') && text(span); }
-    bool flag(std::int64_t& value) {
-        return take('I') && !parse_integer(token_.argument, false, value) && skip('a');
+    bool flag(Cursor& c, std::int64_t& value) {
+        std::string_view digits;
+        return pass(c, 'I') && pass_line(c, digits) && !parse_integer(digits, false, value) &&
+               pass(c, 'a');
     }
-    // One system, whose key's "S" is in token_, added after the others.
-    bool entry();
+    // One system, added after the others.
+    bool entry(Cursor& c);
     // Whether the stack machine would read the records so far within the limit.
     bool fits() const {
         return fits_at_stop(values_bytes_of_written_shape(loader_.count(), loader_.text_bytes()),
@@ -66,31 +87,28 @@ private:
     SystemMap::Loader loader_;
     std::size_t limit_;
     std::size_t expected_size_;
-    Token token_;
-    char line_[24] = {'0', '\n'};  // of the next put: its number and LF
-    std::size_t line_size_ = 2;
+    PutLine put_;
 };
 
-bool ShapeReader::entry() {
+bool ShapeReader::entry(Cursor& c) {
     SystemMap::StoredRecord record;
-    if (!text(record.key) || !skip('(') || !skip('l') || !put()) return false;
+    if (!text(c, record.key) || !pass(c, '(') || !pass(c, 'l') || !put(c)) return false;
     Span* const texts[] = {&record.name, &record.command, &record.options, &record.folder,
                            &record.extensions};
     for (std::size_t i = 0; i < 5; ++i) {
-        if (i == 3 && !flag(record.options_after_file)) return false;
-        if (!next_text(*texts[i]) || !skip('a')) return false;
+        if (i == 3 && !flag(c, record.options_after_file)) return false;
+        if (!text(c, *texts[i]) || !pass(c, 'a')) return false;
     }
-    if (!skip('s')) return false;
+    if (!pass(c, 's')) return false;
     loader_.add(record);
     return true;
 }
 
 std::optional<SystemMap> ShapeReader::run() {
-    if (!skip('(') || !skip('d') || !put()) return std::nullopt;
-    for (;;) {
-        if (!tokens_.next(token_)) return std::nullopt;
-        if (token_.opcode == '.') break;
-        if (token_.opcode != 'S' || !entry()) return std::nullopt;
+    if (!take([&](Cursor& c) { return pass(c, '(') && pass(c, 'd') && put(c); }))
+        return std::nullopt;
+    while (!take([](Cursor& c) { return pass(c, '.'); })) {
+        if (!take([&](Cursor& c) { return entry(c); })) return std::nullopt;
         const std::size_t count = loader_.count();
         if (count == 256) {
             // The systems still to come are taken to be as long as those read so far, so
@@ -98,7 +116,8 @@ std::optional<SystemMap> ShapeReader::run() {
             // by doubling instead leaves the map of 20,000 realistic systems holding
             // 4.76 MB, more than its file of 4.64 MB (though no more at the peak of the
             // reading).
-            const double per_entry = static_cast<double>(token_.offset) / 256.0;
+            const double per_entry =
+                static_cast<double>(tokens_.offset(tokens_.cursor())) / 256.0;
             loader_.reserve_added(
                 static_cast<std::size_t>(static_cast<double>(expected_size_) / per_entry * 1.05) +
                 16);
