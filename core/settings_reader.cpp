@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -96,23 +97,17 @@ private:
         if (id == kMark) marks_.pop_back();
         return id;
     }
-    ValueId add_container(ValueKind kind, std::size_t at) {
-        values_.containers.push_back(Container{static_cast<std::uint32_t>(at), kNoLink});
-        return make_id(kind, values_.containers.size() - 1);
-    }
-    void append_item(ValueId sequence, ValueId item) {
-        Container& container = values_.container(sequence);
-        values_.items.push_back(SequenceItem{item, container.last});
-        container.last = static_cast<std::uint32_t>(values_.items.size() - 1);
-    }
-    void add_pair(ValueId map, ValueId key, ValueId value) {
-        Container& container = values_.container(map);
-        values_.pairs.push_back(MapPair{key, value, container.last});
-        container.last = static_cast<std::uint32_t>(values_.pairs.size() - 1);
+    // Puts an item (or a pair) after the last of the container `id`.
+    template <typename Link>
+    void append(std::deque<Link>& links, ValueId id, Link link) {
+        std::uint32_t& last = values_.container(id).last;
+        link.link = last;
+        links.push_back(link);
+        last = static_cast<std::uint32_t>(links.size() - 1);
     }
 
     std::size_t memory_used() const {
-        return values_.bytes() + stack_.bytes() + marks_.bytes() +
+        return values_.bytes() + bytes_of(stack_) + bytes_of(marks_) +
                memo_by_number_.size() * sizeof(ValueId) + memo_by_bytes_bytes_;
     }
     // False when remembering would pass the memory limit.
@@ -153,8 +148,8 @@ private:
     std::size_t data_size_;
     std::size_t limit_;
     Values values_;
-    BlockList<ValueId> stack_;
-    BlockList<std::uint32_t> marks_;  // stack positions of the marks, lowest first
+    std::deque<ValueId> stack_;
+    std::deque<std::uint32_t> marks_;  // stack positions of the marks, lowest first
     // The memo's table by number: the id remembered under each number, plus one, or 0.
     std::vector<ValueId> memo_by_number_;
     std::unordered_map<std::string, ValueId, ArgumentHash, std::equal_to<>> memo_by_bytes_;
@@ -178,16 +173,17 @@ std::optional<ReadError> Reader::step(const Token& token) {
             const std::size_t count = stack_.size() - first;
             if (token.opcode == 'd' && count % 2 != 0)
                 return fail(ReadErrorKind::odd_map, at, "(" + std::to_string(count) + " values)");
-            const ValueId made =
-                add_container(token.opcode == 'l' ? ValueKind::sequence : ValueKind::map, at);
-            if (token.opcode == 'l') {
-                for (std::size_t i = first; i < stack_.size(); ++i) append_item(made, stack_[i]);
-            } else {
-                for (std::size_t i = first; i < stack_.size(); i += 2)
-                    add_pair(made, stack_[i], stack_[i + 1]);
+            const ValueKind kind = token.opcode == 'l' ? ValueKind::sequence : ValueKind::map;
+            values_.containers.push_back(Container{static_cast<std::uint32_t>(at), kNoLink});
+            const ValueId made = make_id(kind, values_.containers.size() - 1);
+            for (std::size_t i = first; i < stack_.size(); i += kind == ValueKind::map ? 2 : 1) {
+                if (kind == ValueKind::map)
+                    append(values_.pairs, made, MapPair{stack_[i], stack_[i + 1], 0});
+                else
+                    append(values_.items, made, SequenceItem{stack_[i], 0});
             }
             marks_.pop_back();
-            stack_.shrink(mark);
+            stack_.resize(mark);
             push(made);
             return std::nullopt;
         }
@@ -227,7 +223,7 @@ std::optional<ReadError> Reader::step(const Token& token) {
             if (stack_.empty() || kind_of(stack_.back()) != ValueKind::sequence)
                 return fail(ReadErrorKind::wrong_type, at,
                             "('a' needs a sequence below the value)");
-            append_item(stack_.back(), item);
+            append(values_.items, stack_.back(), SequenceItem{item, 0});
             return std::nullopt;
         }
         case 's': {
@@ -237,7 +233,7 @@ std::optional<ReadError> Reader::step(const Token& token) {
             if (stack_.empty() || kind_of(stack_.back()) != ValueKind::map)
                 return fail(ReadErrorKind::wrong_type, at,
                             "('s' needs a map below the key and value)");
-            add_pair(stack_.back(), key, value);
+            append(values_.pairs, stack_.back(), MapPair{key, value, 0});
             return std::nullopt;
         }
         case '.':
@@ -261,8 +257,8 @@ Result<SystemMap, ReadError> Reader::run() {
             // never read.
             std::vector<ValueId>().swap(memo_by_number_);
             memo_by_bytes_ = {};
-            stack_.release();
-            marks_.release();
+            stack_ = std::deque<ValueId>();
+            marks_ = std::deque<std::uint32_t>();
             return systems_from_result(values_, *result_, at, at + 1, limit_);
         }
         // Looked at after every opcode, so that every reading of the same bytes, the
