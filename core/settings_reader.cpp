@@ -63,6 +63,9 @@ struct ArgumentHash {
     }
 };
 
+// No value: a memo number never remembered.
+constexpr ValueId kNoValue = UINT32_MAX;
+
 // What one remembered argument costs besides its bytes: its node and its share of the
 // buckets, grown.
 constexpr std::size_t kBytesPerArgument = 96;
@@ -110,38 +113,27 @@ private:
         return values_.bytes() + bytes_of(stack_) + bytes_of(marks_) +
                memo_by_number_.size() * sizeof(ValueId) + memo_by_bytes_bytes_;
     }
-    // False when remembering would pass the memory limit.
-    bool remember(std::string_view argument, ValueId id) {
+    // Where the memo keeps the id under `argument` (kNoValue while it has none), made
+    // when `make`; null when it has none to give, or when making it would pass the limit.
+    ValueId* memo_entry(std::string_view argument, bool make) {
         std::uint32_t number = 0;
         if (plain_number(argument, data_size_ / 4, number)) {
-            if (number >= memo_by_number_.size()) {
-                const std::size_t more = (number + std::size_t{1} - memo_by_number_.size());
-                if (memory_used() + more * sizeof(ValueId) > limit_) return false;
-                memo_by_number_.resize(number + std::size_t{1});
-            }
-            memo_by_number_[number] = id + 1;
-            return true;
+            if (number < memo_by_number_.size()) return &memo_by_number_[number];
+            const std::size_t more = number + std::size_t{1} - memo_by_number_.size();
+            if (!make || memory_used() + more * sizeof(ValueId) > limit_) return nullptr;
+            memo_by_number_.resize(number + std::size_t{1}, kNoValue);
+            return &memo_by_number_[number];
         }
         // A plain number never comes here, so both tables together match arguments byte
         // for byte.
-        if (memory_used() + kBytesPerArgument + argument.size() > limit_) return false;
-        const auto [it, added] = memo_by_bytes_.emplace(argument, id);
-        if (added)
-            memo_by_bytes_bytes_ += kBytesPerArgument + argument.size();
-        else
-            it->second = id;
-        return true;
-    }
-    std::optional<ValueId> recall(std::string_view argument) const {
-        std::uint32_t number = 0;
-        if (plain_number(argument, data_size_ / 4, number)) {
-            const ValueId entry = number < memo_by_number_.size() ? memo_by_number_[number] : 0;
-            if (entry == 0) return std::nullopt;
-            return entry - 1;
+        if (!make) {
+            const auto it = memo_by_bytes_.find(argument);
+            return it == memo_by_bytes_.end() ? nullptr : &it->second;
         }
-        const auto it = memo_by_bytes_.find(argument);
-        if (it == memo_by_bytes_.end()) return std::nullopt;
-        return it->second;
+        if (memory_used() + kBytesPerArgument + argument.size() > limit_) return nullptr;
+        const auto [it, added] = memo_by_bytes_.try_emplace(std::string(argument), kNoValue);
+        if (added) memo_by_bytes_bytes_ += kBytesPerArgument + argument.size();
+        return &it->second;
     }
 
     TokenScanner tokens_;
@@ -150,7 +142,7 @@ private:
     Values values_;
     std::deque<ValueId> stack_;
     std::deque<std::uint32_t> marks_;  // stack positions of the marks, lowest first
-    // The memo's table by number: the id remembered under each number, plus one, or 0.
+    // The memo's table by number: the id remembered under each number, or kNoValue.
     std::vector<ValueId> memo_by_number_;
     std::unordered_map<std::string, ValueId, ArgumentHash, std::equal_to<>> memo_by_bytes_;
     std::size_t memo_by_bytes_bytes_ = 0;
@@ -187,16 +179,19 @@ std::optional<ReadError> Reader::step(const Token& token) {
             push(made);
             return std::nullopt;
         }
-        case 'p':
+        case 'p': {
             if (stack_.empty()) return fail(ReadErrorKind::stack_empty, at, "at 'p'");
-            if (!remember(token.argument, stack_.back())) return too_large(at);
+            ValueId* const entry = memo_entry(token.argument, true);
+            if (entry == nullptr) return too_large(at);
+            *entry = stack_.back();
             return std::nullopt;
+        }
         case 'g': {
-            const std::optional<ValueId> id = recall(token.argument);
-            if (!id)
+            const ValueId* const entry = memo_entry(token.argument, false);
+            if (entry == nullptr || *entry == kNoValue)
                 return fail(ReadErrorKind::unknown_memo, at,
                             quoted_for_message(token.argument, kShownOfData));
-            push(*id);
+            push(*entry);
             return std::nullopt;
         }
         case 'S':
@@ -299,24 +294,9 @@ Result<SystemMap, ReadFailure> read_settings_from(int fd) {
 }
 
 Result<SystemMap, ReadFailure> read_settings_from(int fd, std::size_t chunk) {
+    // The stack machine reads again from where the descriptor stood.
     const off_t start = ::lseek(fd, 0, SEEK_CUR);
-    if (start < 0) {
-        // A descriptor that cannot be read again from where it began (a pipe) says nothing
-        // of its size either: it is read whole and its bytes read in memory.
-        std::string bytes;
-        char piece[1 << 16];
-        for (;;) {
-            const ssize_t got = ::read(fd, piece, sizeof piece);
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) return ReadFailure{UnreadableFile{errno}};
-            if (got == 0) break;
-            bytes.append(piece, static_cast<std::size_t>(got));
-            if (bytes.size() >= kLargestData) return ReadFailure{kDataTooLarge};
-        }
-        auto read = read_settings(bytes);
-        if (!read) return ReadFailure{read.error()};
-        return std::move(read).value();
-    }
+    if (start < 0) return ReadFailure{UnreadableFile{errno}};
     ByteWindow input(fd, kLargestData - 1, chunk);
     std::optional<ByteWindow> again;
     int error = 0;
