@@ -1,6 +1,8 @@
 #include "core/written_shape.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "core/settings_tokens.h"
 #include "core/settings_values.h"
@@ -52,6 +54,22 @@ private:
     // instead of 254 million (perf stat).
     bool put(Cursor& c) {
         if (!pass_line(c, 'p', put_.bytes, put_.size)) return false;
+        // Counted up as one word where the line fits in one: a digit changed alone keeps
+        // the next put's compare of the word waiting for it (a narrow store is not
+        // forwarded to a wide load), which makes the reading of 100,000 systems take
+        // RRR times as long.
+        std::uint64_t word;
+        std::memcpy(&word, put_.bytes, 8);
+        const bool in_a_word = std::endian::native == std::endian::little && put_.size <= 8;
+        for (std::size_t i = put_.size - 1; in_a_word && i > 0; --i) {
+            const unsigned shift = 8 * static_cast<unsigned>(i - 1);
+            if ((word >> shift & 0xFF) != '9') {
+                word += std::uint64_t{1} << shift;
+                std::memcpy(put_.bytes, &word, 8);
+                return true;
+            }
+            word -= std::uint64_t{9} << shift;
+        }
         std::size_t i = put_.size - 1;  // the LF's place
         while (i > 0 && put_.bytes[i - 1] == '9') put_.bytes[--i] = '0';
         if (i > 0) {
