@@ -14,6 +14,8 @@ ByteWindow::ByteWindow(std::string_view bytes)
 
 ByteWindow::ByteWindow(int fd, std::size_t most, std::size_t chunk)
     : data_(nullptr), size_(0), fd_(fd), most_(most), chunk_(std::max<std::size_t>(chunk, 1)) {
+    start_ = ::lseek(fd, 0, SEEK_CUR);
+    if (start_ < 0) error_ = errno;
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
         expected_size_ = static_cast<std::size_t>(info.st_size);
@@ -70,6 +72,19 @@ bool ByteWindow::read_more(std::size_t keep) {
     }
     size_ += got_all;
     return got_all > 0;
+}
+
+bool ByteWindow::rewind() {
+    if (fd_ >= 0) {
+        if (error_ != 0 || cut_short_) return false;
+        if (::lseek(fd_, start_, SEEK_SET) != start_) {
+            error_ = errno;
+            return false;
+        }
+        size_ = 0;
+    }
+    offset_ = 0;
+    return true;
 }
 
 }  // namespace sysdeck

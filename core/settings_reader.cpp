@@ -4,13 +4,10 @@
 // "d"/"l" work proportional to the values they take off the stack. A file in the shape
 // that the writer writes is read without it (written_shape.h), and one that this gives up
 // on is read by the stack machine from its start.
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
-#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -262,17 +259,14 @@ Result<SystemMap, ReadError> Reader::run() {
     }
 }
 
-// The written shape's reading of `input`, or else the stack machine's from the start,
-// which `restart` gives.
-template <typename Restart>
-Result<SystemMap, ReadError> read_window(ByteWindow& input, Restart restart) {
+// The written shape's reading of `input`, or else the stack machine's from the start.
+Result<SystemMap, ReadError> read_window(ByteWindow& input) {
     // A settings file is nowhere near the size where offsets and links would not fit.
     if (input.expected_size() >= kLargestData) return kDataTooLarge;
     if (auto systems = read_written_shape(input, memory_limit_for(input.expected_size())))
         return std::move(*systems);
-    ByteWindow* again = restart();
-    if (again == nullptr) return kDataTooLarge;  // never for bytes in memory
-    return Reader(*again).run();
+    if (!input.rewind()) return kDataTooLarge;  // never for bytes in memory
+    return Reader(input).run();
 }
 
 }  // namespace
@@ -285,35 +279,16 @@ Result<SystemMap, ReadError> settings_detail::read_with_stack_machine(std::strin
 
 Result<SystemMap, ReadError> read_settings(std::string_view bytes) {
     ByteWindow input(bytes);
-    std::optional<ByteWindow> again;
-    return read_window(input, [&] { return &again.emplace(bytes); });
-}
-
-Result<SystemMap, ReadFailure> read_settings_from(int fd) {
-    return read_settings_from(fd, ByteWindow::kChunk);
+    return read_window(input);
 }
 
 Result<SystemMap, ReadFailure> read_settings_from(int fd, std::size_t chunk) {
-    // The stack machine reads again from where the descriptor stood.
-    const off_t start = ::lseek(fd, 0, SEEK_CUR);
-    if (start < 0) return ReadFailure{UnreadableFile{errno}};
     ByteWindow input(fd, kLargestData - 1, chunk);
-    std::optional<ByteWindow> again;
-    int error = 0;
-    auto read = read_window(input, [&]() -> ByteWindow* {
-        if (input.error() != 0 || input.cut_short()) return nullptr;
-        if (::lseek(fd, start, SEEK_SET) != start) {
-            error = errno;
-            return nullptr;
-        }
-        return &again.emplace(fd, kLargestData - 1, chunk);
-    });
+    auto read = read_window(input);
     // A reading that ran out of data because the file could not be read further.
-    const ByteWindow& last = again ? *again : input;
-    if (error != 0) return ReadFailure{UnreadableFile{error}};
-    if (last.error() != 0) return ReadFailure{UnreadableFile{last.error()}};
+    if (input.error() != 0) return ReadFailure{UnreadableFile{input.error()}};
     if (read.ok()) return std::move(read).value();
-    if (last.cut_short()) return ReadFailure{kDataTooLarge};
+    if (input.cut_short()) return ReadFailure{kDataTooLarge};
     return ReadFailure{read.error()};
 }
 
