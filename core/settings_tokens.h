@@ -7,7 +7,6 @@
 // tokens it expects through a cursor, asking the scanner to refill when they run out.
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -61,22 +60,24 @@ inline bool pass_text(Cursor& c, TextLine& line) {
     return true;
 }
 
-// The opcode `opcode` with the argument line `line` (its LF included): a line of up to 8
-// bytes that the window holds is compared in one step, for which `line` has room for 8.
-inline bool pass_line(Cursor& c, char opcode, const char* line, std::size_t size) {
-    if (std::endian::native == std::endian::little && size <= 8 && c.at + 9 <= c.size) {
-        std::uint64_t here, wanted;
+// The opcode `opcode` with the argument line (its LF included) of `size` bytes, at most 8,
+// that `line` holds from its lowest byte on: compared in one step where the window holds
+// it. (For a little-endian processor, whose first byte in memory is a word's lowest.)
+inline bool pass_line(Cursor& c, char opcode, std::uint64_t line, std::size_t size) {
+    const std::uint64_t mask =
+        size == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * size)) - 1;
+    if (c.at + 9 <= c.size) {
+        std::uint64_t here;
         std::memcpy(&here, c.bytes + c.at + 1, 8);
-        std::memcpy(&wanted, line, 8);
-        const std::uint64_t mask =
-            size == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * size)) - 1;
-        if (c.bytes[c.at] != opcode || ((here ^ wanted) & mask) != 0) return false;
+        if (c.bytes[c.at] != opcode || ((here ^ line) & mask) != 0) return false;
         c.at += 1 + size;
         return true;
     }
+    char bytes[8];
+    std::memcpy(bytes, &line, 8);
     std::string_view argument;
     return pass(c, opcode) && pass_line(c, argument) &&
-           argument == std::string_view(line, size - 1);
+           argument == std::string_view(bytes, size - 1);
 }
 
 struct Token {

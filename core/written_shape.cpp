@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
 #include "core/settings_tokens.h"
 #include "core/settings_values.h"
@@ -24,9 +23,10 @@ public:
     std::optional<SystemMap> run();
 
 private:
-    // The number of the next put, as its argument line.
+    // The next put's argument line, its number and LF, as one word (its first byte
+    // lowest) while it has 8 bytes at most.
     struct PutLine {
-        char bytes[24] = {'0', '\n'};
+        std::uint64_t bytes = '0' | '\n' << 8;
         std::size_t size = 2;
     };
 
@@ -48,37 +48,25 @@ private:
             loader_.drop_texts_from(texts_before);
         }
     }
-    // A put of the next number, whose line is kept and counted up in place and compared
-    // in one step (settings_tokens.h): a put read as a token and its argument compared
-    // byte by byte makes the reading of 100,000 systems take 327 million instructions
-    // instead of 254 million (perf stat).
+    // A put of the next number, whose line is kept and counted up as one word, and
+    // compared in one step (settings_tokens.h): a put read as a token and its argument
+    // compared byte by byte makes the reading of 100,000 systems take 327 million
+    // instructions instead of 254 million (perf stat); its digits counted up one by one
+    // in memory keep the next compare waiting for them (a narrow store is not forwarded
+    // to a wide load), RRR. A line of more than 8 bytes (10,000,000 puts and more) is
+    // left to the stack machine.
     bool put(Cursor& c) {
-        if (!pass_line(c, 'p', put_.bytes, put_.size)) return false;
-        // Counted up as one word where the line fits in one: a digit changed alone keeps
-        // the next put's compare of the word waiting for it (a narrow store is not
-        // forwarded to a wide load), which makes the reading of 100,000 systems take
-        // RRR times as long.
-        std::uint64_t word;
-        std::memcpy(&word, put_.bytes, 8);
-        const bool in_a_word = std::endian::native == std::endian::little && put_.size <= 8;
-        for (std::size_t i = put_.size - 1; in_a_word && i > 0; --i) {
+        if (put_.size > 8 || !pass_line(c, 'p', put_.bytes, put_.size)) return false;
+        for (std::size_t i = put_.size - 1; i > 0; --i) {  // the digits, from the last
             const unsigned shift = 8 * static_cast<unsigned>(i - 1);
-            if ((word >> shift & 0xFF) != '9') {
-                word += std::uint64_t{1} << shift;
-                std::memcpy(put_.bytes, &word, 8);
+            if ((put_.bytes >> shift & 0xFF) != '9') {
+                put_.bytes += std::uint64_t{1} << shift;
                 return true;
             }
-            word -= std::uint64_t{9} << shift;
+            put_.bytes -= std::uint64_t{9} << shift;  // '9' becomes '0'
         }
-        std::size_t i = put_.size - 1;  // the LF's place
-        while (i > 0 && put_.bytes[i - 1] == '9') put_.bytes[--i] = '0';
-        if (i > 0) {
-            ++put_.bytes[i - 1];
-        } else {
-            put_.bytes[0] = '1';
-            put_.bytes[put_.size - 1] = '0';
-            put_.bytes[put_.size++] = '\n';
-        }
+        put_.bytes = put_.bytes << 8 | '1';  // a 1 before the zeros
+        ++put_.size;
         return true;
     }
     // An "S", its text decoded into the map, and its put.
@@ -123,6 +111,9 @@ bool ShapeReader::entry(Cursor& c) {
 }
 
 std::optional<SystemMap> ShapeReader::run() {
+    // The puts' lines are words with their first byte lowest: on another processor the
+    // stack machine reads every file.
+    if constexpr (std::endian::native != std::endian::little) return std::nullopt;
     if (!take([&](Cursor& c) { return pass(c, '(') && pass(c, 'd') && put(c); }))
         return std::nullopt;
     while (!take([](Cursor& c) { return pass(c, '.'); })) {
