@@ -87,14 +87,9 @@ private:
     // One opcode's work: the failure that stops the reading, or none.
     std::optional<ReadError> step(const Token& token);
 
-    void push(ValueId id) {
-        if (id == kMark) marks_.push_back(static_cast<std::uint32_t>(stack_.size()));
-        stack_.push_back(id);
-    }
     ValueId pop() {
         const ValueId id = stack_.back();
         stack_.pop_back();
-        if (id == kMark) marks_.pop_back();
         return id;
     }
     // Puts an item (or a pair) after the last of the container `id`.
@@ -107,7 +102,7 @@ private:
     }
 
     std::size_t memory_used() const {
-        return values_.bytes() + bytes_of(stack_) + bytes_of(marks_) +
+        return values_.bytes() + bytes_of(stack_) +
                memo_by_number_.size() * sizeof(ValueId) + memo_by_bytes_bytes_;
     }
     // Where the memo keeps the id under `argument` (kNoValue while it has none), made
@@ -138,7 +133,6 @@ private:
     std::size_t limit_;
     Values values_;
     std::deque<ValueId> stack_;
-    std::deque<std::uint32_t> marks_;  // stack positions of the marks, lowest first
     // The memo's table by number: the id remembered under each number, or kNoValue.
     std::vector<ValueId> memo_by_number_;
     std::unordered_map<std::string, ValueId, ArgumentHash, std::equal_to<>> memo_by_bytes_;
@@ -150,14 +144,17 @@ std::optional<ReadError> Reader::step(const Token& token) {
     const std::size_t at = token.offset;
     switch (token.opcode) {
         case '(':
-            push(kMark);
+            stack_.push_back(kMark);
             return std::nullopt;
         case 'l':
         case 'd': {
-            if (marks_.empty())
+            // The values above the topmost mark, which are taken off: finding it is no
+            // more work than taking them.
+            std::size_t mark = stack_.size();
+            while (mark > 0 && stack_[mark - 1] != kMark) --mark;
+            if (mark-- == 0)
                 return fail(ReadErrorKind::no_mark, at,
                             "(expected a '(' somewhere before this opcode)");
-            const std::size_t mark = marks_.back();
             const std::size_t first = mark + 1;
             const std::size_t count = stack_.size() - first;
             if (token.opcode == 'd' && count % 2 != 0)
@@ -171,9 +168,8 @@ std::optional<ReadError> Reader::step(const Token& token) {
                 else
                     append(values_.items, made, SequenceItem{stack_[i], 0});
             }
-            marks_.pop_back();
             stack_.resize(mark);
-            push(made);
+            stack_.push_back(made);
             return std::nullopt;
         }
         case 'p': {
@@ -188,13 +184,13 @@ std::optional<ReadError> Reader::step(const Token& token) {
             if (entry == nullptr || *entry == kNoValue)
                 return fail(ReadErrorKind::unknown_memo, at,
                             quoted_for_message(token.argument, kShownOfData));
-            push(*entry);
+            stack_.push_back(*entry);
             return std::nullopt;
         }
         case 'S':
             values_.texts.push_back(Text{values_.loader.add_text(token.quoted, token.escaped),
                                          static_cast<std::uint32_t>(at)});
-            push(make_id(ValueKind::text, values_.texts.size() - 1));
+            stack_.push_back(make_id(ValueKind::text, values_.texts.size() - 1));
             return std::nullopt;
         case 'I':
         case 'L': {
@@ -206,7 +202,7 @@ std::optional<ReadError> Reader::step(const Token& token) {
                 return fail(*problem, at + 1, std::move(shown));
             }
             values_.integers.push_back(Integer{value, static_cast<std::uint32_t>(at)});
-            push(make_id(ValueKind::integer, values_.integers.size() - 1));
+            stack_.push_back(make_id(ValueKind::integer, values_.integers.size() - 1));
             return std::nullopt;
         }
         case 'a': {
@@ -250,7 +246,6 @@ Result<SystemMap, ReadError> Reader::run() {
             std::vector<ValueId>().swap(memo_by_number_);
             memo_by_bytes_ = {};
             stack_ = std::deque<ValueId>();
-            marks_ = std::deque<std::uint32_t>();
             return systems_from_result(values_, *result_, at, at + 1, limit_);
         }
         // Looked at after every opcode, so that every reading of the same bytes, the
