@@ -51,26 +51,33 @@ std::size_t items_of(const Values& values, ValueId id, ValueId (&items)[kRecordS
     return length;
 }
 
-// What is wrong with `id` as a record, a sequence of five texts with an integer at
-// position 3: nothing (its items are then in `items`), or the failure's kind and words.
-std::optional<std::pair<ReadErrorKind, std::string>> problem_with(const Values& values,
-                                                                  ValueId id,
-                                                                  ValueId (&items)[kRecordSize]) {
+// Whether `id` is a good record, a sequence of five texts with an integer at position 3,
+// whose items are then in `items`.
+bool is_record(const Values& values, ValueId id, ValueId (&items)[kRecordSize]) {
+    if (kind_of(id) != ValueKind::sequence) return false;
+    if (items_of(values, id, items, kRecordSize + 1) != kRecordSize) return false;
+    for (std::size_t i = 0; i < kRecordSize; ++i) {
+        if (kind_of(items[i]) != wanted_kind(i)) return false;
+    }
+    return true;
+}
+
+// What is wrong with `id`, which is no good record: the failure's kind and its words.
+std::pair<ReadErrorKind, std::string> problem_with(const Values& values, ValueId id) {
     const ValueKind kind = kind_of(id);
     if (kind != ValueKind::sequence)
-        return std::pair{ReadErrorKind::not_map_of_sequences,
-                         joined({"is ", kind_name(kind), ", not a sequence"})};
+        return {ReadErrorKind::not_map_of_sequences,
+                joined({"is ", kind_name(kind), ", not a sequence"})};
+    ValueId items[kRecordSize];
     const std::size_t length = items_of(values, id, items, SIZE_MAX);
     if (length != kRecordSize)
-        return std::pair{ReadErrorKind::malformed_record,
-                         joined({"has ", std::to_string(length), " values, not 6"})};
-    for (std::size_t i = 0; i < kRecordSize; ++i) {
-        if (kind_of(items[i]) != wanted_kind(i))
-            return std::pair{ReadErrorKind::malformed_record,
-                             joined({"has ", kind_name(kind_of(items[i])), " at position ",
-                                     std::to_string(i), ", not ", kind_name(wanted_kind(i))})};
-    }
-    return std::nullopt;
+        return {ReadErrorKind::malformed_record,
+                joined({"has ", std::to_string(length), " values, not 6"})};
+    std::size_t i = 0;
+    while (kind_of(items[i]) == wanted_kind(i)) ++i;
+    return {ReadErrorKind::malformed_record,
+            joined({"has ", kind_name(kind_of(items[i])), " at position ", std::to_string(i),
+                    ", not ", kind_name(wanted_kind(i))})};
 }
 
 }  // namespace
@@ -130,7 +137,7 @@ Result<SystemMap, ReadError> systems_from_result(Values& values, ValueId result,
     for (std::size_t entry = 0; entry < last_pair_of.size(); ++entry) {
         const MapPair& pair = values.pairs[last_pair_of[entry]];
         ValueId items[kRecordSize];
-        if (problem_with(values, pair.value, items)) {
+        if (!is_record(values, pair.value, items)) {
             const std::pair bad{values.offset_of(pair.value), last_pair_of[entry]};
             if (!first_bad || bad < *first_bad) {
                 first_bad = bad;
@@ -151,8 +158,7 @@ Result<SystemMap, ReadError> systems_from_result(Values& values, ValueId result,
         }
     }
     if (first_bad) {
-        ValueId items[kRecordSize];
-        const auto [kind, what] = *problem_with(values, values.pairs[first_bad->second].value, items);
+        const auto [kind, what] = problem_with(values, values.pairs[first_bad->second].value);
         const std::string_view name = systems.text(systems.record_at(first_bad_entry).key);
         return ReadError{
             kind, first_bad->first,
