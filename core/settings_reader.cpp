@@ -4,6 +4,7 @@
 // "d"/"l" work proportional to the values they take off the stack. A file in the shape
 // that the writer writes is read without it (written_shape.h), and one that this gives up
 // on is read by the stack machine from its start.
+#include <charconv>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -39,14 +40,12 @@ const ReadError kDataTooLarge{ReadErrorKind::too_large, 0, "(the data is 512 MiB
 // no larger than `largest`, so that the memo's table by number takes no more memory than
 // the data's size; other arguments are remembered by their bytes.
 bool plain_number(std::string_view argument, std::size_t largest, std::uint32_t& number) {
-    if (argument.empty() || argument.size() > 10 || (argument.size() > 1 && argument[0] == '0'))
-        return false;
     std::uint64_t value = 0;
-    for (const char c : argument) {
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    if (value > largest) return false;
+    const char* const end = argument.data() + argument.size();
+    const auto [stop, error] = std::from_chars(argument.data(), end, value);
+    if (argument.empty() || (argument.size() > 1 && argument[0] == '0') || stop != end ||
+        error != std::errc{} || value > largest)
+        return false;
     number = static_cast<std::uint32_t>(value);
     return true;
 }
