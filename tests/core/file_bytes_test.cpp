@@ -157,6 +157,27 @@ TEST(SettingsFromFile, AFailedReadGivesItsErrno) {
     EXPECT_EQ(read.error(), ReadFailure{UnreadableFile{EISDIR}});
 }
 
+TEST(ByteWindow, ReadsUpToItsBoundAndTellsWhetherThereIsMore) {
+    TempFolder folder;
+    const std::string path = folder / "bytes";
+    for (const auto& [content, cut_short] :
+         std::vector<std::pair<std::string, bool>>{{"0123456789", false}, {"0123456789a", true}}) {
+        SCOPED_TRACE(content);
+        write_file(path, content);
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ByteWindow window(fd, 10, 3);
+        std::string seen;
+        std::size_t kept = 0;
+        while (window.read_more(kept)) kept = window.size();
+        seen.assign(window.data(), std::min<std::size_t>(window.size(), 10 - window.offset()));
+        ::close(fd);
+        EXPECT_EQ(window.offset() + seen.size(), 10u);
+        EXPECT_EQ(window.cut_short(), cut_short);
+        EXPECT_EQ(window.error(), 0);
+    }
+}
+
 TEST(SettingsFromFile, AFileOf512MiBFailsAtOnce) {
     // A sparse file: its size is all there is of it.
     TempFolder folder;
