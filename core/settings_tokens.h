@@ -23,8 +23,8 @@ namespace sysdeck::settings_detail {
 // A place in the window: its bytes, and where the next token begins. A reader keeps it
 // in a local of its own, so that the place stays in a register while texts are decoded
 // into the map: kept in the scanner and a token instead (which every byte written could
-// alias), the reading of 100,000 systems writes memory 321 times instead of NNN per
-// system and takes MMM times as long (bench/settings, the two builds in turns).
+// alias), the reading of 100,000 systems takes 2,265 instructions and 321 writes to
+// memory per system instead of 2,024 and 263 (valgrind --tool=cachegrind).
 struct Cursor {
     const char* bytes;
     std::size_t size;

@@ -51,10 +51,8 @@ private:
     // A put of the next number, whose line is kept and counted up as one word, and
     // compared in one step (settings_tokens.h): a put read as a token and its argument
     // compared byte by byte makes the reading of 100,000 systems take 327 million
-    // instructions instead of 254 million (perf stat); its digits counted up one by one
-    // in memory keep the next compare waiting for them (a narrow store is not forwarded
-    // to a wide load), RRR. A line of more than 8 bytes (10,000,000 puts and more) is
-    // left to the stack machine.
+    // instructions instead of 254 million (perf stat). A line of more than 8 bytes
+    // (10,000,000 puts and more, 1,428,572 systems) is left to the stack machine.
     bool put(Cursor& c) {
         if (put_.size > 8 || !pass_line(c, 'p', put_.bytes, put_.size)) return false;
         for (std::size_t i = put_.size - 1; i > 0; --i) {  // the digits, from the last
