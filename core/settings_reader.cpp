@@ -2,7 +2,7 @@
 // (settings_tokens.h). Values live in lists by kind (settings_values.h) and the stack and
 // the memo hold their ids, so every opcode does constant work besides its argument, and
 // "d"/"l" work proportional to the values they take off the stack. A file in the shape
-// that the writer writes is read without it (written_shape.h), and one that this gives up
+// that the writer writes is read without it (written_shape.cpp), and one that this gives up
 // on is read by the stack machine from its start.
 #include <charconv>
 #include <cstdint>
@@ -17,7 +17,6 @@
 #include "core/settings_format.h"
 #include "core/settings_tokens.h"
 #include "core/settings_values.h"
-#include "core/written_shape.h"
 
 namespace sysdeck {
 
@@ -248,18 +247,21 @@ Result<SystemMap, ReadError> Reader::run() {
             return systems_from_result(values_, *result_, at, at + 1, limit_);
         }
         // Looked at after every opcode, so that every reading of the same bytes, the
-        // written shape's among them (written_shape.h), meets the limit at the same place.
+        // written shape's among them (written_shape.cpp), meets the limit at the same place.
         if (memory_used() > limit_) return too_large(at);
     }
 }
 
-// The written shape's reading of `input`, or else the stack machine's from the start.
-Result<SystemMap, ReadError> read_window(ByteWindow& input) {
+// The written shape's reading of `input` (unless `stack_machine_only`), or else the stack
+// machine's from the start.
+Result<SystemMap, ReadError> read_window(ByteWindow& input, bool stack_machine_only = false) {
     // A settings file is nowhere near the size where offsets and links would not fit.
     if (input.expected_size() >= kLargestData) return kDataTooLarge;
-    if (auto systems = read_written_shape(input, memory_limit_for(input.expected_size())))
-        return std::move(*systems);
-    if (!input.rewind()) return kDataTooLarge;  // never for bytes in memory
+    if (!stack_machine_only) {
+        const std::size_t limit = memory_limit_for(input.expected_size());
+        if (auto systems = read_written_shape(input, limit)) return std::move(*systems);
+        if (!input.rewind()) return kDataTooLarge;  // never for bytes in memory
+    }
     return Reader(input).run();
 }
 
@@ -267,8 +269,7 @@ Result<SystemMap, ReadError> read_window(ByteWindow& input) {
 
 Result<SystemMap, ReadError> settings_detail::read_with_stack_machine(std::string_view bytes) {
     ByteWindow input(bytes);
-    if (input.expected_size() >= kLargestData) return kDataTooLarge;
-    return Reader(input).run();
+    return read_window(input, true);
 }
 
 Result<SystemMap, ReadError> read_settings(std::string_view bytes) {

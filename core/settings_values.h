@@ -20,7 +20,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 
+#include "core/file_bytes.h"
 #include "core/result.h"
 #include "core/settings_format.h"
 #include "core/system_map_loader.h"
@@ -138,8 +140,13 @@ inline constexpr std::size_t kShownOfData = 40;
 inline constexpr const char* kTooMuchMemory =
     "(reading it would take more than three times its size in memory)";
 
-// The stack machine alone, never the written shape's reading (written_shape.h): for the
-// tests and the fuzz target, which compare the two.
+// The map that `input` holds when all of it up to its "." is in the one shape that the
+// writer writes and the stack machine would read it within `limit` bytes of memory; none
+// otherwise (written_shape.cpp).
+std::optional<SystemMap> read_written_shape(ByteWindow& input, std::size_t limit);
+
+// The stack machine alone, never the written shape's reading: for the tests and the fuzz
+// target, which compare the two.
 Result<SystemMap, ReadError> read_with_stack_machine(std::string_view bytes);
 
 // The result must be a map from texts to sequences of five texts with an integer at

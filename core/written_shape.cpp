@@ -1,5 +1,18 @@
-#include "core/written_shape.h"
-
+// Reading a settings file in the one shape that the writer writes, straight into the map:
+// "(d" and a put, then for each system its key, a put, "(l", a put, and the six values
+// (five texts with a put after each, the flag at position 3), each followed by "a",
+// closed by "s"; "." ends it. The puts carry the numbers 0, 1, 2, ... in turn. In that
+// shape no value is ever got back from the memo, so a record is whole once its "s" is
+// read, and the values need no lists of their own.
+//
+// The stack machine (settings_reader.cpp) reads every other file, and every file that
+// this reading gives up on: what the map holds, or how the reading fails, is the stack
+// machine's answer. This reading takes it only when the stack machine would read the
+// same map within its memory limit (settings_values.h), and only takes less time and
+// memory for the files that Sysdeck itself writes: the stack machine alone takes 3.4
+// times as long to read 100,000 systems and 2.5 times for 1,000,000 (read_settings
+// beside read_with_stack_machine, ten readings each in fresh processes), since its
+// values, stack and memo cost as much fresh memory again as the map.
 #include <bit>
 #include <cstdint>
 
@@ -52,7 +65,7 @@ private:
     // compared in one step (settings_tokens.h): a put read as a token and its argument
     // compared byte by byte makes the reading of 100,000 systems take 327 million
     // instructions instead of 254 million (perf stat). A line of more than 8 bytes
-    // (10,000,000 puts and more, 1,428,572 systems) is left to the stack machine.
+    // (10,000,000 puts and more: over 1,428,571 systems) is left to the stack machine.
     bool put(Cursor& c) {
         if (put_.size > 8 || !pass_line(c, 'p', put_.bytes, put_.size)) return false;
         for (std::size_t i = put_.size - 1; i > 0; --i) {  // the digits, from the last
