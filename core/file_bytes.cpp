@@ -14,6 +14,8 @@ ByteWindow::ByteWindow(std::string_view bytes)
 
 ByteWindow::ByteWindow(int fd, std::size_t most, std::size_t chunk)
     : data_(nullptr), size_(0), fd_(fd), most_(most), chunk_(std::max<std::size_t>(chunk, 1)) {
+    start_ = ::lseek(fd, 0, SEEK_CUR);
+    if (start_ < 0) error_ = errno;
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
         expected_size_ = static_cast<std::size_t>(info.st_size);
@@ -43,20 +45,10 @@ bool ByteWindow::read_more(std::size_t keep) {
         buffer = buffer_.get();
         data_ = buffer;
     }
-    const std::size_t read_so_far = offset_ + size_;
-    if (read_so_far >= most_) {
-        // One byte more tells whether there is more than `most`.
-        char probe;
-        ssize_t got;
-        while ((got = ::read(fd_, &probe, 1)) < 0 && errno == EINTR) {
-        }
-        if (got < 0) error_ = errno;
-        cut_short_ = got > 0;
-        return false;
-    }
     // Filled whole, so that a long line is read again from its start only as often as
-    // the window doubles, however few bytes each read gives.
-    const std::size_t wanted = std::min(capacity_ - size_, most_ - read_so_far);
+    // the window doubles, however few bytes each read gives; up to one byte past `most`,
+    // which tells that there is more.
+    const std::size_t wanted = std::min(capacity_ - size_, most_ + 1 - (offset_ + size_));
     std::size_t got_all = 0;
     while (got_all < wanted) {
         const ssize_t got = ::read(fd_, buffer + size_ + got_all, wanted - got_all);
@@ -69,7 +61,21 @@ bool ByteWindow::read_more(std::size_t keep) {
         got_all += static_cast<std::size_t>(got);
     }
     size_ += got_all;
-    return got_all > 0;
+    cut_short_ = offset_ + size_ > most_;
+    return got_all > 0 && !cut_short_;
+}
+
+bool ByteWindow::rewind() {
+    if (fd_ >= 0) {
+        if (error_ != 0 || cut_short_) return false;
+        if (::lseek(fd_, start_, SEEK_SET) != start_) {
+            error_ = errno;
+            return false;
+        }
+        size_ = 0;
+    }
+    offset_ = 0;
+    return true;
 }
 
 }  // namespace sysdeck

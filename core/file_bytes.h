@@ -4,6 +4,8 @@
 // a line longer than itself, and never beyond the file's size and a chunk.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <memory>
 #include <string_view>
@@ -15,13 +17,15 @@ public:
     // All of `bytes`: there is nothing more to read.
     explicit ByteWindow(std::string_view bytes);
     // The bytes that `fd` gives from where it stands, up to `most` of them, read `chunk`
-    // bytes at a time (more once a line is longer).
+    // bytes at a time (more once a line is longer). A descriptor that cannot go back to
+    // where it stands (a pipe) is not read: error() gives why.
     ByteWindow(int fd, std::size_t most, std::size_t chunk = kChunk);
 
     // The bytes each read asks for: few enough to stay in the processor's caches between
     // the read and the reader, many enough that the calls cost little. Reads of 4 KiB
     // make the reading of 100,000 systems take some 1.15 times as long; reads of 256 KiB
     // or 1 MiB make it no shorter (best of ten readings of a file in the system's cache).
+    // (read_settings_from's default in settings_format.h is the same.)
     static constexpr std::size_t kChunk = std::size_t{64} << 10;
 
     const char* data() const { return data_; }
@@ -36,6 +40,8 @@ public:
     // window after them, twice as large when they fill it. False when no more came: at the
     // end of the data, after `most` bytes, or when a read failed.
     bool read_more(std::size_t keep);
+    // Back to the first byte, to be read again from there; false when that cannot be.
+    bool rewind();
     // The errno of the read that failed, or 0.
     int error() const { return error_; }
     // Whether the reading stopped after `most` bytes with more to come.
@@ -47,6 +53,7 @@ private:
     std::size_t offset_ = 0;
     std::size_t expected_size_ = 0;
     int fd_ = -1;
+    off_t start_ = 0;  // where the descriptor stood
     std::size_t most_ = 0;
     std::size_t chunk_ = 0;
     std::unique_ptr<char[]> buffer_;

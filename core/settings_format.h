@@ -97,11 +97,9 @@ using ReadFailure = std::variant<UnreadableFile, ReadError>;
 
 // The map that the bytes of `fd`, from where it stands, hold. They are read in chunks of
 // a few pages, which the reader decodes as they come, so the file is never held whole.
-// A descriptor that cannot go back to where it stood (a pipe) is read whole first, and
-// its bytes then read as in memory.
-Result<SystemMap, ReadFailure> read_settings_from(int fd);
-// The same, reading `chunk` bytes at a time instead of 64 KiB: for tests, which put the
-// ends of the chunks anywhere in the lines.
-Result<SystemMap, ReadFailure> read_settings_from(int fd, std::size_t chunk);
+// A descriptor that cannot go back to where it stood (a pipe) fails with its errno.
+// Tests read `chunk` bytes at a time instead of 64 KiB, which puts the ends of the chunks
+// anywhere in the lines.
+Result<SystemMap, ReadFailure> read_settings_from(int fd, std::size_t chunk = 64 << 10);
 
 }  // namespace sysdeck

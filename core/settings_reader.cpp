@@ -2,12 +2,11 @@
 // (settings_tokens.h). Values live in lists by kind (settings_values.h) and the stack and
 // the memo hold their ids, so every opcode does constant work besides its argument, and
 // "d"/"l" work proportional to the values they take off the stack. A file in the shape
-// that the writer writes is read without it (written_shape.h), and one that this gives up
+// that the writer writes is read without it (written_shape.cpp), and one that this gives up
 // on is read by the stack machine from its start.
-#include <unistd.h>
-
-#include <cerrno>
+#include <charconv>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -18,7 +17,6 @@
 #include "core/settings_format.h"
 #include "core/settings_tokens.h"
 #include "core/settings_values.h"
-#include "core/written_shape.h"
 
 namespace sysdeck {
 
@@ -41,14 +39,12 @@ const ReadError kDataTooLarge{ReadErrorKind::too_large, 0, "(the data is 512 MiB
 // no larger than `largest`, so that the memo's table by number takes no more memory than
 // the data's size; other arguments are remembered by their bytes.
 bool plain_number(std::string_view argument, std::size_t largest, std::uint32_t& number) {
-    if (argument.empty() || argument.size() > 10 || (argument.size() > 1 && argument[0] == '0'))
-        return false;
     std::uint64_t value = 0;
-    for (const char c : argument) {
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    if (value > largest) return false;
+    const char* const end = argument.data() + argument.size();
+    const auto [stop, error] = std::from_chars(argument.data(), end, value);
+    if (argument.empty() || (argument.size() > 1 && argument[0] == '0') || stop != end ||
+        error != std::errc{} || value > largest)
+        return false;
     number = static_cast<std::uint32_t>(value);
     return true;
 }
@@ -61,6 +57,9 @@ struct ArgumentHash {
         return hash_name(argument, process_name_hash_key());
     }
 };
+
+// No value: a memo number never remembered.
+constexpr ValueId kNoValue = UINT32_MAX;
 
 // What one remembered argument costs besides its bytes: its node and its share of the
 // buckets, grown.
@@ -86,76 +85,53 @@ private:
     // One opcode's work: the failure that stops the reading, or none.
     std::optional<ReadError> step(const Token& token);
 
-    void push(ValueId id) {
-        if (id == kMark) marks_.push_back(static_cast<std::uint32_t>(stack_.size()));
-        stack_.push_back(id);
-    }
     ValueId pop() {
         const ValueId id = stack_.back();
         stack_.pop_back();
-        if (id == kMark) marks_.pop_back();
         return id;
     }
-    ValueId add_container(ValueKind kind, std::size_t at) {
-        values_.containers.push_back(Container{static_cast<std::uint32_t>(at), kNoLink});
-        return make_id(kind, values_.containers.size() - 1);
-    }
-    void append_item(ValueId sequence, ValueId item) {
-        Container& container = values_.container(sequence);
-        values_.items.push_back(SequenceItem{item, container.last});
-        container.last = static_cast<std::uint32_t>(values_.items.size() - 1);
-    }
-    void add_pair(ValueId map, ValueId key, ValueId value) {
-        Container& container = values_.container(map);
-        values_.pairs.push_back(MapPair{key, value, container.last});
-        container.last = static_cast<std::uint32_t>(values_.pairs.size() - 1);
+    // Puts an item (or a pair) after the last of the container `id`.
+    template <typename Link>
+    void append(std::deque<Link>& links, ValueId id, Link link) {
+        std::uint32_t& last = values_.container(id).last;
+        link.link = last;
+        links.push_back(link);
+        last = static_cast<std::uint32_t>(links.size() - 1);
     }
 
     std::size_t memory_used() const {
-        return values_.bytes() + stack_.bytes() + marks_.bytes() +
+        return values_.bytes() + bytes_of(stack_) +
                memo_by_number_.size() * sizeof(ValueId) + memo_by_bytes_bytes_;
     }
-    // False when remembering would pass the memory limit.
-    bool remember(std::string_view argument, ValueId id) {
+    // Where the memo keeps the id under `argument` (kNoValue while it has none), made
+    // when `make`; null when it has none to give, or when making it would pass the limit.
+    ValueId* memo_entry(std::string_view argument, bool make) {
         std::uint32_t number = 0;
         if (plain_number(argument, data_size_ / 4, number)) {
-            if (number >= memo_by_number_.size()) {
-                const std::size_t more = (number + std::size_t{1} - memo_by_number_.size());
-                if (memory_used() + more * sizeof(ValueId) > limit_) return false;
-                memo_by_number_.resize(number + std::size_t{1});
-            }
-            memo_by_number_[number] = id + 1;
-            return true;
+            if (number < memo_by_number_.size()) return &memo_by_number_[number];
+            const std::size_t more = number + std::size_t{1} - memo_by_number_.size();
+            if (!make || memory_used() + more * sizeof(ValueId) > limit_) return nullptr;
+            memo_by_number_.resize(number + std::size_t{1}, kNoValue);
+            return &memo_by_number_[number];
         }
         // A plain number never comes here, so both tables together match arguments byte
         // for byte.
-        if (memory_used() + kBytesPerArgument + argument.size() > limit_) return false;
-        const auto [it, added] = memo_by_bytes_.emplace(argument, id);
-        if (added)
-            memo_by_bytes_bytes_ += kBytesPerArgument + argument.size();
-        else
-            it->second = id;
-        return true;
-    }
-    std::optional<ValueId> recall(std::string_view argument) const {
-        std::uint32_t number = 0;
-        if (plain_number(argument, data_size_ / 4, number)) {
-            const ValueId entry = number < memo_by_number_.size() ? memo_by_number_[number] : 0;
-            if (entry == 0) return std::nullopt;
-            return entry - 1;
+        if (!make) {
+            const auto it = memo_by_bytes_.find(argument);
+            return it == memo_by_bytes_.end() ? nullptr : &it->second;
         }
-        const auto it = memo_by_bytes_.find(argument);
-        if (it == memo_by_bytes_.end()) return std::nullopt;
-        return it->second;
+        if (memory_used() + kBytesPerArgument + argument.size() > limit_) return nullptr;
+        const auto [it, added] = memo_by_bytes_.try_emplace(std::string(argument), kNoValue);
+        if (added) memo_by_bytes_bytes_ += kBytesPerArgument + argument.size();
+        return &it->second;
     }
 
     TokenScanner tokens_;
     std::size_t data_size_;
     std::size_t limit_;
     Values values_;
-    BlockList<ValueId> stack_;
-    BlockList<std::uint32_t> marks_;  // stack positions of the marks, lowest first
-    // The memo's table by number: the id remembered under each number, plus one, or 0.
+    std::deque<ValueId> stack_;
+    // The memo's table by number: the id remembered under each number, or kNoValue.
     std::vector<ValueId> memo_by_number_;
     std::unordered_map<std::string, ValueId, ArgumentHash, std::equal_to<>> memo_by_bytes_;
     std::size_t memo_by_bytes_bytes_ = 0;
@@ -166,47 +142,53 @@ std::optional<ReadError> Reader::step(const Token& token) {
     const std::size_t at = token.offset;
     switch (token.opcode) {
         case '(':
-            push(kMark);
+            stack_.push_back(kMark);
             return std::nullopt;
         case 'l':
         case 'd': {
-            if (marks_.empty())
+            // The values above the topmost mark, which are taken off: finding it is no
+            // more work than taking them.
+            std::size_t mark = stack_.size();
+            while (mark > 0 && stack_[mark - 1] != kMark) --mark;
+            if (mark-- == 0)
                 return fail(ReadErrorKind::no_mark, at,
                             "(expected a '(' somewhere before this opcode)");
-            const std::size_t mark = marks_.back();
             const std::size_t first = mark + 1;
             const std::size_t count = stack_.size() - first;
             if (token.opcode == 'd' && count % 2 != 0)
                 return fail(ReadErrorKind::odd_map, at, "(" + std::to_string(count) + " values)");
-            const ValueId made =
-                add_container(token.opcode == 'l' ? ValueKind::sequence : ValueKind::map, at);
-            if (token.opcode == 'l') {
-                for (std::size_t i = first; i < stack_.size(); ++i) append_item(made, stack_[i]);
-            } else {
-                for (std::size_t i = first; i < stack_.size(); i += 2)
-                    add_pair(made, stack_[i], stack_[i + 1]);
+            const ValueKind kind = token.opcode == 'l' ? ValueKind::sequence : ValueKind::map;
+            values_.containers.push_back(Container{static_cast<std::uint32_t>(at), kNoLink});
+            const ValueId made = make_id(kind, values_.containers.size() - 1);
+            for (std::size_t i = first; i < stack_.size(); i += kind == ValueKind::map ? 2 : 1) {
+                if (kind == ValueKind::map)
+                    append(values_.pairs, made, MapPair{stack_[i], stack_[i + 1], 0});
+                else
+                    append(values_.items, made, SequenceItem{stack_[i], 0});
             }
-            marks_.pop_back();
-            stack_.shrink(mark);
-            push(made);
+            stack_.resize(mark);
+            stack_.push_back(made);
             return std::nullopt;
         }
-        case 'p':
+        case 'p': {
             if (stack_.empty()) return fail(ReadErrorKind::stack_empty, at, "at 'p'");
-            if (!remember(token.argument, stack_.back())) return too_large(at);
+            ValueId* const entry = memo_entry(token.argument, true);
+            if (entry == nullptr) return too_large(at);
+            *entry = stack_.back();
             return std::nullopt;
+        }
         case 'g': {
-            const std::optional<ValueId> id = recall(token.argument);
-            if (!id)
+            const ValueId* const entry = memo_entry(token.argument, false);
+            if (entry == nullptr || *entry == kNoValue)
                 return fail(ReadErrorKind::unknown_memo, at,
                             quoted_for_message(token.argument, kShownOfData));
-            push(*id);
+            stack_.push_back(*entry);
             return std::nullopt;
         }
         case 'S':
             values_.texts.push_back(Text{values_.loader.add_text(token.quoted, token.escaped),
                                          static_cast<std::uint32_t>(at)});
-            push(make_id(ValueKind::text, values_.texts.size() - 1));
+            stack_.push_back(make_id(ValueKind::text, values_.texts.size() - 1));
             return std::nullopt;
         case 'I':
         case 'L': {
@@ -218,7 +200,7 @@ std::optional<ReadError> Reader::step(const Token& token) {
                 return fail(*problem, at + 1, std::move(shown));
             }
             values_.integers.push_back(Integer{value, static_cast<std::uint32_t>(at)});
-            push(make_id(ValueKind::integer, values_.integers.size() - 1));
+            stack_.push_back(make_id(ValueKind::integer, values_.integers.size() - 1));
             return std::nullopt;
         }
         case 'a': {
@@ -227,7 +209,7 @@ std::optional<ReadError> Reader::step(const Token& token) {
             if (stack_.empty() || kind_of(stack_.back()) != ValueKind::sequence)
                 return fail(ReadErrorKind::wrong_type, at,
                             "('a' needs a sequence below the value)");
-            append_item(stack_.back(), item);
+            append(values_.items, stack_.back(), SequenceItem{item, 0});
             return std::nullopt;
         }
         case 's': {
@@ -237,7 +219,7 @@ std::optional<ReadError> Reader::step(const Token& token) {
             if (stack_.empty() || kind_of(stack_.back()) != ValueKind::map)
                 return fail(ReadErrorKind::wrong_type, at,
                             "('s' needs a map below the key and value)");
-            add_pair(stack_.back(), key, value);
+            append(values_.pairs, stack_.back(), MapPair{key, value, 0});
             return std::nullopt;
         }
         case '.':
@@ -261,83 +243,47 @@ Result<SystemMap, ReadError> Reader::run() {
             // never read.
             std::vector<ValueId>().swap(memo_by_number_);
             memo_by_bytes_ = {};
-            stack_.release();
-            marks_.release();
+            stack_ = std::deque<ValueId>();
             return systems_from_result(values_, *result_, at, at + 1, limit_);
         }
         // Looked at after every opcode, so that every reading of the same bytes, the
-        // written shape's among them (written_shape.h), meets the limit at the same place.
+        // written shape's among them (written_shape.cpp), meets the limit at the same place.
         if (memory_used() > limit_) return too_large(at);
     }
 }
 
-// The written shape's reading of `input`, or else the stack machine's from the start,
-// which `restart` gives.
-template <typename Restart>
-Result<SystemMap, ReadError> read_window(ByteWindow& input, Restart restart) {
+// The written shape's reading of `input` (unless `stack_machine_only`), or else the stack
+// machine's from the start.
+Result<SystemMap, ReadError> read_window(ByteWindow& input, bool stack_machine_only = false) {
     // A settings file is nowhere near the size where offsets and links would not fit.
     if (input.expected_size() >= kLargestData) return kDataTooLarge;
-    if (auto systems = read_written_shape(input, memory_limit_for(input.expected_size())))
-        return std::move(*systems);
-    ByteWindow* again = restart();
-    if (again == nullptr) return kDataTooLarge;  // never for bytes in memory
-    return Reader(*again).run();
+    if (!stack_machine_only) {
+        const std::size_t limit = memory_limit_for(input.expected_size());
+        if (auto systems = read_written_shape(input, limit)) return std::move(*systems);
+        if (!input.rewind()) return kDataTooLarge;  // never for bytes in memory
+    }
+    return Reader(input).run();
 }
 
 }  // namespace
 
 Result<SystemMap, ReadError> settings_detail::read_with_stack_machine(std::string_view bytes) {
     ByteWindow input(bytes);
-    if (input.expected_size() >= kLargestData) return kDataTooLarge;
-    return Reader(input).run();
+    return read_window(input, true);
 }
 
 Result<SystemMap, ReadError> read_settings(std::string_view bytes) {
     ByteWindow input(bytes);
-    std::optional<ByteWindow> again;
-    return read_window(input, [&] { return &again.emplace(bytes); });
-}
-
-Result<SystemMap, ReadFailure> read_settings_from(int fd) {
-    return read_settings_from(fd, ByteWindow::kChunk);
+    return read_window(input);
 }
 
 Result<SystemMap, ReadFailure> read_settings_from(int fd, std::size_t chunk) {
-    const off_t start = ::lseek(fd, 0, SEEK_CUR);
-    if (start < 0) {
-        // A descriptor that cannot be read again from where it began (a pipe) says nothing
-        // of its size either: it is read whole and its bytes read in memory.
-        std::string bytes;
-        char piece[1 << 16];
-        for (;;) {
-            const ssize_t got = ::read(fd, piece, sizeof piece);
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) return ReadFailure{UnreadableFile{errno}};
-            if (got == 0) break;
-            bytes.append(piece, static_cast<std::size_t>(got));
-            if (bytes.size() >= kLargestData) return ReadFailure{kDataTooLarge};
-        }
-        auto read = read_settings(bytes);
-        if (!read) return ReadFailure{read.error()};
-        return std::move(read).value();
-    }
     ByteWindow input(fd, kLargestData - 1, chunk);
-    std::optional<ByteWindow> again;
-    int error = 0;
-    auto read = read_window(input, [&]() -> ByteWindow* {
-        if (input.error() != 0 || input.cut_short()) return nullptr;
-        if (::lseek(fd, start, SEEK_SET) != start) {
-            error = errno;
-            return nullptr;
-        }
-        return &again.emplace(fd, kLargestData - 1, chunk);
-    });
+    auto read = read_window(input);
     // A reading that ran out of data because the file could not be read further.
-    const ByteWindow& last = again ? *again : input;
-    if (error != 0) return ReadFailure{UnreadableFile{error}};
-    if (last.error() != 0) return ReadFailure{UnreadableFile{last.error()}};
+    if (input.error() != 0) return ReadFailure{UnreadableFile{input.error()}};
     if (read.ok()) return std::move(read).value();
-    if (last.cut_short()) return ReadFailure{kDataTooLarge};
+    if (input.cut_short()) return ReadFailure{kDataTooLarge};
     return ReadFailure{read.error()};
 }
 

@@ -1,5 +1,6 @@
 // Turning the reader's result into the map of systems: the second half of the reader.
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,23 +11,13 @@
 
 namespace sysdeck::settings_detail {
 
-const char* kind_name(ValueKind kind) {
-    switch (kind) {
-        case ValueKind::mark:
-            return "a mark";
-        case ValueKind::text:
-            return "a text";
-        case ValueKind::integer:
-            return "an integer";
-        case ValueKind::sequence:
-            return "a sequence";
-        case ValueKind::map:
-            return "a map";
-    }
-    return "a value";
-}
-
 namespace {
+
+const char* kind_name(ValueKind kind) {
+    static constexpr const char* kNames[] = {"a mark", "a text", "an integer", "a sequence",
+                                             "a map"};
+    return kNames[static_cast<std::size_t>(kind)];
+}
 
 // Joins the pieces of a message. (Chains of std::string operator+ trip a false -Wrestrict
 // warning of GCC 12 at -O3.)
@@ -51,13 +42,12 @@ std::size_t items_of(const Values& values, ValueId id, ValueId (&items)[kRecordS
     ValueId from_last[kRecordSize];
     std::size_t length = 0;
     for (std::uint32_t link = values.container(id).last; link != kNoLink && length < most;
-         link = values.items[link].previous) {
+         link = values.items[link].link) {
         if (length < kRecordSize) from_last[length] = values.items[link].item;
         ++length;
     }
-    if (length == kRecordSize) {
-        for (std::size_t i = 0; i < kRecordSize; ++i) items[i] = from_last[kRecordSize - 1 - i];
-    }
+    for (std::size_t i = 0; length == kRecordSize && i < kRecordSize; ++i)
+        items[i] = from_last[kRecordSize - 1 - i];
     return length;
 }
 
@@ -80,10 +70,9 @@ std::pair<ReadErrorKind, std::string> problem_with(const Values& values, ValueId
                 joined({"is ", kind_name(kind), ", not a sequence"})};
     ValueId items[kRecordSize];
     const std::size_t length = items_of(values, id, items, SIZE_MAX);
-    if (length != kRecordSize) {
+    if (length != kRecordSize)
         return {ReadErrorKind::malformed_record,
                 joined({"has ", std::to_string(length), " values, not 6"})};
-    }
     std::size_t i = 0;
     while (kind_of(items[i]) == wanted_kind(i)) ++i;
     return {ReadErrorKind::malformed_record,
@@ -122,70 +111,57 @@ Result<SystemMap, ReadError> systems_from_result(Values& values, ValueId result,
         return true;
     };
 
+    // Each key's entry, in the order of first mention, stands for the last pair with
+    // that key: a bad record that a later pair replaces is no failure.
     SystemMap::Loader& systems = values.loader;
     systems.expect_entries(count);
-    // A bad record that a later pair with the same key replaces is no failure, so bad
-    // records are noted by the index of their pair, under their entry, until the end;
-    // the earliest one still standing is reported.
-    std::vector<std::uint32_t> bad_pair_of;  // by entry, once there is a bad record
-    std::size_t bad_records = 0;
-    std::uint32_t this_pair = first;
-    for (std::size_t k = 0; k < count; ++k, this_pair = values.pairs[this_pair].link) {
-        const MapPair& pair = values.pairs[this_pair];
-        if (kind_of(pair.key) != ValueKind::text) {
-            return ReadError{ReadErrorKind::not_map_of_sequences, values.offset_of(pair.key),
-                             joined({"(a key is ", kind_name(kind_of(pair.key)), ", not a text)"})};
+    std::vector<std::uint32_t> last_pair_of;  // by entry
+    last_pair_of.reserve(count);
+    for (std::uint32_t p = first; p != kNoLink; p = values.pairs[p].link) {
+        const ValueId key = values.pairs[p].key;
+        if (kind_of(key) != ValueKind::text) {
+            return ReadError{ReadErrorKind::not_map_of_sequences, values.offset_of(key),
+                             joined({"(a key is ", kind_name(kind_of(key)), ", not a text)"})};
         }
-        const SystemMap::Span key = values.span_of(pair.key);
-        if (!take(key)) return too_large;
-        const std::size_t entry = systems.record_for(key);
-        const bool noted_bad = !bad_pair_of.empty() && bad_pair_of[entry] != kNoLink;
+        const SystemMap::Span span = values.texts[index_of(key)].span;
+        if (!take(span)) return too_large;
+        const std::size_t entry = systems.record_for(span);
+        if (entry == last_pair_of.size()) last_pair_of.push_back(p);
+        last_pair_of[entry] = p;
+    }
+
+    // The earliest bad record in the data is told; ties (one bad value under several
+    // keys) go to the first pair, so that the message does not depend on the entries.
+    std::optional<std::pair<std::size_t, std::uint32_t>> first_bad;  // its offset and pair
+    std::size_t first_bad_entry = 0;
+    for (std::size_t entry = 0; entry < last_pair_of.size(); ++entry) {
+        const MapPair& pair = values.pairs[last_pair_of[entry]];
         ValueId items[kRecordSize];
         if (!is_record(values, pair.value, items)) {
-            if (bad_pair_of.empty()) bad_pair_of.assign(count, kNoLink);
-            if (!noted_bad) ++bad_records;
-            bad_pair_of[entry] = this_pair;
+            const std::pair bad{values.offset_of(pair.value), last_pair_of[entry]};
+            if (!first_bad || bad < *first_bad) {
+                first_bad = bad;
+                first_bad_entry = entry;
+            }
             continue;
-        }
-        if (noted_bad) {
-            bad_pair_of[entry] = kNoLink;
-            --bad_records;
         }
         SystemMap::StoredRecord& record = systems.record_at(entry);
         SystemMap::Span* texts[] = {&record.name, &record.command, &record.options,
                                     nullptr,      &record.folder,  &record.extensions};
         for (std::size_t i = 0; i < kRecordSize; ++i) {
             if (i == kFlagPosition) {
-                record.options_after_file = values.integer(items[i]);
-                continue;
+                record.options_after_file = values.integers[index_of(items[i])].value;
+            } else {
+                *texts[i] = values.texts[index_of(items[i])].span;
+                if (!take(*texts[i])) return too_large;
             }
-            const SystemMap::Span text = values.span_of(items[i]);
-            if (!take(text)) return too_large;
-            *texts[i] = text;
         }
     }
-
-    if (bad_records != 0) {
-        // The earliest in the data; ties (one bad value under several keys) go to the
-        // first pair, so that the message does not depend on the order of the entries.
-        std::size_t first_entry = 0;
-        std::uint32_t first_pair = kNoLink;
-        std::size_t first_at = 0;
-        for (std::size_t entry = 0; entry < bad_pair_of.size(); ++entry) {
-            const std::uint32_t p = bad_pair_of[entry];
-            if (p == kNoLink) continue;
-            const std::size_t offset = values.offset_of(values.pairs[p].value);
-            if (first_pair == kNoLink || offset < first_at ||
-                (offset == first_at && p < first_pair)) {
-                first_entry = entry;
-                first_pair = p;
-                first_at = offset;
-            }
-        }
-        const auto [kind, what] = problem_with(values, values.pairs[first_pair].value);
-        const std::string_view name = systems.text(systems.record_at(first_entry).key);
+    if (first_bad) {
+        const auto [kind, what] = problem_with(values, values.pairs[first_bad->second].value);
+        const std::string_view name = systems.text(systems.record_at(first_bad_entry).key);
         return ReadError{
-            kind, first_at,
+            kind, first_bad->first,
             joined({"(system ", quoted_for_message(name, kShownOfData), " ", what, ")"})};
     }
     return std::move(systems).finish();

@@ -5,18 +5,18 @@
 
 namespace sysdeck::settings_detail {
 
-bool TokenScanner::next_after_refill(Token& token) {
+bool TokenScanner::next(Token& token) {
     for (;;) {
-        const std::size_t size = input_.size();
-        const char* bytes = input_.data();
-        const auto early_end = [&](std::string detail) {
-            return fail(ReadErrorKind::early_end, input_.offset() + input_.size(),
-                        std::move(detail));
-        };
-        if (pos_ < size) {
-            token.opcode = bytes[pos_];
+        Cursor c = cursor();
+        if (c.at < c.size) {
+            token.opcode = c.bytes[c.at++];
+            token.offset = offset(c) - 1;
+            bool whole = true;
             if (token.opcode == 'S') {
-                const TextLine line = read_text_line(bytes, size, pos_ + 1);
+                TextLine line;
+                whole = pass_text(c, line);
+                token.quoted = std::string_view(c.bytes + line.at, line.size);
+                token.escaped = line.escaped;
                 if (line.problem == QuotedTextProblem::unsafe)
                     return fail(ReadErrorKind::unsafe_quoted_text, input_.offset() + line.at,
                                 "(expected a text between matching quotes, with nothing "
@@ -24,20 +24,21 @@ bool TokenScanner::next_after_refill(Token& token) {
                 if (line.problem == QuotedTextProblem::bad_escape)
                     return fail(ReadErrorKind::bad_escape, input_.offset() + line.at,
                                 "(\\x without two hexadecimal digits)");
-                if (!line.early_end) return next(token);
-            } else if (!takes_argument(token.opcode) ||
-                       std::memchr(bytes + pos_, '\n', size - pos_) != nullptr) {
-                return next(token);
+            } else if (std::string_view("pgIL").find(token.opcode) != std::string_view::npos) {
+                whole = pass_line(c, token.argument);
+            }
+            if (whole) {
+                advance(c);
+                return true;
             }
         }
-        // More bytes after the window's end, keeping those from the opcode on, which is
-        // read again from there.
-        const std::size_t kept_from = input_.offset();
-        if (!input_.read_more(pos_)) {
-            if (pos_ >= size) return early_end("before an opcode");
-            return early_end(std::string("in the argument of '") + token.opcode + "'");
+        // The window ends inside the token: more bytes, and the token read again whole.
+        const bool opcode_read = pos_ < input_.size();
+        if (!refill()) {
+            std::string where = "before an opcode";
+            if (opcode_read) where = std::string("in the argument of '") + token.opcode + "'";
+            return fail(ReadErrorKind::early_end, input_.offset() + input_.size(), where);
         }
-        pos_ -= input_.offset() - kept_from;
     }
 }
 

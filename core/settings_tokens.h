@@ -3,10 +3,10 @@
 // it refills the window (file_bytes.h) when a line runs past its end, keeping the line
 // whole, and it alone fails for an early end, an unsafe quoted text or a bad escape.
 // Both readings of the format are built on it: the stack machine (settings_reader.cpp)
-// and the written shape's match (written_shape.cpp).
+// takes one token at a time, and the written shape's match (written_shape.cpp) takes the
+// tokens it expects through a cursor, asking the scanner to refill when they run out.
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -19,6 +19,66 @@
 #include "core/settings_quoting.h"
 
 namespace sysdeck::settings_detail {
+
+// A place in the window: its bytes, and where the next token begins. A reader keeps it
+// in a local of its own, so that the place stays in a register while texts are decoded
+// into the map: kept in the scanner and a token instead (which every byte written could
+// alias), the reading of 100,000 systems takes 2,265 instructions and 321 writes to
+// memory per system instead of 2,024 and 263 (valgrind --tool=cachegrind).
+struct Cursor {
+    const char* bytes;
+    std::size_t size;
+    std::size_t at;
+    bool ran_out = false;  // a token went past the window's end
+};
+
+// The opcode `opcode` at the cursor, which passes it.
+inline bool pass(Cursor& c, char opcode) {
+    if (c.at >= c.size) return !(c.ran_out = true);
+    if (c.bytes[c.at] != opcode) return false;
+    ++c.at;
+    return true;
+}
+
+// The argument line from the cursor on, without its LF, which the cursor passes.
+inline bool pass_line(Cursor& c, std::string_view& line) {
+    const void* lf = std::memchr(c.bytes + c.at, '\n', c.size - c.at);
+    if (lf == nullptr) return !(c.ran_out = true);
+    const auto end = static_cast<std::size_t>(static_cast<const char*>(lf) - c.bytes);
+    line = std::string_view(c.bytes + c.at, end - c.at);
+    c.at = end + 1;
+    return true;
+}
+
+// The checked quoted text of an "S" argument from the cursor on: the bytes between its
+// quotes, and whether they hold a backslash (and need decoding). `line` tells what else.
+inline bool pass_text(Cursor& c, TextLine& line) {
+    line = read_text_line(c.bytes, c.size, c.at);
+    if (line.early_end) return !(c.ran_out = true);
+    if (line.problem != QuotedTextProblem::none) return false;
+    c.at = line.end + 1;
+    return true;
+}
+
+// The opcode `opcode` with the argument line (its LF included) of `size` bytes, at most 8,
+// that `line` holds from its lowest byte on: compared in one step where the window holds
+// it. (For a little-endian processor, whose first byte in memory is a word's lowest.)
+inline bool pass_line(Cursor& c, char opcode, std::uint64_t line, std::size_t size) {
+    const std::uint64_t mask =
+        size == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * size)) - 1;
+    if (c.at + 9 <= c.size) {
+        std::uint64_t here;
+        std::memcpy(&here, c.bytes + c.at + 1, 8);
+        if (c.bytes[c.at] != opcode || ((here ^ line) & mask) != 0) return false;
+        c.at += 1 + size;
+        return true;
+    }
+    char bytes[8];
+    std::memcpy(bytes, &line, 8);
+    std::string_view argument;
+    return pass(c, opcode) && pass_line(c, argument) &&
+           argument == std::string_view(bytes, size - 1);
+}
 
 struct Token {
     char opcode = 0;
@@ -36,78 +96,25 @@ public:
 
     // The next token in `token`, whose views live until the next call; or false, with the
     // failure that stopped it in error().
-    bool next(Token& token) {
-        // Most tokens are an opcode alone, or one with a sound line that the window holds;
-        // for any other, the window is refilled or the failure named. (What is written to
-        // `token` is written last: a byte written may alias anything, which would make
-        // the compiler read the window's state again.)
-        const char* bytes = input_.data();
-        const std::size_t size = input_.size();
-        const std::size_t at = pos_;
-        if (at >= size) return next_after_refill(token);
-        const char opcode = bytes[at];
-        const std::size_t from = at + 1;
-        std::size_t lf = from;  // the argument's end: its LF, if it takes one
-        if (opcode == 'S') {
-            const TextLine line = read_text_line(bytes, size, lf);
-            if (line.early_end || line.problem != QuotedTextProblem::none)
-                return next_after_refill(token);
-            token.quoted = std::string_view(bytes + line.at, line.size);
-            token.escaped = line.escaped;
-            lf = line.end;
-        } else if (takes_argument(opcode)) {
-            const void* found = std::memchr(bytes + lf, '\n', size - lf);
-            if (found == nullptr) return next_after_refill(token);
-            lf = static_cast<std::size_t>(static_cast<const char*>(found) - bytes);
-        }
-        pos_ = takes_argument(opcode) ? lf + 1 : from;
-        ++count_;
-        token.argument = std::string_view(bytes + from, lf - from);
-        token.offset = input_.offset() + at;
-        token.opcode = opcode;
-        return true;
-    }
-    // Whether the next token is `opcode`, one that takes no argument, which is then passed.
-    bool skip(char opcode) {
-        if (pos_ < input_.size() && input_.data()[pos_] == opcode) {
-            ++pos_;
-            ++count_;
-            return true;
-        }
-        Token token;
-        return next(token) && token.opcode == opcode;
-    }
-    // Whether the next token is `opcode` with the argument line `line` (its LF included),
-    // which is then passed. `line` has room for 8 bytes: a line of up to 8 bytes that the
-    // window holds is compared in one step.
-    bool skip_line(char opcode, const char* line, std::size_t size) {
-        if (std::endian::native == std::endian::little && size <= 8 &&
-            pos_ + 9 <= input_.size() && input_.data()[pos_] == opcode) {
-            std::uint64_t here, wanted;
-            std::memcpy(&here, input_.data() + pos_ + 1, 8);
-            std::memcpy(&wanted, line, 8);
-            const std::uint64_t mask =
-                size == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * size)) - 1;
-            if (((here ^ wanted) & mask) != 0) return false;
-            pos_ += 1 + size;
-            ++count_;
-            return true;
-        }
-        Token token;
-        return next(token) && token.opcode == opcode &&
-               token.argument == std::string_view(line, size - 1);
-    }
-    const ReadError& error() const { return error_; }
-    // The tokens given so far.
-    std::size_t count() const { return count_; }
+    bool next(Token& token);
 
-    static bool takes_argument(char opcode) {
-        return opcode == 'p' || opcode == 'g' || opcode == 'S' || opcode == 'I' || opcode == 'L';
+    // The scanner's place, for a reader to take tokens from.
+    Cursor cursor() const { return Cursor{input_.data(), input_.size(), pos_}; }
+    // Moves the scanner's place to where the cursor stands.
+    void advance(const Cursor& c) { pos_ = c.at; }
+    // More bytes after the window's end, keeping those from the scanner's place on; false
+    // at the data's end.
+    bool refill() {
+        const std::size_t kept_from = input_.offset();
+        const bool more = input_.read_more(pos_);
+        pos_ -= input_.offset() - kept_from;
+        return more;
     }
+    // The offset in the data of the cursor's place.
+    std::size_t offset(const Cursor& c) const { return input_.offset() + c.at; }
+    const ReadError& error() const { return error_; }
 
 private:
-    // The token from pos_ on once the window holds its whole line, or the failure.
-    bool next_after_refill(Token& token);
     bool fail(ReadErrorKind kind, std::size_t at, std::string detail) {
         error_ = ReadError{kind, at, std::move(detail)};
         return false;
@@ -115,7 +122,6 @@ private:
 
     ByteWindow& input_;
     std::size_t pos_ = 0;  // in the window
-    std::size_t count_ = 0;
     ReadError error_{};
 };
 

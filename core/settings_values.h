@@ -7,91 +7,46 @@
 // Texts are decoded into the arena that becomes the map's own (system_map_loader.h).
 // Containers name their last item (a sequence) or pair (a map), and each of those the one
 // before it, so that appending is one step and an empty container costs nothing beyond
-// itself.
+// itself. The lists are std::deque: growing one never moves what it holds, so it never
+// holds two copies of it (a std::vector that doubles holds the old items and room for
+// twice as many while it moves them: three times the list at its peak).
 //
 // The memory the reading counts (Values::bytes and the reader's stack and memo) is what
 // the lists hold, item by item: the same for the same bytes however they are read, so
-// that the limit falls at the same place in every reading. The blocks' unused room (a
-// few blocks of 4096 items) is left to the limit's fixed part.
-//
-// Internal to the settings reader: settings_reader.cpp runs the stack machine, and
-// settings_records.cpp turns its result into the map of systems.
+// that the limit falls at the same place in every reading. The blocks' unused room is
+// left to the limit's fixed part.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <deque>
 #include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
 
+#include "core/file_bytes.h"
 #include "core/result.h"
 #include "core/settings_format.h"
 #include "core/system_map_loader.h"
 
 namespace sysdeck::settings_detail {
 
-// A list that grows by blocks of 4096 items: growing never moves what it holds, so it
-// never holds two copies of it (a std::vector that doubles holds the old items and room
-// for twice as many while it moves them: three times the list at its peak), and an item
-// is found with a shift and a mask.
 template <typename T>
-class BlockList {
-public:
-    BlockList() = default;
-    BlockList(const BlockList&) = delete;
-    BlockList& operator=(const BlockList&) = delete;
-
-    std::size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
-    T& operator[](std::size_t i) { return blocks_[i >> kShift][i & kMask]; }
-    const T& operator[](std::size_t i) const { return blocks_[i >> kShift][i & kMask]; }
-    T& back() { return (*this)[size_ - 1]; }
-    const T& back() const { return (*this)[size_ - 1]; }
-
-    void push_back(const T& item) {
-        // new T[] leaves the block unwritten: the items fill it.
-        if ((size_ >> kShift) == blocks_.size()) blocks_.emplace_back(new T[kBlock]);
-        (*this)[size_++] = item;
-    }
-    void pop_back() { shrink(size_ - 1); }
-    // A list that shrinks lets go of its blocks but one beyond the last it uses, so that
-    // the stack, which grows and shrinks all the time, does not make and free blocks.
-    void shrink(std::size_t size) {
-        size_ = size;
-        const std::size_t kept = (size_ >> kShift) + 2;
-        while (blocks_.size() > kept) blocks_.pop_back();
-    }
-    // Empties the list and lets its blocks go.
-    void release() {
-        std::vector<std::unique_ptr<T[]>>().swap(blocks_);
-        size_ = 0;
-    }
-    // The memory its items take.
-    std::size_t bytes() const { return size_ * sizeof(T); }
-
-private:
-    static constexpr int kShift = 12;
-    static constexpr std::size_t kBlock = std::size_t{1} << kShift;
-    static constexpr std::size_t kMask = kBlock - 1;
-
-    std::vector<std::unique_ptr<T[]>> blocks_;
-    std::size_t size_ = 0;
-};
+std::size_t bytes_of(const std::deque<T>& list) {
+    return list.size() * sizeof(T);
+}
 
 enum class ValueKind : std::uint8_t { mark, text, integer, sequence, map };
 
 using ValueId = std::uint32_t;
 
 inline constexpr int kIndexBits = 29;
-inline constexpr std::uint32_t kIndexMask = (std::uint32_t{1} << kIndexBits) - 1;
 
 inline constexpr ValueId make_id(ValueKind kind, std::size_t index) {
     return static_cast<ValueId>(static_cast<std::uint32_t>(kind) << kIndexBits | index);
 }
 inline constexpr ValueKind kind_of(ValueId id) { return static_cast<ValueKind>(id >> kIndexBits); }
-inline constexpr std::uint32_t index_of(ValueId id) { return id & kIndexMask; }
+inline constexpr std::uint32_t index_of(ValueId id) {
+    return id & ((std::uint32_t{1} << kIndexBits) - 1);
+}
 
 // Every mark on the stack is this one value: marks carry nothing to tell them apart.
 inline constexpr ValueId kMark = make_id(ValueKind::mark, 0);
@@ -116,7 +71,7 @@ struct Container {
 
 struct SequenceItem {
     ValueId item;
-    std::uint32_t previous;
+    std::uint32_t link;  // the item before it
 };
 
 struct MapPair {
@@ -129,37 +84,27 @@ struct Values {
     explicit Values(std::size_t data_size) : loader(data_size) {}
 
     SystemMap::Loader loader;  // the map to be, with the texts' bytes in it
-    BlockList<Text> texts;
-    BlockList<Integer> integers;
-    BlockList<Container> containers;
-    BlockList<SequenceItem> items;
-    BlockList<MapPair> pairs;
+    std::deque<Text> texts;
+    std::deque<Integer> integers;
+    std::deque<Container> containers;
+    std::deque<SequenceItem> items;
+    std::deque<MapPair> pairs;
 
-    SystemMap::Span span_of(ValueId id) const { return texts[index_of(id)].span; }
-    std::int64_t integer(ValueId id) const { return integers[index_of(id)].value; }
     Container& container(ValueId id) { return containers[index_of(id)]; }
     const Container& container(ValueId id) const { return containers[index_of(id)]; }
 
     // The offset to report for a value: that of the opcode that made it.
     std::size_t offset_of(ValueId id) const {
-        switch (kind_of(id)) {
-            case ValueKind::text:
-                return texts[index_of(id)].offset;
-            case ValueKind::integer:
-                return integers[index_of(id)].offset;
-            case ValueKind::sequence:
-            case ValueKind::map:
-                return containers[index_of(id)].offset;
-            case ValueKind::mark:
-                break;
-        }
-        return 0;
+        if (kind_of(id) == ValueKind::mark) return 0;
+        if (kind_of(id) == ValueKind::text) return texts[index_of(id)].offset;
+        if (kind_of(id) == ValueKind::integer) return integers[index_of(id)].offset;
+        return containers[index_of(id)].offset;
     }
 
     // The memory the lists hold, the texts' bytes among them.
     std::size_t bytes() const {
-        return loader.text_bytes() + texts.bytes() + integers.bytes() + containers.bytes() +
-               items.bytes() + pairs.bytes();
+        return loader.text_bytes() + bytes_of(texts) + bytes_of(integers) +
+               bytes_of(containers) + bytes_of(items) + bytes_of(pairs);
     }
 };
 
@@ -170,8 +115,8 @@ inline std::size_t memory_limit_for(std::size_t data_size) {
 }
 
 // Whether the map of `pairs` entries fits in `limit` beside values of `values_bytes` at
-// the stop (the stack and the memo are let go by then): its entries and index, and a note
-// per entry for bad records.
+// the stop (the stack and the memo are let go by then): its entries and index, and the
+// pair that stands for each entry.
 inline bool fits_at_stop(std::size_t values_bytes, std::size_t pairs, std::size_t limit) {
     return values_bytes <= limit &&
            SystemMap::Loader::bytes_for_entries(pairs) + pairs * sizeof(std::uint32_t) <=
@@ -187,28 +132,30 @@ inline std::size_t values_bytes_of_written_shape(std::size_t records, std::size_
                       6 * sizeof(SequenceItem) + sizeof(MapPair));
 }
 
-// The detail of a too_large failure for data that would need more memory than allowed.
 // The most bytes of a value taken from the data that a message shows: the data may be
 // hostile, and a value of it any length.
 inline constexpr std::size_t kShownOfData = 40;
 
+// The detail of a too_large failure for data that would need more memory than allowed.
 inline constexpr const char* kTooMuchMemory =
     "(reading it would take more than three times its size in memory)";
 
-// The stack machine alone, never the written shape's reading (written_shape.h): for the
-// tests and the fuzz target, which compare the two.
-Result<SystemMap, ReadError> read_with_stack_machine(std::string_view bytes);
+// The map that `input` holds when all of it up to its "." is in the one shape that the
+// writer writes and the stack machine would read it within `limit` bytes of memory; none
+// otherwise (written_shape.cpp).
+std::optional<SystemMap> read_written_shape(ByteWindow& input, std::size_t limit);
 
-// A short name for a kind, for messages ("a text", "a sequence").
-const char* kind_name(ValueKind kind);
+// The stack machine alone, never the written shape's reading: for the tests and the fuzz
+// target, which compare the two.
+Result<SystemMap, ReadError> read_with_stack_machine(std::string_view bytes);
 
 // The result must be a map from texts to sequences of five texts with an integer at
 // position 3. Equal keys: the later pair wins, in the earlier one's place. The map's
 // records point at the texts where the reader decoded them; its entries and index must
-// fit in `limit` beside the values (fits_at_stop). The records may take no
-// more bytes of text, counted for every record and key made, than a fixed multiple of
-// the data's `data_size`, so that a file of back-references to one big value cannot make
-// a map whose writing outgrows the file beyond measure.
+// fit in `limit` beside the values (fits_at_stop). The records may take no more bytes of
+// text, counted for every key given and every record kept, than a fixed multiple of the
+// data's `data_size`, so that a file of back-references to one big value cannot make a
+// map whose writing outgrows the file beyond measure.
 Result<SystemMap, ReadError> systems_from_result(Values& values, ValueId result,
                                                  std::size_t stop_offset, std::size_t data_size,
                                                  std::size_t limit);

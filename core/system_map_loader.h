@@ -30,6 +30,11 @@ public:
     }
     // The bytes the texts take so far.
     std::size_t text_bytes() const { return map_.arena_.size(); }
+    // Drops the texts from `size` bytes on: those of a record read only in part.
+    void drop_texts_from(std::size_t size) {
+        map_.arena_.truncate(size);
+        map_.last_text_ = Span{};
+    }
 
     // The memory that `count` entries take in the map besides their texts.
     static std::size_t bytes_for_entries(std::size_t count) {

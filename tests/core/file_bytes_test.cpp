@@ -1,7 +1,7 @@
 // Reading settings from a descriptor, in chunks through a window: the same map, or the
 // same failure at the same offset, as reading all the bytes in memory, whatever the
-// file's size and wherever its lines fall across the chunks; a descriptor whose size is
-// not known is read to its end; a read that fails gives its errno.
+// file's size and wherever its lines fall across the chunks; a descriptor that cannot go
+// back, or a read that fails, gives its errno.
 #include "core/file_bytes.h"
 
 #include <fcntl.h>
@@ -12,7 +12,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "bench/realistic_systems.h"
@@ -29,27 +28,6 @@ using test::write_file;
 // A file of realistic systems.
 std::string realistic_file(std::size_t count) {
     return write_settings(bench::realistic_systems(count));
-}
-
-// Reads the settings from a pipe that a thread of its own fills with `content`, each
-// write of the size `piece` gives for the one before it (0 at first).
-template <typename NextPiece>
-auto read_through_pipe(const std::string& content, NextPiece piece) {
-    int ends[2];
-    EXPECT_EQ(::pipe(ends), 0);
-    std::thread writer([&] {
-        std::string_view rest = content;
-        for (std::size_t size = piece(0); !rest.empty(); size = piece(size)) {
-            const ssize_t written = ::write(ends[1], rest.data(), std::min(size, rest.size()));
-            if (written <= 0) break;
-            rest.remove_prefix(static_cast<std::size_t>(written));
-        }
-        ::close(ends[1]);
-    });
-    auto read = read_settings_from(ends[0]);
-    writer.join();
-    ::close(ends[0]);
-    return read;
 }
 
 // `bytes` with the first `find` after the first `share` of them replaced by `by`.
@@ -157,23 +135,16 @@ TEST(SettingsFromFile, ChunksMayEndAnywhere) {
     for (const std::size_t chunk : {1, 2, 3, 5, 8, 13, 100}) expect_same_readings(cases, chunk);
 }
 
-TEST(SettingsFromFile, ReadsADescriptorOfUnknownSizeToItsEnd) {
-    // A pipe says nothing of its size and gives what has been written so far: pieces of a
-    // few bytes put the ends of the reads anywhere in the lines.
-    const std::string content = realistic_file(2000);
-    auto read = read_through_pipe(content, [](std::size_t size) { return size % 97 + 1; });
-    ASSERT_TRUE(read.ok()) << described(read.error());
-    EXPECT_EQ(read.value(), read_settings(content).value());
-}
-
-TEST(SettingsFromFile, ALargeFileThroughAPipeReadsAsInMemory) {
-    // A size unknown until the end leaves the memory limit nothing to go by before then:
-    // the bytes are taken whole first, so that 100,000 systems are not too large.
-    const std::string content = realistic_file(100000);
-    auto read = read_through_pipe(content, [](std::size_t) -> std::size_t { return 65536; });
-    ASSERT_TRUE(read.ok()) << described(read.error());
-    EXPECT_EQ(read.value().count(), 100000u);
-    EXPECT_EQ(read.value(), read_settings(content).value());
+TEST(SettingsFromFile, ADescriptorThatCannotGoBackIsRefused) {
+    // The stack machine reads again from where the descriptor stood: a pipe cannot.
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ASSERT_EQ(::write(ends[1], "(dp0\n.", 6), 6);
+    auto read = read_settings_from(ends[0]);
+    ::close(ends[0]);
+    ::close(ends[1]);
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error(), ReadFailure{UnreadableFile{ESPIPE}});
 }
 
 TEST(SettingsFromFile, AFailedReadGivesItsErrno) {
@@ -184,6 +155,27 @@ TEST(SettingsFromFile, AFailedReadGivesItsErrno) {
     ::close(fd);
     ASSERT_FALSE(read.ok());
     EXPECT_EQ(read.error(), ReadFailure{UnreadableFile{EISDIR}});
+}
+
+TEST(ByteWindow, ReadsUpToItsBoundAndTellsWhetherThereIsMore) {
+    TempFolder folder;
+    const std::string path = folder / "bytes";
+    for (const auto& [content, cut_short] :
+         std::vector<std::pair<std::string, bool>>{{"0123456789", false}, {"0123456789a", true}}) {
+        SCOPED_TRACE(content);
+        write_file(path, content);
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ByteWindow window(fd, 10, 3);
+        std::string seen;
+        std::size_t kept = 0;
+        while (window.read_more(kept)) kept = window.size();
+        seen.assign(window.data(), std::min<std::size_t>(window.size(), 10 - window.offset()));
+        ::close(fd);
+        EXPECT_EQ(window.offset() + seen.size(), 10u);
+        EXPECT_EQ(window.cut_short(), cut_short);
+        EXPECT_EQ(window.error(), 0);
+    }
 }
 
 TEST(SettingsFromFile, AFileOf512MiBFailsAtOnce) {

@@ -2,7 +2,6 @@
 // makes and gives up on anything else, and every file reads as the stack machine alone
 // reads it, the same map or the same failure, whether the shape's reading took it or
 // gave up part way.
-#include "core/written_shape.h"
 
 #include <gtest/gtest.h>
 
