@@ -7,6 +7,7 @@
 
 #include <future>
 #include <string>
+#include <utility>
 
 #include "core/result.h"
 #include "core/settings_file.h"
@@ -18,7 +19,14 @@ public:
     // Starts reading the settings at `path`. A relative path is taken from the working
     // folder, which must not change until the reading has ended. Destruction waits for the
     // reading, whether or not what it found was taken.
-    explicit SettingsPrefetch(std::string path);
+    explicit SettingsPrefetch(std::string path) : path_(std::move(path)) {
+        try {
+            // The thread reads its own copy of the path.
+            found_ = std::async(std::launch::async, read_settings_file, path_);
+        } catch (...) {
+            // No thread to be had (std::system_error, std::bad_alloc): take() reads the file.
+        }
+    }
 
     // Waits until the reading has ended; at once when it has.
     void wait() const {

@@ -6,9 +6,11 @@
 // 100,000 systems, 308 MB instead of 191 MB at 1,000,000 (whole process, /usr/bin/time).
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string_view>
 #include <utility>
 
@@ -62,9 +64,18 @@ public:
     }
 
 private:
-    void grow(std::size_t more);
+    void grow(std::size_t more) {
+        // At least doubling, so that appending byte by byte stays linear.
+        reallocate(std::max({size_ + more, 2 * capacity_, std::size_t{64}}));
+    }
     // Throws std::bad_alloc when there is no memory, leaving the arena as it was.
-    void reallocate(std::size_t capacity);
+    void reallocate(std::size_t capacity) {
+        // Never asks realloc for 0 bytes, whose meaning differs between C libraries.
+        void* moved = std::realloc(bytes_, std::max<std::size_t>(capacity, 1));
+        if (moved == nullptr) throw std::bad_alloc();
+        bytes_ = static_cast<char*>(moved);
+        capacity_ = capacity;
+    }
 
     char* bytes_ = nullptr;
     std::size_t size_ = 0;
