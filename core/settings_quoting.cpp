@@ -31,8 +31,9 @@ bool any_special(__m128i block) {
 #endif
 
 // Whether `text` holds no special byte, looking at sixteen bytes at a time (the last
-// sixteen overlapping the ones before). Byte by byte, the writing takes 1.5 times as long
-// at 100,000 systems (bench/settings, the two builds in turns).
+// sixteen overlapping the ones before). Byte by byte, the writing takes 1.55 (whole) and
+// 1.75 (in pieces) times as long at 100,000 systems (bench/settings, the two builds in
+// turns); shorter texts are few enough to go byte by byte.
 bool is_plain(std::string_view text) {
 #if defined(__SSE2__)
     if (text.size() >= 16) {

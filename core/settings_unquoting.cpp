@@ -50,7 +50,8 @@ TextLine read_text_line(const char* data, std::size_t size, std::size_t at) {
 
     // Walking forward and letting every backslash take the byte after it finds the same
     // closing quote as counting the backslashes before each quote: a quote is taken by a
-    // backslash exactly when an odd run of them stands before it.
+    // backslash exactly when an odd run of them stands before it. The walk looks at sixteen
+    // bytes at a time (word_scan.h).
     std::size_t i = at + 1;
     std::size_t bad_escape = 0;  // 0: none seen (no argument begins at byte 0)
     while (true) {
@@ -68,6 +69,7 @@ TextLine read_text_line(const char* data, std::size_t size, std::size_t at) {
     std::size_t end = i + 1;
     while (end < size && static_cast<unsigned char>(data[end]) <= 0x20 && data[end] != '\n') ++end;
     if (end == size || data[end] != '\n') return problem_at(end, kUnsafe);
+    // No LF stands between a bad escape and `end`, the LF that a problem there finds.
     if (bad_escape != 0) return problem_at(bad_escape, QuotedTextProblem::bad_escape);
     line.end = end;
     line.at = at + 1;

@@ -68,8 +68,9 @@ char* write_entry(char* at, const SystemMap::Entry& entry, std::uint64_t number)
 
 std::string write_settings(const SystemMap& systems) {
     // Room made ahead for a size that the whole file rarely exceeds (the texts, and some
-    // 110 bytes of lines around them per system): growing the string as the pieces come
-    // instead makes the writing of 100,000 systems take 1.5 to 1.75 times as long.
+    // 19 bytes of lines around each): growing the string as the pieces come instead makes
+    // the writing of 100,000 systems take 1.9 times as long, and of 1,000,000 1.6 times
+    // (bench/settings, the two builds in turns).
     std::size_t expected = 64;
     for (const SystemMap::Entry& entry : systems.entries()) {
         for (const std::string_view text : texts_of(entry)) expected += 19 + text.size();

@@ -27,8 +27,8 @@ inline std::size_t find_first_of(const char* data, std::size_t from, std::size_t
                                  char c) {
     std::size_t i = from;
 #if defined(__SSE2__)
-    // The reading of 100,000 systems takes 1.15 times as long byte by byte (bench/settings,
-    // the two builds in turns).
+    // Byte by byte, the reading of 100,000 systems takes 1.4 times as long (bench/settings,
+    // the two builds in turns) and 363 million instructions instead of 211 million.
     for (; i + 16 <= to; i += 16) {
         const __m128i block = load_block(data + i);
         const __m128i hits =
