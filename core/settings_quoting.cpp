@@ -20,9 +20,10 @@ bool is_special(char c) {
 }
 
 #if defined(__SSE2__)
+// Whether `block` holds a special byte. (Bytes of 0x80 and above are below 0x20 as signed
+// bytes.)
 bool any_special(__m128i block) {
     using word_scan::equal;
-    // Bytes of 0x80 and above are below 0x20 as signed bytes.
     const __m128i low = _mm_cmplt_epi8(block, _mm_set1_epi8(0x20));
     const __m128i hits = _mm_or_si128(_mm_or_si128(low, equal(block, 0x7F)),
                                       _mm_or_si128(equal(block, '\''), equal(block, '\\')));
@@ -33,7 +34,8 @@ bool any_special(__m128i block) {
 // Whether `text` holds no special byte, looking at sixteen bytes at a time (the last
 // sixteen overlapping the ones before). Byte by byte, the writing takes 1.55 (whole) and
 // 1.75 (in pieces) times as long at 100,000 systems (bench/settings, the two builds in
-// turns); shorter texts are few enough to go byte by byte.
+// turns). Shorter texts go byte by byte: looking at those of eight bytes or more in one
+// step as well saved 5 % at most.
 bool is_plain(std::string_view text) {
 #if defined(__SSE2__)
     if (text.size() >= 16) {
