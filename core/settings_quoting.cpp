@@ -1,8 +1,7 @@
 // Quoting texts for the settings file: the choice of quote and the escapes.
 #include "core/settings_quoting.h"
 
-#include <cstdint>
-#include <cstring>
+#include <algorithm>
 
 #include "core/word_scan.h"
 
@@ -14,47 +13,39 @@ constexpr char kHexDigits[] = "0123456789abcdef";
 
 bool is_printable(unsigned char b) { return b >= 0x20 && b < 0x7F; }
 
-using word_scan::any_below;
-using word_scan::any_equal;
-using word_scan::kHighs;
-using word_scan::load_word;
-
-// Non-zero when any byte of `word` changes how a text is written between single quotes:
-// the single quote, the backslash, and every byte that is escaped whatever the quote.
-std::uint64_t any_special(std::uint64_t word) {
-    return any_below(word, 0x20) | (word & kHighs) | any_equal(word, 0x7F) | any_equal(word, '\'') |
-           any_equal(word, '\\');
-}
+// Whether `c` changes how a text is written between single quotes: the single quote, the
+// backslash, and every byte that is escaped whatever the quote.
 bool is_special(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return !is_printable(b) || c == '\'' || c == '\\';
+    return !is_printable(static_cast<unsigned char>(c)) || c == '\'' || c == '\\';
 }
 
-// Copies `text` to `out` and tells whether it holds a special byte, eight bytes at a
-// time (the last eight overlapping the ones before). A test of each byte and a copy
-// after it make the writing take 1.5 times as long at 100,000 systems (bench/settings,
-// the two builds in turns).
-bool copy_plain(char* out, std::string_view text) {
-    const char* from = text.data();
-    const std::size_t size = text.size();
-    if (size < 8) {
-        bool special = false;
-        for (std::size_t i = 0; i < size; ++i) {
-            out[i] = from[i];
-            special |= is_special(from[i]);
+#if defined(__SSE2__)
+// Whether `block` holds a special byte. (Bytes of 0x80 and above are below 0x20 as signed
+// bytes.)
+bool any_special(__m128i block) {
+    using word_scan::equal;
+    const __m128i low = _mm_cmplt_epi8(block, _mm_set1_epi8(0x20));
+    const __m128i hits = _mm_or_si128(_mm_or_si128(low, equal(block, 0x7F)),
+                                      _mm_or_si128(equal(block, '\''), equal(block, '\\')));
+    return _mm_movemask_epi8(hits) != 0;
+}
+#endif
+
+// Whether `text` holds no special byte, looking at sixteen bytes at a time (the last
+// sixteen overlapping the ones before). Byte by byte, the writing takes 1.55 (whole) and
+// 1.75 (in pieces) times as long at 100,000 systems (bench/settings, the two builds in
+// turns). Shorter texts go byte by byte: looking at those of eight bytes or more in one
+// step as well saved 5 % at most.
+bool is_plain(std::string_view text) {
+#if defined(__SSE2__)
+    if (text.size() >= 16) {
+        for (std::size_t i = 0; i + 16 < text.size(); i += 16) {
+            if (any_special(word_scan::load_block(text.data() + i))) return false;
         }
-        return !special;
+        return !any_special(word_scan::load_block(text.data() + text.size() - 16));
     }
-    std::uint64_t special = 0;
-    std::size_t i = 0;
-    for (; i + 8 < size; i += 8) {
-        const std::uint64_t word = load_word(from + i);
-        std::memcpy(out + i, &word, sizeof word);
-        special |= any_special(word);
-    }
-    const std::uint64_t last = load_word(from + size - 8);
-    std::memcpy(out + size - 8, &last, sizeof last);
-    return (special | any_special(last)) == 0;
+#endif
+    return std::none_of(text.begin(), text.end(), is_special);
 }
 
 // Writes `text` with the quote it needs and its escapes, byte by byte.
@@ -88,8 +79,9 @@ char* write_escaped(char* out, std::string_view text) {
 
 char* write_quoted_text(char* out, std::string_view text) {
     // Most texts hold no special byte: between single quotes they are their own bytes.
-    if (!copy_plain(out + 1, text)) return write_escaped(out, text);
+    if (!is_plain(text)) return write_escaped(out, text);
     out[0] = '\'';
+    std::copy(text.begin(), text.end(), out + 1);
     out[text.size() + 1] = '\'';
     return out + text.size() + 2;
 }

@@ -9,9 +9,9 @@
 // enough to stay in the processor's caches until they are taken; the whole file is the
 // pieces one after the other.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 
 #include "core/settings_format.h"
 #include "core/settings_quoting.h"
@@ -20,121 +20,60 @@ namespace sysdeck {
 
 namespace {
 
+constexpr std::size_t kPiece = std::size_t{64} << 10;
 // The most bytes a memo number or the flag takes in decimal.
 constexpr std::size_t kLongestNumber = 20;
+// The most bytes of an entry besides its texts: seven lines "pN" of 22 bytes, the flag's
+// line and the opcodes between them.
+constexpr std::size_t kLongestLines = 200;
 
-class EntryWriter {
-public:
-    EntryWriter(char* at, std::uint64_t& next_number) : at_(at), next_number_(next_number) {}
-
-    // "p" with the next memo number, on a line of its own.
-    void put() {
-        *at_++ = 'p';
-        at_ = std::to_chars(at_, at_ + kLongestNumber, next_number_++).ptr;
-        *at_++ = '\n';
-    }
-    void text(std::string_view value) {
-        *at_++ = 'S';
-        at_ = write_quoted_text(at_, value);
-        *at_++ = '\n';
-        put();
-    }
-    void integer(std::int64_t value) {
-        *at_++ = 'I';
-        at_ = std::to_chars(at_, at_ + kLongestNumber + 1, value).ptr;
-        *at_++ = '\n';
-    }
-    void raw(std::string_view bytes) {
-        std::memcpy(at_, bytes.data(), bytes.size());
-        at_ += bytes.size();
-    }
-    char* end() const { return at_; }
-
-private:
-    char* at_;
-    std::uint64_t& next_number_;
-};
-
-// Room for one entry: its texts at their longest, seven lines "pN", the flag's line and
-// the opcodes between them.
-std::size_t longest_entry(const SystemMap::Entry& entry) {
+// An entry's texts in the order they are written: its key, then its record's five.
+std::array<std::string_view, 6> texts_of(const SystemMap::Entry& entry) {
     const RecordView& r = entry.record;
-    std::size_t texts = longest_quoted_text(entry.name.size());
-    for (const std::string_view text :
-         {r.name(), r.command(), r.options(), r.folder(), r.extensions()})
-        texts += longest_quoted_text(text.size());
-    constexpr std::size_t kPutLine = 1 + kLongestNumber + 1;
-    return texts + 6 * 2 + 7 * kPutLine + (1 + kLongestNumber + 1 + 1) + 2 + 6 + 2;
+    return {entry.name, r.name(), r.command(), r.options(), r.folder(), r.extensions()};
 }
 
-// The bytes written so far in a buffer of some 64 KiB, given away each time it is full.
-class PieceOutput {
-public:
-    explicit PieceOutput(const PieceTaker& take) : take_(take) {}
-    char* room(std::size_t bytes) {
-        if (buffer_.size() - used_ < bytes) buffer_.resize(used_ + bytes);
-        return buffer_.data() + used_;
-    }
-    bool written_to(const char* end) {
-        used_ = static_cast<std::size_t>(end - buffer_.data());
-        return used_ < kPiece || flush();
-    }
-    bool flush() {
-        const bool taken = used_ == 0 || take_(std::string_view(buffer_.data(), used_));
-        used_ = 0;
-        return taken;
-    }
+// "p" with memo number `number`, on a line of its own.
+char* put(char* at, std::uint64_t number) {
+    *at++ = 'p';
+    at = std::to_chars(at, at + kLongestNumber, number).ptr;
+    *at++ = '\n';
+    return at;
+}
 
-private:
-    static constexpr std::size_t kPiece = std::size_t{64} << 10;
-    const PieceTaker& take_;
-    std::string buffer_ = std::string(kPiece + 4096, '\0');
-    std::size_t used_ = 0;
-};
-
-// Writes the file to `out`: false as soon as it takes no more.
-bool write_file(const SystemMap& systems, PieceOutput& out) {
-    std::uint64_t next_number = 0;
-    EntryWriter opening(out.room(2 + 2 + kLongestNumber), next_number);
-    opening.raw("(d");
-    opening.put();
-    if (!out.written_to(opening.end())) return false;
-    for (const SystemMap::Entry& entry : systems.entries()) {
-        EntryWriter writer(out.room(longest_entry(entry)), next_number);
-        const RecordView& record = entry.record;
-        writer.text(entry.name);
-        writer.raw("(l");
-        writer.put();
-        writer.text(record.name());
-        writer.raw("a");
-        writer.text(record.command());
-        writer.raw("a");
-        writer.text(record.options());
-        writer.raw("a");
-        writer.integer(record.options_after_file());
-        writer.raw("a");
-        writer.text(record.folder());
-        writer.raw("a");
-        writer.text(record.extensions());
-        writer.raw("as");
-        if (!out.written_to(writer.end())) return false;
+// Writes the entry, its memo numbers from `number` on.
+char* write_entry(char* at, const SystemMap::Entry& entry, std::uint64_t number) {
+    const std::array<std::string_view, 6> texts = texts_of(entry);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i == 4) {  // the flag, before the Folder
+            *at++ = 'I';
+            at = std::to_chars(at, at + kLongestNumber, entry.record.options_after_file()).ptr;
+            at = std::copy_n("\na", 2, at);
+        }
+        *at++ = 'S';
+        at = write_quoted_text(at, texts[i]);
+        *at++ = '\n';
+        at = put(at, number++);
+        if (i == 0) {
+            at = put(std::copy_n("(l", 2, at), number++);
+        } else {
+            *at++ = 'a';
+        }
     }
-    EntryWriter closing(out.room(1), next_number);
-    closing.raw(".");
-    return out.written_to(closing.end());
+    *at++ = 's';
+    return at;
 }
 
 }  // namespace
 
 std::string write_settings(const SystemMap& systems) {
     // Room made ahead for a size that the whole file rarely exceeds (the texts, and some
-    // 110 bytes of lines around them per system): growing the string as the pieces come
-    // instead makes the writing of 100,000 systems take 1.5 to 1.75 times as long.
+    // 19 bytes of lines around each): growing the string as the pieces come instead makes
+    // the writing of 100,000 systems take 1.9 times as long, and of 1,000,000 1.6 times
+    // (bench/settings, the two builds in turns).
     std::size_t expected = 64;
     for (const SystemMap::Entry& entry : systems.entries()) {
-        const RecordView& r = entry.record;
-        expected += 112 + entry.name.size() + r.name().size() + r.command().size() +
-                    r.options().size() + r.folder().size() + r.extensions().size();
+        for (const std::string_view text : texts_of(entry)) expected += 19 + text.size();
     }
     std::string bytes;
     bytes.reserve(expected + expected / 8);
@@ -146,8 +85,27 @@ std::string write_settings(const SystemMap& systems) {
 }
 
 bool write_settings(const SystemMap& systems, const PieceTaker& take) {
-    PieceOutput out(take);
-    return write_file(systems, out) && out.flush();
+    std::string piece(kPiece + 4096, '\0');
+    char* at = put(std::copy_n("(d", 2, piece.data()), 0);
+    // Gives away the bytes written so far, the piece then empty again.
+    const auto give = [&] {
+        const std::string_view bytes(piece.data(), static_cast<std::size_t>(at - piece.data()));
+        at = piece.data();
+        return take(bytes);
+    };
+    std::uint64_t number = 1;
+    for (const SystemMap::Entry& entry : systems.entries()) {
+        const auto used = static_cast<std::size_t>(at - piece.data());
+        std::size_t longest = kLongestLines;
+        for (const std::string_view text : texts_of(entry))
+            longest += longest_quoted_text(text.size());
+        if (piece.size() - used < longest) piece.resize(used + longest);
+        at = write_entry(piece.data() + used, entry, number);
+        number += 7;
+        if (at - piece.data() >= static_cast<std::ptrdiff_t>(kPiece) && !give()) return false;
+    }
+    *at++ = '.';
+    return give();
 }
 
 }  // namespace sysdeck

@@ -147,7 +147,8 @@ using test::quoted_byte_by_byte;
 
 TEST(SettingsQuoting, SpecialBytesAtEveryPlaceOfAWord) {
     const std::string specials("'\"\\\t\n\x00\x1f\x20\x7e\x7f\x80\xff", 12);
-    for (std::size_t length = 1; length <= 20; ++length) {
+    // Up to three blocks of sixteen bytes, the last overlapping the one before.
+    for (std::size_t length = 1; length <= 40; ++length) {
         for (std::size_t at = 0; at < length; ++at) {
             for (const char special : specials) {
                 for (const char other : {'a', '\'', '"'}) {
