@@ -71,8 +71,9 @@ std::string what_failed(const SettingsFileFailure& failure) {
             // A first start in a folder without "settings", the usual one being from a
             // terminal in the home folder: the per-user folder needs nothing made by hand.
             if (load && !failure.target.linked && failure.folder.kind == FolderProblemKind::missing)
-                line += ", or start \"sysdeck --user-folder\", which keeps the list in a folder "
-                        "of your own, as the menu does";
+                line +=
+                    ", or start \"sysdeck --user-folder\", which keeps the list in a folder "
+                    "of your own, as the menu does";
             return line;
         }
         case SettingsFileFailureKind::not_created:

@@ -100,8 +100,8 @@ private:
     }
 
     std::size_t memory_used() const {
-        return values_.bytes() + bytes_of(stack_) +
-               memo_by_number_.size() * sizeof(ValueId) + memo_by_bytes_bytes_;
+        return values_.bytes() + bytes_of(stack_) + memo_by_number_.size() * sizeof(ValueId) +
+               memo_by_bytes_bytes_;
     }
     // Where the memo keeps the id under `argument` (kNoValue while it has none), made
     // when `make`; null when it has none to give, or when making it would pass the limit.

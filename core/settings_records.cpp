@@ -1,5 +1,4 @@
 // Turning the reader's result into the map of systems: the second half of the reader.
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,20 +18,12 @@ const char* kind_name(ValueKind kind) {
     return kNames[static_cast<std::size_t>(kind)];
 }
 
-// Joins the pieces of a message. (Chains of std::string operator+ trip a false -Wrestrict
-// warning of GCC 12 at -O3.)
-std::string joined(std::initializer_list<std::string_view> pieces) {
-    std::string out;
-    for (const std::string_view piece : pieces) out.append(piece);
-    return out;
-}
-
 constexpr std::size_t kRecordSize = 6;
 constexpr std::size_t kFlagPosition = 3;
 
-ValueKind wanted_kind(std::size_t position) {
-    return position == kFlagPosition ? ValueKind::integer : ValueKind::text;
-}
+// The kind of each value of a record.
+constexpr ValueKind kWanted[kRecordSize] = {ValueKind::text,    ValueKind::text, ValueKind::text,
+                                            ValueKind::integer, ValueKind::text, ValueKind::text};
 
 // The length of the sequence `id`, counted up to `most`, and its items in order when it
 // has six. Its chain runs from the last item back: a long sequence that many keys share
@@ -57,7 +48,7 @@ bool is_record(const Values& values, ValueId id, ValueId (&items)[kRecordSize]) 
     if (kind_of(id) != ValueKind::sequence) return false;
     if (items_of(values, id, items, kRecordSize + 1) != kRecordSize) return false;
     for (std::size_t i = 0; i < kRecordSize; ++i) {
-        if (kind_of(items[i]) != wanted_kind(i)) return false;
+        if (kind_of(items[i]) != kWanted[i]) return false;
     }
     return true;
 }
@@ -67,17 +58,17 @@ std::pair<ReadErrorKind, std::string> problem_with(const Values& values, ValueId
     const ValueKind kind = kind_of(id);
     if (kind != ValueKind::sequence)
         return {ReadErrorKind::not_map_of_sequences,
-                joined({"is ", kind_name(kind), ", not a sequence"})};
+                std::string("is ") + kind_name(kind) + ", not a sequence"};
     ValueId items[kRecordSize];
     const std::size_t length = items_of(values, id, items, SIZE_MAX);
     if (length != kRecordSize)
         return {ReadErrorKind::malformed_record,
-                joined({"has ", std::to_string(length), " values, not 6"})};
+                "has " + std::to_string(length) + " values, not 6"};
     std::size_t i = 0;
-    while (kind_of(items[i]) == wanted_kind(i)) ++i;
-    return {ReadErrorKind::malformed_record,
-            joined({"has ", kind_name(kind_of(items[i])), " at position ", std::to_string(i),
-                    ", not ", kind_name(wanted_kind(i))})};
+    while (kind_of(items[i]) == kWanted[i]) ++i;
+    return {ReadErrorKind::malformed_record, std::string("has ") + kind_name(kind_of(items[i])) +
+                                                 " at position " + std::to_string(i) + ", not " +
+                                                 kind_name(kWanted[i])};
 }
 
 }  // namespace
@@ -86,8 +77,9 @@ Result<SystemMap, ReadError> systems_from_result(Values& values, ValueId result,
                                                  std::size_t stop_offset, std::size_t data_size,
                                                  std::size_t limit) {
     if (kind_of(result) != ValueKind::map) {
-        return ReadError{ReadErrorKind::not_map_of_sequences, stop_offset,
-                         joined({"(the data holds ", kind_name(kind_of(result)), ", not a map)"})};
+        return ReadError{
+            ReadErrorKind::not_map_of_sequences, stop_offset,
+            std::string("(the data holds ") + kind_name(kind_of(result)) + ", not a map)"};
     }
     // The pairs in the order they were stored: their chain runs from the last back, and is
     // turned around where it stands.
@@ -121,7 +113,7 @@ Result<SystemMap, ReadError> systems_from_result(Values& values, ValueId result,
         const ValueId key = values.pairs[p].key;
         if (kind_of(key) != ValueKind::text) {
             return ReadError{ReadErrorKind::not_map_of_sequences, values.offset_of(key),
-                             joined({"(a key is ", kind_name(kind_of(key)), ", not a text)"})};
+                             std::string("(a key is ") + kind_name(kind_of(key)) + ", not a text)"};
         }
         const SystemMap::Span span = values.texts[index_of(key)].span;
         if (!take(span)) return too_large;
@@ -160,9 +152,8 @@ Result<SystemMap, ReadError> systems_from_result(Values& values, ValueId result,
     if (first_bad) {
         const auto [kind, what] = problem_with(values, values.pairs[first_bad->second].value);
         const std::string_view name = systems.text(systems.record_at(first_bad_entry).key);
-        return ReadError{
-            kind, first_bad->first,
-            joined({"(system ", quoted_for_message(name, kShownOfData), " ", what, ")"})};
+        return ReadError{kind, first_bad->first,
+                         "(system " + quoted_for_message(name, kShownOfData) + " " + what + ")"};
     }
     return std::move(systems).finish();
 }

@@ -64,8 +64,7 @@ inline bool pass_text(Cursor& c, TextLine& line) {
 // that `line` holds from its lowest byte on: compared in one step where the window holds
 // it. (For a little-endian processor, whose first byte in memory is a word's lowest.)
 inline bool pass_line(Cursor& c, char opcode, std::uint64_t line, std::size_t size) {
-    const std::uint64_t mask =
-        size == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * size)) - 1;
+    const std::uint64_t mask = size == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * size)) - 1;
     if (c.at + 9 <= c.size) {
         std::uint64_t here;
         std::memcpy(&here, c.bytes + c.at + 1, 8);

@@ -103,8 +103,8 @@ struct Values {
 
     // The memory the lists hold, the texts' bytes among them.
     std::size_t bytes() const {
-        return loader.text_bytes() + bytes_of(texts) + bytes_of(integers) +
-               bytes_of(containers) + bytes_of(items) + bytes_of(pairs);
+        return loader.text_bytes() + bytes_of(texts) + bytes_of(integers) + bytes_of(containers) +
+               bytes_of(items) + bytes_of(pairs);
     }
 };
 
