@@ -35,15 +35,14 @@ bool ByteWindow::read_more(std::size_t keep) {
         // A line longer than the window: twice the room, keeping what it holds, but no
         // more than the file and a chunk while the file is as large as it was (so that
         // the window never holds more than the data would in memory).
-        std::size_t larger_size = 2 * capacity_;
-        if (capacity_ < expected_size_ + chunk_)
-            larger_size = std::min(larger_size, expected_size_ + chunk_);
-        std::unique_ptr<char[]> larger(new char[larger_size]);
-        std::memcpy(larger.get(), buffer, size_);
-        buffer_ = std::move(larger);
-        capacity_ = larger_size;
-        buffer = buffer_.get();
-        data_ = buffer;
+        const std::size_t larger = capacity_ < expected_size_ + chunk_
+                                       ? std::min(2 * capacity_, expected_size_ + chunk_)
+                                       : 2 * capacity_;
+        std::unique_ptr<char[]> moved(new char[larger]);
+        std::memcpy(moved.get(), buffer, size_);
+        buffer_ = std::move(moved);
+        capacity_ = larger;
+        data_ = buffer = buffer_.get();
     }
     // Filled whole, so that a long line is read again from its start only as often as
     // the window doubles, however few bytes each read gives; up to one byte past `most`,

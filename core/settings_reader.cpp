@@ -24,12 +24,6 @@ using namespace settings_detail;
 
 namespace {
 
-std::string describe_byte(unsigned char b) {
-    if (b >= 0x20 && b < 0x7F) return std::string{'\'', static_cast<char>(b), '\''};
-    static constexpr char hex[] = "0123456789abcdef";
-    return std::string{'0', 'x', hex[b >> 4], hex[b & 0xF]};
-}
-
 // Offsets, sizes and links fit in 29 bits below this.
 constexpr std::size_t kLargestData = std::size_t{1} << 29;
 
@@ -76,11 +70,8 @@ public:
     Result<SystemMap, ReadError> run();
 
 private:
-    ReadError fail(ReadErrorKind kind, std::size_t at, std::string detail = {}) const {
-        return ReadError{kind, at, std::move(detail)};
-    }
     ReadError too_large(std::size_t at) const {
-        return fail(ReadErrorKind::too_large, at, kTooMuchMemory);
+        return ReadError{ReadErrorKind::too_large, at, kTooMuchMemory};
     }
     // One opcode's work: the failure that stops the reading, or none.
     std::optional<ReadError> step(const Token& token);
@@ -151,12 +142,13 @@ std::optional<ReadError> Reader::step(const Token& token) {
             std::size_t mark = stack_.size();
             while (mark > 0 && stack_[mark - 1] != kMark) --mark;
             if (mark-- == 0)
-                return fail(ReadErrorKind::no_mark, at,
-                            "(expected a '(' somewhere before this opcode)");
+                return ReadError{ReadErrorKind::no_mark, at,
+                                 "(expected a '(' somewhere before this opcode)"};
             const std::size_t first = mark + 1;
             const std::size_t count = stack_.size() - first;
             if (token.opcode == 'd' && count % 2 != 0)
-                return fail(ReadErrorKind::odd_map, at, "(" + std::to_string(count) + " values)");
+                return ReadError{ReadErrorKind::odd_map, at,
+                                 "(" + std::to_string(count) + " values)"};
             const ValueKind kind = token.opcode == 'l' ? ValueKind::sequence : ValueKind::map;
             values_.containers.push_back(Container{static_cast<std::uint32_t>(at), kNoLink});
             const ValueId made = make_id(kind, values_.containers.size() - 1);
@@ -171,7 +163,7 @@ std::optional<ReadError> Reader::step(const Token& token) {
             return std::nullopt;
         }
         case 'p': {
-            if (stack_.empty()) return fail(ReadErrorKind::stack_empty, at, "at 'p'");
+            if (stack_.empty()) return ReadError{ReadErrorKind::stack_empty, at, "at 'p'"};
             ValueId* const entry = memo_entry(token.argument, true);
             if (entry == nullptr) return too_large(at);
             *entry = stack_.back();
@@ -180,8 +172,8 @@ std::optional<ReadError> Reader::step(const Token& token) {
         case 'g': {
             const ValueId* const entry = memo_entry(token.argument, false);
             if (entry == nullptr || *entry == kNoValue)
-                return fail(ReadErrorKind::unknown_memo, at,
-                            quoted_for_message(token.argument, kShownOfData));
+                return ReadError{ReadErrorKind::unknown_memo, at,
+                                 quoted_for_message(token.argument, kShownOfData)};
             stack_.push_back(*entry);
             return std::nullopt;
         }
@@ -197,38 +189,41 @@ std::optional<ReadError> Reader::step(const Token& token) {
                 std::string shown = quoted_for_message(token.argument, kShownOfData);
                 if (*problem == ReadErrorKind::bad_integer)
                     shown += " (expected a decimal integer)";
-                return fail(*problem, at + 1, std::move(shown));
+                return ReadError{*problem, at + 1, std::move(shown)};
             }
             values_.integers.push_back(Integer{value, static_cast<std::uint32_t>(at)});
             stack_.push_back(make_id(ValueKind::integer, values_.integers.size() - 1));
             return std::nullopt;
         }
         case 'a': {
-            if (stack_.empty()) return fail(ReadErrorKind::stack_empty, at, "at 'a'");
+            if (stack_.empty()) return ReadError{ReadErrorKind::stack_empty, at, "at 'a'"};
             const ValueId item = pop();
             if (stack_.empty() || kind_of(stack_.back()) != ValueKind::sequence)
-                return fail(ReadErrorKind::wrong_type, at,
-                            "('a' needs a sequence below the value)");
+                return ReadError{ReadErrorKind::wrong_type, at,
+                                 "('a' needs a sequence below the value)"};
             append(values_.items, stack_.back(), SequenceItem{item, 0});
             return std::nullopt;
         }
         case 's': {
-            if (stack_.size() < 2) return fail(ReadErrorKind::stack_empty, at, "at 's'");
+            if (stack_.size() < 2) return ReadError{ReadErrorKind::stack_empty, at, "at 's'"};
             const ValueId value = pop();
             const ValueId key = pop();
             if (stack_.empty() || kind_of(stack_.back()) != ValueKind::map)
-                return fail(ReadErrorKind::wrong_type, at,
-                            "('s' needs a map below the key and value)");
+                return ReadError{ReadErrorKind::wrong_type, at,
+                                 "('s' needs a map below the key and value)"};
             append(values_.pairs, stack_.back(), MapPair{key, value, 0});
             return std::nullopt;
         }
         case '.':
-            if (stack_.empty()) return fail(ReadErrorKind::stack_empty, at, "at '.'");
+            if (stack_.empty()) return ReadError{ReadErrorKind::stack_empty, at, "at '.'"};
             result_ = pop();
             return std::nullopt;
     }
-    return fail(ReadErrorKind::unknown_opcode, at,
-                describe_byte(static_cast<unsigned char>(token.opcode)));
+    const auto b = static_cast<unsigned char>(token.opcode);
+    static constexpr char hex[] = "0123456789abcdef";
+    return ReadError{ReadErrorKind::unknown_opcode, at,
+                     b >= 0x20 && b < 0x7F ? std::string{'\'', token.opcode, '\''}
+                                           : std::string{'0', 'x', hex[b >> 4], hex[b & 0xF]}};
 }
 
 Result<SystemMap, ReadError> Reader::run() {

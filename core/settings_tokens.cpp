@@ -35,9 +35,9 @@ bool TokenScanner::next(Token& token) {
         // The window ends inside the token: more bytes, and the token read again whole.
         const bool opcode_read = pos_ < input_.size();
         if (!refill()) {
-            std::string where = "before an opcode";
-            if (opcode_read) where = std::string("in the argument of '") + token.opcode + "'";
-            return fail(ReadErrorKind::early_end, input_.offset() + input_.size(), where);
+            return fail(ReadErrorKind::early_end, input_.offset() + input_.size(),
+                        opcode_read ? std::string("in the argument of '") + token.opcode + "'"
+                                    : "before an opcode");
         }
     }
 }

@@ -61,22 +61,20 @@ inline bool pass_text(Cursor& c, TextLine& line) {
 }
 
 // The opcode `opcode` with the argument line (its LF included) of `size` bytes, at most 8,
-// that `line` holds from its lowest byte on: compared in one step where the window holds
-// it. (For a little-endian processor, whose first byte in memory is a word's lowest.)
+// that `line` holds from its lowest byte on, compared in one step; a window that ends
+// before the line would runs out. (For a little-endian processor, whose first byte in
+// memory is a word's lowest.)
 inline bool pass_line(Cursor& c, char opcode, std::uint64_t line, std::size_t size) {
-    const std::uint64_t mask = size == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * size)) - 1;
-    if (c.at + 9 <= c.size) {
-        std::uint64_t here;
+    if (c.size - c.at < 1 + size) return !(c.ran_out = true);
+    std::uint64_t here = 0;
+    if (c.at + 9 <= c.size)
         std::memcpy(&here, c.bytes + c.at + 1, 8);
-        if (c.bytes[c.at] != opcode || ((here ^ line) & mask) != 0) return false;
-        c.at += 1 + size;
-        return true;
-    }
-    char bytes[8];
-    std::memcpy(bytes, &line, 8);
-    std::string_view argument;
-    return pass(c, opcode) && pass_line(c, argument) &&
-           argument == std::string_view(bytes, size - 1);
+    else
+        std::memcpy(&here, c.bytes + c.at + 1, c.size - c.at - 1);
+    const std::uint64_t mask = size == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * size)) - 1;
+    if (c.bytes[c.at] != opcode || ((here ^ line) & mask) != 0) return false;
+    c.at += 1 + size;
+    return true;
 }
 
 struct Token {

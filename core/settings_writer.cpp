@@ -64,48 +64,62 @@ char* write_entry(char* at, const SystemMap::Entry& entry, std::uint64_t number)
     return at;
 }
 
+// Writes the file into `out`, giving `take` what is written each time it passes `piece`
+// bytes (`out` is then written from its start again) and at the end, when `out` holds the
+// last of it; false as soon as `take` gives false. `out` grows 64 KiB at a time within the
+// room it has made, and further where an entry needs more.
+bool write_file(const SystemMap& systems, std::string& out, std::size_t piece,
+                const PieceTaker& take) {
+    std::size_t used = 0;
+    const auto room = [&](std::size_t bytes) {
+        if (out.size() - used < bytes)
+            out.resize(std::max(used + bytes, std::min(out.size() + kPiece, out.capacity())));
+        return out.data() + used;
+    };
+    const auto written_to = [&](const char* end) { used = end - out.data(); };
+    written_to(put(std::copy_n("(d", 2, room(kLongestLines)), 0));
+    std::uint64_t number = 1;
+    for (const SystemMap::Entry& entry : systems.entries()) {
+        std::size_t longest = kLongestLines;
+        for (const std::string_view text : texts_of(entry))
+            longest += longest_quoted_text(text.size());
+        written_to(write_entry(room(longest), entry, number));
+        number += 7;
+        if (used >= piece) {
+            if (!take(std::string_view(out.data(), used))) return false;
+            used = 0;
+        }
+    }
+    *room(1) = '.';
+    out.resize(used + 1);
+    return take(out);
+}
+
 }  // namespace
 
 std::string write_settings(const SystemMap& systems) {
     // Room made ahead for a size that the whole file rarely exceeds (the texts, and some
-    // 19 bytes of lines around each): growing the string as the pieces come instead makes
+    // 19 bytes of lines around each): growing the string as it is written instead makes
     // the writing of 100,000 systems take 1.9 times as long, and of 1,000,000 1.6 times
-    // (bench/settings, the two builds in turns).
+    // (bench/settings, the two builds in turns). The pieces are the string itself, given
+    // once at the end: written piece by piece and put together, the writing takes 1.05 to
+    // 1.10 times as long at 100,000 systems, and more at 1,000,000.
     std::size_t expected = 64;
     for (const SystemMap::Entry& entry : systems.entries()) {
         for (const std::string_view text : texts_of(entry)) expected += 19 + text.size();
     }
     std::string bytes;
     bytes.reserve(expected + expected / 8);
-    static_cast<void>(write_settings(systems, [&bytes](std::string_view piece) {
-        bytes += piece;
-        return true;  // a string takes every piece
+    static_cast<void>(write_file(systems, bytes, SIZE_MAX, [](std::string_view) {
+        return true;  // the string holds every byte already
     }));
     return bytes;
 }
 
 bool write_settings(const SystemMap& systems, const PieceTaker& take) {
-    std::string piece(kPiece + 4096, '\0');
-    char* at = put(std::copy_n("(d", 2, piece.data()), 0);
-    // Gives away the bytes written so far, the piece then empty again.
-    const auto give = [&] {
-        const std::string_view bytes(piece.data(), static_cast<std::size_t>(at - piece.data()));
-        at = piece.data();
-        return take(bytes);
-    };
-    std::uint64_t number = 1;
-    for (const SystemMap::Entry& entry : systems.entries()) {
-        const auto used = static_cast<std::size_t>(at - piece.data());
-        std::size_t longest = kLongestLines;
-        for (const std::string_view text : texts_of(entry))
-            longest += longest_quoted_text(text.size());
-        if (piece.size() - used < longest) piece.resize(used + longest);
-        at = write_entry(piece.data() + used, entry, number);
-        number += 7;
-        if (at - piece.data() >= static_cast<std::ptrdiff_t>(kPiece) && !give()) return false;
-    }
-    *at++ = '.';
-    return give();
+    std::string piece;
+    piece.reserve(kPiece + 4096);
+    return write_file(systems, piece, kPiece, take);
 }
 
 }  // namespace sysdeck

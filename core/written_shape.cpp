@@ -136,10 +136,8 @@ std::optional<SystemMap> ShapeReader::run() {
             // by doubling instead leaves the map of 20,000 realistic systems holding
             // 4.76 MB, more than its file of 4.64 MB (though no more at the peak of the
             // reading).
-            const double per_entry = static_cast<double>(tokens_.offset(tokens_.cursor())) / 256.0;
-            loader_.reserve_added(
-                static_cast<std::size_t>(static_cast<double>(expected_size_) / per_entry * 1.05) +
-                16);
+            const std::size_t read = tokens_.offset(tokens_.cursor());  // by the 256
+            loader_.reserve_added(expected_size_ * 256 / read * 105 / 100 + 16);
         }
         // What the stack machine would count only grows: once past the limit, it stays.
         if (count % 256 == 0 && !fits()) return std::nullopt;
