@@ -31,21 +31,28 @@ bool any_special(__m128i block) {
 }
 #endif
 
-// Whether `text` holds no special byte, looking at sixteen bytes at a time (the last
-// sixteen overlapping the ones before). Byte by byte, the writing takes 1.55 (whole) and
-// 1.75 (in pieces) times as long at 100,000 systems (bench/settings, the two builds in
-// turns). Shorter texts go byte by byte: looking at those of eight bytes or more in one
-// step as well saved 5 % at most.
-bool is_plain(std::string_view text) {
+// Copies `text` to `out` and tells whether it holds no special byte, looking at sixteen
+// bytes at a time (the last sixteen overlapping the ones before). Byte by byte, the
+// writing takes 1.55 (whole) and 1.75 (in pieces) times as long at 100,000 systems
+// (bench/settings, the two builds in turns); the check first and a copy after it, 1.04 to
+// 1.10 times as long (a call to memmove for every text). Shorter texts go byte by byte:
+// looking at those of eight bytes or more in one step as well saved 5 % at most.
+bool copy_plain(char* out, std::string_view text) {
+    bool special = false;
 #if defined(__SSE2__)
-    if (text.size() >= 16) {
-        for (std::size_t i = 0; i + 16 < text.size(); i += 16) {
-            if (any_special(word_scan::load_block(text.data() + i))) return false;
-        }
-        return !any_special(word_scan::load_block(text.data() + text.size() - 16));
+    for (std::size_t i = 0; text.size() >= 16; i += 16) {
+        const std::size_t at = std::min(i, text.size() - 16);
+        const __m128i block = word_scan::load_block(text.data() + at);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), block);
+        special |= any_special(block);
+        if (at == text.size() - 16) return !special;
     }
 #endif
-    return std::none_of(text.begin(), text.end(), is_special);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        out[i] = text[i];
+        special |= is_special(text[i]);
+    }
+    return !special;
 }
 
 // Writes `text` with the quote it needs and its escapes, byte by byte.
@@ -79,9 +86,8 @@ char* write_escaped(char* out, std::string_view text) {
 
 char* write_quoted_text(char* out, std::string_view text) {
     // Most texts hold no special byte: between single quotes they are their own bytes.
-    if (!is_plain(text)) return write_escaped(out, text);
+    if (!copy_plain(out + 1, text)) return write_escaped(out, text);
     out[0] = '\'';
-    std::copy(text.begin(), text.end(), out + 1);
     out[text.size() + 1] = '\'';
     return out + text.size() + 2;
 }
