@@ -48,10 +48,7 @@ bool copy_plain(char* out, std::string_view text) {
         if (at == text.size() - 16) return !special;
     }
 #endif
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        out[i] = text[i];
-        special |= is_special(text[i]);
-    }
+    for (const char c : text) special |= is_special(*out++ = c);
     return !special;
 }
 
