@@ -24,8 +24,9 @@ using Kind = SettingsFileFailureKind;
 Result<FinalTarget, SettingsFileFailure> follow(SettingsAction action, const std::string& path) {
     auto target = final_target(path);
     if (target) return std::move(target).value();
-    return SettingsFileFailure{
-        action, Kind::links_not_followed, path, {path, false, false}, target.error()};
+    FinalTarget unfollowed{path, false, false};
+    return SettingsFileFailure{action, Kind::links_not_followed, path, std::move(unfollowed),
+                               target.error()};
 }
 
 // The failure of `action` on `path` when the folder that `target` is in cannot hold the
