@@ -48,14 +48,13 @@ void remove_stale_temporaries(int folder, std::string_view target_name) {
     DIR* directory = listed.get() >= 0 ? ::fdopendir(listed.get()) : nullptr;
     if (directory == nullptr) return;
     listed.release();
-    const pid_t self = ::getpid();
-    // A process that exists, also one that we may not signal, is running. A process id that
-    // has been given to an unrelated process since keeps its file until that one ends too.
-    const auto is_running = [](pid_t process) { return ::kill(process, 0) == 0 || errno == EPERM; };
     while (const dirent* entry = ::readdir(directory)) {
         const std::optional<pid_t> owner = temporary_owner(entry->d_name, target_name);
-        // Deliberately ignored: a file that cannot be removed only stays where it is.
-        if (owner && (*owner == self || !is_running(*owner)))
+        // This process's own, or one whose process has ended: a process that exists, also
+        // one that we may not signal, is running (a process id given to an unrelated
+        // process since keeps its file until that one ends too). Deliberately ignored: a
+        // file that cannot be removed only stays where it is.
+        if (owner && (*owner == ::getpid() || (::kill(*owner, 0) != 0 && errno != EPERM)))
             (void)::unlinkat(folder, entry->d_name, 0);
     }
     ::closedir(directory);

@@ -5,8 +5,9 @@
 // created, and a failure still told, exactly where the load in one go would do it.
 #pragma once
 
-#include <future>
+#include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "core/result.h"
@@ -17,31 +18,37 @@ namespace sysdeck {
 class SettingsPrefetch {
 public:
     // Starts reading the settings at `path`. A relative path is taken from the working
-    // folder, which must not change until the reading has ended. Destruction waits for the
-    // reading, whether or not what it found was taken.
+    // folder, which must not change until the reading has ended.
     explicit SettingsPrefetch(std::string path) : path_(std::move(path)) {
         try {
-            // The thread reads its own copy of the path.
-            found_ = std::async(std::launch::async, read_settings_file, path_);
+            // found_ is written by the thread alone, and read only after the join.
+            thread_ = std::thread([this] { found_.emplace(read_settings_file(path_)); });
         } catch (...) {
             // No thread to be had (std::system_error, std::bad_alloc): take() reads the file.
         }
     }
+    // Waits for the thread, whether or not what it found was taken. (The thread makes it
+    // one of a kind: it can be neither copied nor moved.)
+    ~SettingsPrefetch() { wait(); }
 
     // Waits until the reading has ended; at once when it has.
-    void wait() const {
-        if (found_.valid()) found_.wait();
+    void wait() {
+        if (thread_.joinable()) thread_.join();
     }
     // Waits, then gives what the reading found; called once. When the system had no
     // thread to give, the reading is done here instead, on the caller's thread.
     Result<SettingsFileRead, SettingsFileFailure> take() {
-        return found_.valid() ? found_.get() : read_settings_file(path_);
+        wait();
+        return found_ ? std::move(*found_) : read_settings_file(path_);
     }
 
 private:
     std::string path_;
-    // Made by std::async on a thread of its own, so that its end waits for the thread.
-    std::future<Result<SettingsFileRead, SettingsFileFailure>> found_;
+    std::optional<Result<SettingsFileRead, SettingsFileFailure>> found_;
+    // A thread of its own (std::async's shared state would add some 40 KB to the peak
+    // memory of an empty start); last, so that it starts once the members it fills are
+    // made.
+    std::thread thread_;
 };
 
 }  // namespace sysdeck
