@@ -1,5 +1,6 @@
 # The small shell helpers every end-to-end script uses, sourced by them: the check for the
-# tools a script needs, bounded polls, stopping a process, and comparing files. Waits are
+# tools a script needs, bounded polls, stopping a process, comparing files, and counting
+# failed checks. Waits are
 # bounded polls that only guard against hanging; nothing here measures time.
 
 # Ends the script with status 1 when one of the named tools is not installed.
@@ -38,3 +39,22 @@ stop() {
 }
 
 same_bytes() { cmp -s "$1" "$2"; }
+
+# For a script that runs all its checks and tells every failure: `count_failure MESSAGE
+# FILE...` says what failed and shows the last lines of each FILE that holds something;
+# `end_checks WHAT` then ends the script, with status 1 when a check of WHAT failed.
+failures=0
+count_failure() {
+    echo "FAIL: $1"
+    shift
+    local file
+    for file in "$@"; do
+        [ -s "$file" ] && { echo "--- $(basename "$file") (last lines):"; tail -n 40 "$file" | cat -v; }
+    done
+    failures=$((failures + 1))
+}
+end_checks() {
+    [ "$failures" -eq 0 ] && return 0
+    echo "FAIL: $failures check(s) of the $1 failed"
+    exit 1
+}

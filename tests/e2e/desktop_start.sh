@@ -44,14 +44,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    for file in "$tmp/out" "$tmp/err"; do
-        [ -s "$file" ] && { echo "--- $(basename "$file"):"; cat -v "$file"; }
-    done
-    failures=$((failures + 1))
-}
+fail() { count_failure "$*" "$tmp/out" "$tmp/err"; }
 # Polls `condition` (a command) up to about 20 s.
 wait_for() { poll 200 "$@"; }
 # What a folder holds, one "mode path" line per entry below it.
@@ -258,8 +251,5 @@ menu_tree="$private_tree
 [ -s "$tmp/out" ] || [ -s "$tmp/err" ] && fail "the menu start wrote outside its log"
 grep -q '^sysdeck: ' "$log" && fail "the menu start reported a failure: $(cat "$log")"
 
-if [ "$failures" -ne 0 ]; then
-    echo "FAIL: $failures check(s) of the desktop start failed"
-    exit 1
-fi
+end_checks "desktop start"
 echo "PASS: desktop start (answers, no display, per-user folder, the menu's Exec line)"

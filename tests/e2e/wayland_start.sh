@@ -31,14 +31,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    for file in "$tmp/err" "$tmp/weston.log"; do
-        [ -s "$file" ] && { echo "--- $(basename "$file") (last lines):"; tail -n 20 "$file" | cat -v; }
-    done
-    failures=$((failures + 1))
-}
+fail() { count_failure "$*" "$tmp/err" "$tmp/weston.log"; }
 # Polls `condition` (a command) up to about 60 s.
 wait_for() { poll 600 "$@"; }
 
@@ -97,8 +90,5 @@ DISPLAY=@DEAD@|a dead X display beside the Wayland one
 XDG_SESSION_TYPE=wayland DISPLAY=@DEAD@|a Wayland session with a dead X display
 ROWS
 
-if [ "$failures" -ne 0 ]; then
-    echo "FAIL: $failures check(s) of the Wayland start failed"
-    exit 1
-fi
+end_checks "Wayland start"
 echo "PASS: Wayland start (no X display, a dead X display beside it, a Wayland session)"
