@@ -1,7 +1,7 @@
 // The file list and the launch path under load: listing and filtering a folder of
 // 100,000 entries against a bare opendir/readdir loop over the same folder, the window
 // thread's cost of starting a launch, and a burst of 200 launches that must all finish.
-#include "core/file_list.h"
+#include "core/files/file_list.h"
 
 #include <benchmark/benchmark.h>
 #include <dirent.h>
@@ -19,7 +19,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/launching.h"
+#include "core/common/places.h"
+#include "core/launch/launching.h"
 
 namespace {
 

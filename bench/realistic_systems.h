@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/system_map.h"
+#include "core/model/system_map.h"
 
 namespace bench {
 

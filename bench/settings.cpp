@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "bench/realistic_systems.h"
-#include "core/settings_format.h"
+#include "core/settings/format/settings_format.h"
 
 namespace {
 

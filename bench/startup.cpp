@@ -35,9 +35,9 @@
 #include <vector>
 
 #include "bench/realistic_systems.h"
-#include "core/settings_file.h"
-#include "core/settings_format.h"
-#include "core/system_map.h"
+#include "core/model/system_map.h"
+#include "core/settings/file/settings_file.h"
+#include "core/settings/format/settings_format.h"
 #include "platform/Application.h"
 #include "ui/MainApp.h"
 #include "ui/constants.h"

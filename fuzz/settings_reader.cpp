@@ -20,8 +20,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/settings_format.h"
-#include "core/settings_values.h"
+#include "core/settings/format/settings_format.h"
+#include "core/settings/format/settings_values.h"
 
 namespace {
 
@@ -115,10 +115,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t inpu
         std::abort();
     }
     std::string in_pieces;
-    if (!write_settings(first.value(), [&](std::string_view piece) {
-            in_pieces += piece;
-            return true;
-        }) ||
+    if (!write_settings(first.value(),
+                        [&](std::string_view piece) {
+                            in_pieces += piece;
+                            return true;
+                        }) ||
         in_pieces != written)
         fail("the writing in pieces differs from the whole writing");
     auto second = read_settings(written);

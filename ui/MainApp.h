@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/settings_prefetch.h"
+#include "core/settings/file/settings_prefetch.h"
 #include "platform/Application.h"
 #include "platform/Rect.h"
 

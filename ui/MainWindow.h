@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "core/result.h"
-#include "core/settings_file.h"
-#include "core/settings_prefetch.h"
-#include "core/system_map.h"
+#include "core/common/result.h"
+#include "core/model/system_map.h"
+#include "core/settings/file/settings_file.h"
+#include "core/settings/file/settings_prefetch.h"
 #include "platform/CheckBox.h"
 #include "platform/MenuBar.h"
 #include "platform/Message.h"

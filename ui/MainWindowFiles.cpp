@@ -4,8 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "core/file_list.h"
-#include "core/launching.h"
+#include "core/common/places.h"
+#include "core/files/file_list.h"
+#include "core/launch/launching.h"
 #include "platform/Alert.h"
 #include "platform/CheckBox.h"
 #include "ui/MainWindow.h"

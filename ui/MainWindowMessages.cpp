@@ -8,11 +8,11 @@
 #include <string>
 #include <utility>
 
-#include "core/console_output.h"
-#include "core/launching.h"
-#include "core/message_quoting.h"
-#include "core/output_log.h"
-#include "core/settings_file.h"
+#include "core/common/message_quoting.h"
+#include "core/launch/launching.h"
+#include "core/output/console_output.h"
+#include "core/output/output_log.h"
+#include "core/settings/file/settings_file.h"
 #include "platform/Alert.h"
 #include "platform/CheckBox.h"
 #include "platform/ListItem.h"

@@ -3,8 +3,8 @@
 #include <mutex>
 #include <optional>
 
-#include "core/launching.h"
-#include "core/output_log.h"
+#include "core/launch/launching.h"
+#include "core/output/output_log.h"
 #include "platform/Looper.h"
 #include "platform/Message.h"
 #include "ui/message_codes.h"

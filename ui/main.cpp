@@ -1,6 +1,6 @@
 // Sysdeck's start-up: read the command line, make the application object and run it until
 // it quits.
-#include "core/standard_streams.h"
+#include "core/start/standard_streams.h"
 #include "ui/program_start.h"
 
 int main(int argc, char** argv) {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/console_output.h"
+#include "core/output/console_output.h"
 #include "platform/Alert.h"
 
 void show_problem(const std::string& text) {

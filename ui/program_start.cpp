@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "core/console_output.h"
-#include "core/output_log.h"
-#include "core/program_options.h"
-#include "core/settings_file.h"
-#include "core/settings_prefetch.h"
-#include "core/start_folder.h"
+#include "core/output/console_output.h"
+#include "core/output/output_log.h"
+#include "core/settings/file/settings_file.h"
+#include "core/settings/file/settings_prefetch.h"
+#include "core/start/program_options.h"
+#include "core/start/start_folder.h"
 #include "platform/Toolkit.h"
 #include "ui/MainApp.h"
 #include "ui/constants.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "core/settings_prefetch.h"
+#include "core/settings/file/settings_prefetch.h"
 #include "ui/MainApp.h"
 
 // Gives the program's exit status: 0 after the window closed or an answer was printed,

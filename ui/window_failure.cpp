@@ -1,6 +1,6 @@
 #include "ui/window_failure.h"
 
-#include "core/message_quoting.h"
+#include "core/common/message_quoting.h"
 
 std::string describe(const WindowFailure& failure) {
     using sysdeck::quoted_for_message;

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/file_list.h"
-#include "core/launching.h"
+#include "core/files/file_list.h"
+#include "core/launch/launching.h"
 
 struct WindowFailure {
     enum class Kind {

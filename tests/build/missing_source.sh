@@ -25,7 +25,7 @@ configure() {
 configure || { cat "$tmp/log"; fail "the whole copy does not configure"; }
 
 # One source of each folder's build, the program's own entry first.
-sources=(core/file_list.cpp tests/core/launch_test.cpp tests/support/files.cpp)
+sources=(core/files/file_list.cpp tests/core/launch/launch_test.cpp tests/support/files.cpp)
 [ "$build_ui" = ON ] && sources=(ui/main.cpp platform/ListView.h tests/ui/workspace.cpp "${sources[@]}")
 [ "$build_bench" = ON ] && sources+=(bench/settings.cpp)
 for missing in "${sources[@]}"; do

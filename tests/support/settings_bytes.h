@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/system_record.h"
+#include "core/model/system_record.h"
 
 namespace sysdeck::test {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/system_record.h"
+#include "core/model/system_record.h"
 #include "window_harness.h"
 #include "workspace.h"
 

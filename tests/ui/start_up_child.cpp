@@ -16,7 +16,7 @@
 #include <memory>
 #include <sstream>
 
-#include "core/settings_file.h"
+#include "core/settings/file/settings_file.h"
 #include "platform/Application.h"
 #include "platform/ListView.h"
 #include "platform/StringItem.h"

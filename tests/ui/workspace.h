@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/system_record.h"
+#include "core/model/system_record.h"
 #include "tests/support/temp_folder.h"
 
 namespace sysdeck::test {
