@@ -12,6 +12,7 @@
 
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/TypeAhead.h"
+#include "platform/qt/WindowPeer.h"
 
 namespace platform {
 namespace {
@@ -64,12 +65,15 @@ bool IsPartOf(const QObject* receiver, const AlertDialog* alert) {
     return false;
 }
 
-// Whether `event`, a key meant for an alert, is one of the keys typed into a list in the
-// burst during which the alert opened: the user typed it for the list, not as an answer.
-bool IsTypedForTheList(QEvent* event) {
+// Whether `event`, a key meant for `alert`, is one of the keys typed into a list of the
+// alert's window in the burst during which the alert opened: the user typed it for the
+// list, not as an answer.
+bool IsTypedForTheList(QEvent* event, AlertDialog* alert) {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    TypingBurst* burst = alert->Typing();
+    if (burst == nullptr) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    return TypingBurst::Continues(key->timestamp() != 0 ? key->timestamp() : KeyTimeNow());
+    return burst->Continues(key->timestamp() != 0 ? key->timestamp() : KeyTimeNow());
 }
 
 // Installed on the application while an alert waits: input that is not the innermost
@@ -92,7 +96,7 @@ public:
             return false;
         }
         if (!IsUserInput(event->type())) return false;
-        if (IsPartOf(receiver, alert)) return IsTypedForTheList(event);
+        if (IsPartOf(receiver, alert)) return IsTypedForTheList(event, alert);
         // Taken here: no shortcut of the window behind the alert may fire.
         if (event->type() == QEvent::ShortcutOverride) event->accept();
         return true;
@@ -136,6 +140,7 @@ int AlertDialog::Run(QWidget* over) {
     if (WaitingAlerts().empty()) qApp->installEventFilter(guard);
     WaitingAlerts().push_back(this);
 
+    fOver = over;
     PlaceOver(over);
     QEventLoop loop;
     connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
@@ -151,6 +156,8 @@ int AlertDialog::Run(QWidget* over) {
     if (waiting.empty()) qApp->removeEventFilter(guard);
     return result();
 }
+
+TypingBurst* AlertDialog::Typing() const { return WindowPeer::TypingOf(fOver); }
 
 AlertDialog* AlertDialog::Waiting() {
     return WaitingAlerts().empty() ? nullptr : WaitingAlerts().back();

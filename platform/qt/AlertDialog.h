@@ -6,15 +6,19 @@
 // key input is dropped, as for a modal dialog. The toolkit's own modality is not used: it
 // also drops the window manager's close requests for the windows it blocks, and a window
 // must get those, to handle them after the alert, in the order they came. Keys typed into
-// a list in the burst of typing during which the alert opened are dropped as well.
+// a list of the window it answers for, in the burst of typing during which the alert
+// opened, are dropped as well.
 #pragma once
 
 #include <QDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <vector>
 
 namespace platform {
+
+class TypingBurst;
 
 class AlertDialog : public QDialog {
     Q_OBJECT
@@ -31,6 +35,8 @@ public:
     // The alert now waiting in Run, the last shown when alerts wait one inside another;
     // null when none does.
     static AlertDialog* Waiting();
+    // The burst of typing of the window the alert answers for, or null (none of ours).
+    TypingBurst* Typing() const;
 
     void reject() override;
 
@@ -40,6 +46,9 @@ protected:
 private:
     // Fixes the alert's size and centres it over `over` (null: where it is).
     void PlaceOver(QWidget* over);
+
+    // The window it answers for; guarded, since a window may go while the alert waits.
+    QPointer<QWidget> fOver;
 };
 
 }  // namespace platform

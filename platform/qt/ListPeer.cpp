@@ -10,6 +10,7 @@
 
 #include "platform/ListView.h"
 #include "platform/StringItem.h"
+#include "platform/qt/WindowPeer.h"
 
 namespace platform {
 
@@ -31,7 +32,11 @@ ListWidget::ListWidget(ListModel* model) : fDelegate(new RowDelegate(this)) {
 }
 
 // Typing into a list that is gone opens nothing more.
-ListWidget::~ListWidget() { TypingBurst::End(); }
+ListWidget::~ListWidget() { EndTyping(); }
+
+void ListWidget::EndTyping() const {
+    if (TypingBurst* burst = WindowPeer::TypingOf(this)) burst->End();
+}
 
 int ListWidget::SelectedRow() const {
     const QModelIndexList rows = selectionModel()->selectedRows();
@@ -116,7 +121,7 @@ bool ListWidget::TypeToFind(const QString& typed, std::uint64_t when) {
     const QByteArray bytes = typed.toUtf8();
     const int row = fTypeAhead.Type(std::string_view(bytes.constData(), bytes.size()), when,
                                     static_cast<ListModel*>(model())->items, SelectedRow());
-    TypingBurst::Took(when);
+    if (TypingBurst* burst = WindowPeer::TypingOf(this)) burst->Took(when);
     if (row >= 0) SelectByUser(row);
     return true;
 }
@@ -128,7 +133,7 @@ void ListWidget::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (!IsModifier(event)) TypingBurst::End();
+    if (!IsModifier(event)) EndTyping();
     const int count = model()->rowCount();
     const int selected = SelectedRow();
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -176,7 +181,7 @@ void ListWidget::mousePressEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
-    TypingBurst::End();
+    EndTyping();
     setFocus(Qt::MouseFocusReason);
     const QModelIndex index = indexAt(event->position().toPoint());
     SelectByUser(index.isValid() ? index.row() : -1);

@@ -54,6 +54,8 @@ private:
     void ShowWholeText(const QHelpEvent* help);
     // Tells assistive technology that the focus is on the selected row, if there is one.
     void TellFocusedRow();
+    // The user did something to the list other than typing: its window's burst is over.
+    void EndTyping() const;
 
     RowDelegate* fDelegate;
     TypeAhead fTypeAhead;

@@ -45,37 +45,25 @@ int FindRowStartingWith(const std::vector<BListItem*>& rows, std::string_view pr
     return -1;
 }
 
-namespace {
-
-struct Burst {
-    bool going = false;
-    std::uint64_t last = 0;
-};
-
-Burst& CurrentBurst() {
-    static Burst burst;
-    return burst;
-}
-
-}  // namespace
-
 std::uint64_t KeyTimeNow() {
     const auto since = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<std::uint64_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
 }
 
-void TypingBurst::Took(std::uint64_t when) { CurrentBurst() = Burst{true, when}; }
-
-bool TypingBurst::Continues(std::uint64_t when) {
-    Burst& burst = CurrentBurst();
-    // A clock that went back (keys from two sources) counts as a pause, as for the prefix.
-    burst.going = burst.going && when >= burst.last && when - burst.last <= TypeAhead::kPause;
-    if (burst.going) burst.last = when;
-    return burst.going;
+void TypingBurst::Took(std::uint64_t when) {
+    fGoing = true;
+    fLast = when;
 }
 
-void TypingBurst::End() { CurrentBurst() = Burst{}; }
+bool TypingBurst::Continues(std::uint64_t when) {
+    // A clock that went back (keys from two sources) counts as a pause, as for the prefix.
+    fGoing = fGoing && when >= fLast && when - fLast <= TypeAhead::kPause;
+    if (fGoing) fLast = when;
+    return fGoing;
+}
+
+void TypingBurst::End() { fGoing = false; }
 
 int TypeAhead::Type(std::string_view typed, std::uint64_t when, const std::vector<BListItem*>& rows,
                     int selected) {

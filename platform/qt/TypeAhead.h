@@ -38,21 +38,27 @@ private:
 // (the window system's keys carry theirs).
 std::uint64_t KeyTimeNow();
 
-// The keys of one burst of typing into a list, as the lists took them. An alert that opens
-// while the user types (a row found by the first letters may open one) does not take the
-// rest of the burst: those keys were meant for the list, and the user has not yet seen the
-// alert. The burst ends at the first key that comes more than TypeAhead::kPause after the
-// one before it, as the prefix of a list does, and at anything else the user does to a list
-// (another key, a click) or when the list goes.
+// The keys of one burst of typing into a window's lists, as the lists took them. An alert
+// that opens over the window while the user types (a row found by the first letters may
+// open one) does not take the rest of the burst: those keys were meant for the list, and
+// the user has not yet seen the alert. The burst ends at the first key that comes more
+// than TypeAhead::kPause after the one before it, as the prefix of a list does, and at
+// anything else the user does to a list (another key, a click) or when the list goes.
+// Each window holds its own (WindowPeer::Typing): typing into one window's list says
+// nothing about the keys meant for an alert over another.
 class TypingBurst {
 public:
     // A list took a key as typing at `when` (milliseconds, the clock of TypeAhead::Type).
-    static void Took(std::uint64_t when);
+    void Took(std::uint64_t when);
     // Whether a key at `when` still belongs to the burst; if so it is its latest key,
     // and if not the burst is over.
-    static bool Continues(std::uint64_t when);
+    bool Continues(std::uint64_t when);
     // The user did something other than typing: no key continues the burst.
-    static void End();
+    void End();
+
+private:
+    bool fGoing = false;
+    std::uint64_t fLast = 0;
 };
 
 // The first row from `from` on, going round past the end, whose text starts with `prefix`

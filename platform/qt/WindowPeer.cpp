@@ -18,6 +18,11 @@ WindowPeer::WindowPeer(BWindow* window) : QWidget(nullptr, Qt::Window), fWindow(
     QObject::connect(quit, &QShortcut::activated, this, [this] { RequestQuit(); });
 }
 
+TypingBurst* WindowPeer::TypingOf(const QWidget* widget) {
+    auto* peer = widget != nullptr ? dynamic_cast<WindowPeer*>(widget->window()) : nullptr;
+    return peer != nullptr ? &peer->fTyping : nullptr;
+}
+
 void WindowPeer::closeEvent(QCloseEvent* event) {
     if (fCloseAllowed) {
         event->accept();

@@ -1,8 +1,11 @@
 // The Qt side of a window: its top-level widget. A click on the close box and Ctrl+Q
 // become a B_QUIT_REQUESTED message to the window, so that both go through QuitRequested.
+// It holds the window's burst of typing, which its lists feed and the alerts over it ask.
 #pragma once
 
 #include <QWidget>
+
+#include "platform/qt/TypeAhead.h"
 
 class BWindow;
 
@@ -15,6 +18,10 @@ public:
     // Lets the next close through: the window is quitting.
     void AllowClose() { fCloseAllowed = true; }
     BWindow* Window() const { return fWindow; }
+    // The burst of typing into this window's lists.
+    TypingBurst& Typing() { return fTyping; }
+    // The burst of the window that shows `widget`, or null when no window of ours does.
+    static TypingBurst* TypingOf(const QWidget* widget);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -24,6 +31,7 @@ private:
 
     BWindow* fWindow;
     bool fCloseAllowed = false;
+    TypingBurst fTyping;
 };
 
 }  // namespace platform

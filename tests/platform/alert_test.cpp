@@ -336,4 +336,31 @@ TEST(Alert, KeysOfTheTypingThatOpenedItAreNotItsAnswer) {
     }
 }
 
+// The burst belongs to the window whose list was typed into: an alert over another window
+// takes the next key at once, however soon it comes.
+TEST(Alert, TypingIntoAnotherWindowsListDoesNotHoldBackItsAnswer) {
+    const quint64 start = 9'000'000;
+    sysdeck::test::FormWindow typedInto;
+    typedInto.systems->AddItem(new BStringItem("Gone"));
+    ASSERT_TRUE(typedInto.window->ShowAndActivate());
+    TypeAt(platform::test::FocusWidgetOf(typedInto.systems), Qt::Key_G, "g", start);
+    ASSERT_TRUE(typedInto.window->Settle());
+    ASSERT_EQ(typedInto.systems->CurrentSelection(), 0);  // the key was taken as typing
+
+    sysdeck::test::FormWindow other;
+    ASSERT_TRUE(other.window->ShowAndActivate());
+    bool answeredBySpace = false;
+    platform::test::WhenAlertShown([&](QWidget* alert) {
+        QWidget* ok = platform::test::AlertButton(alert, 0);
+        TypeAt(ok, Qt::Key_Space, " ", start + 150);
+        answeredBySpace = !alert->isVisible();
+        if (!answeredBySpace) QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    (new BAlert("Title", "Text", "Ok"))->Go();
+    EXPECT_TRUE(answeredBySpace);
+    delete typedInto.systems->RemoveItem(int32(0));
+    other.window->Quit();
+    typedInto.window->Quit();
+}
+
 }  // namespace
