@@ -88,6 +88,9 @@ int start_program(int argc, char** argv, AppMaker make_app) {
         sysdeck::report_failure(options.mistake + " (sysdeck --help lists the options)");
         return 2;
     }
+    // Told where the user who typed them looks, before the output may go to the log.
+    for (const std::string& option : options.unknown)
+        sysdeck::report_failure(sysdeck::unknown_option_line(option));
 
     // The toolkit keeps these for the program's lifetime and takes -platform and -display
     // from them. Whether a display can be opened is the toolkit's own first connection to

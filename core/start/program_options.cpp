@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "core/common/message_quoting.h"
+
 namespace sysdeck {
 
 namespace {
@@ -18,6 +20,14 @@ bool start_named(ProgramOptions& options, std::string_view option, const char* d
     options.directory = directory;
     return true;
 }
+
+// The toolkit's two options that Sysdeck hands on, each with its value.
+bool is_toolkit_option(std::string_view argument) {
+    if (argument.starts_with("--")) argument.remove_prefix(1);
+    return argument == "-platform" || argument == "-display";
+}
+
+bool is_option(std::string_view argument) { return argument.size() > 1 && argument[0] == '-'; }
 
 }  // namespace
 
@@ -47,11 +57,24 @@ ProgramOptions parse_program_options(int argc, char** argv) {
             if (!start_named(options, argument, value)) break;
         } else if (argument.starts_with(kDirectoryEquals)) {
             if (!start_named(options, "--directory", argv[i] + kDirectoryEquals.size())) break;
+        } else if (argument.starts_with("-C")) {
+            // -CDIR, as getopt reads a short option's value joined to it.
+            start_named(options, "-C", argv[i] + 2);
+        } else if (is_toolkit_option(argument)) {
+            options.remaining.push_back(argv[i]);
+            if (i + 1 < argc) options.remaining.push_back(argv[++i]);
+        } else if (is_option(argument)) {
+            options.unknown.emplace_back(argument);
         } else {
             options.remaining.push_back(argv[i]);
         }
     }
     return options;
+}
+
+std::string unknown_option_line(const std::string& option) {
+    return "ignoring unknown option " + quoted_for_message(option, 200) +
+           " (sysdeck --help lists the options)";
 }
 
 const char* usage_text() {
@@ -74,8 +97,8 @@ const char* usage_text() {
            "  -h, --help           print this help and end\n"
            "      --version        print the version and end\n"
            "\n"
-           "Of the toolkit's own options only -platform NAME and -display NAME are taken;\n"
-           "every other argument is ignored.\n"
+           "Of the toolkit's own options only -platform NAME and -display NAME are taken.\n"
+           "Any other option is named as unknown and ignored; other arguments are ignored.\n"
            "\n"
            "Exit status: 0 when the window was closed or an answer printed; 1 when no display\n"
            "could be opened or the folder or its settings could not be used; 2 for a mistake\n"

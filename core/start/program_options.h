@@ -1,9 +1,9 @@
 // What the command line asks of Sysdeck. The program's own options are few: where to start
 // (the working folder, a named folder, or the per-user folder), whether the output goes to
 // the per-user log (--log), and the two answers that need no window (--help, --version).
-// Every other argument is left alone: the toolkit takes -platform NAME and -display NAME
-// from what remains, and the rest, unknown options and the toolkit's other options
-// included, changes nothing.
+// The toolkit takes -platform NAME and -display NAME from what remains. Every other option
+// is one Sysdeck does not know: it is named back to the user and changes nothing, as plain
+// arguments (documents handed over at launch) change nothing.
 #pragma once
 
 #include <string>
@@ -14,7 +14,7 @@ namespace sysdeck {
 // The folder the program works in, and so where settings/systems.cfg is read and written.
 enum class StartFolder {
     working,  // the folder it was started from (no option)
-    named,    // -C DIR, --directory DIR, --directory=DIR
+    named,    // -C DIR, -CDIR, --directory DIR, --directory=DIR
     per_user  // --user-folder
 };
 
@@ -30,15 +30,22 @@ struct ProgramOptions {
     // A mistake in the program's own options, as one line naming the option; empty when
     // there is none.
     std::string mistake;
-    // argv[0] and every argument that is not the program's own, in order: for the toolkit,
-    // which takes only -platform NAME and -display NAME from them.
+    // The options neither Sysdeck nor the toolkit knows, as they were given, in order.
+    std::vector<std::string> unknown;
+    // argv[0], the toolkit's -platform NAME and -display NAME (also spelt with "--"), the
+    // plain arguments and everything after "--", in order: for the toolkit, which takes
+    // only its two options from them.
     std::vector<char*> remaining;
 };
 
 // Reads `argv[0..argc)` from left to right; the first answer or mistake ends the reading.
 // An option that takes a value takes the next argument whatever it looks like, as getopt
-// does. "--" ends the program's options; it and what follows go to `remaining`.
+// does. "--" ends the program's options; it and what follows go to `remaining`. An option
+// is an argument that starts with "-" and is longer than that.
 ProgramOptions parse_program_options(int argc, char** argv);
+
+// The one line (without "sysdeck: ") that tells the user an option was not understood.
+std::string unknown_option_line(const std::string& option);
 
 // The text --help prints, ending in a newline.
 const char* usage_text();

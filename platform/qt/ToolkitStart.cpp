@@ -67,6 +67,19 @@ void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& te
     }
 }
 
+// The toolkit's notice that it chose a runtime folder of its own because XDG_RUNTIME_DIR
+// is not set (as on a start outside a desktop session): its choice serves, and the line,
+// written on every start, tells the user nothing to act on.
+bool IsRuntimeFolderNotice(const QString& text) {
+    return text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"));
+}
+
+// The toolkit's messages once it has started: passed on, but for the runtime folder's notice.
+void LaterMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && IsRuntimeFolderNotice(text)) return;
+    PassOn(type, context, text);
+}
+
 // Holds the toolkit's messages while it starts. When it cannot start, its fatal message,
 // which would abort the process, becomes the program's own one line, which says why in
 // place of what was held; once started, the held messages are passed on.
@@ -102,6 +115,7 @@ void PassOnHeld(const std::string& first) {
     for (const HeldMessage& message : Start().held) {
         if (fellBack && (message.category.startsWith("qt.qpa") || message.category.isNull()))
             continue;
+        if (message.type == QtWarningMsg && IsRuntimeFolderNotice(message.text)) continue;
         const QMessageLogContext context(
             message.file.isNull() ? nullptr : message.file.constData(), message.line,
             message.function.isNull() ? nullptr : message.function.constData(),
@@ -168,7 +182,7 @@ QApplication* StartToolkit() {
         wl_log_set_handler_client(HoldWaylandLog);
         application = new QApplication(start.toolkitArgc, start.toolkitArgv.data());
         wl_log_set_handler_client(WriteWaylandLog);
-        qInstallMessageHandler(start.previous);
+        qInstallMessageHandler(LaterMessages);
         const std::vector<std::string> platforms =
             toolkit_platforms(ProgramArguments(), process_environment);
         PassOnHeld(platforms.empty() ? std::string() : platforms.front());

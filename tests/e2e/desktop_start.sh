@@ -146,7 +146,8 @@ start_until_settings() {
     wait_for same_bytes "$tmp/empty-map" "$settings" || fail "$*: $settings never held the empty map"
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    grep -q '^sysdeck: ' "$tmp/err" && fail "$*: a failure was reported"
+    grep '^sysdeck: ' "$tmp/err" | grep -qv '^sysdeck: ignoring unknown option ' &&
+        fail "$*: a failure was reported"
     return 0
 }
 private_tree="./.local 700
@@ -174,6 +175,8 @@ start_until_settings "$tmp/work/settings/systems.cfg" \
 [ "$(contents "$tmp/work")" = "./settings 755
 ./settings/systems.cfg 644" ] || fail "unknown options: the working folder holds $(contents "$tmp/work")"
 is_empty "$tmp/home" || fail "unknown options: HOME was written"
+[ "$(grep -c '^sysdeck: ignoring unknown option "\(--frobnicate\|-x\)"' "$tmp/err")" = 2 ] ||
+    fail "unknown options: --frobnicate and -x were not each named once"
 
 fresh
 mkdir -p "$tmp/home/games/settings"

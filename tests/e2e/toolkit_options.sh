@@ -3,7 +3,9 @@
 # toolkit (the program finds its display by it alone, DISPLAY unset), while the toolkit's
 # other options, those of X11 included, change nothing: the window keeps its title
 # "Sysdeck 0.4.1", its place (50, 80) and its size (401 by 421), whatever -qwindowtitle,
-# -title, -qwindowgeometry, -geometry and -reverse say.
+# -title, -qwindowgeometry, -geometry and -reverse say; each is named once as an option
+# Sysdeck does not take. Started without XDG_RUNTIME_DIR, as outside a desktop session,
+# the toolkit's notice of the runtime folder it then chose is not written either.
 #
 #   toolkit_options.sh PATH-TO-SYSDECK PATH-TO-CLOSE-WINDOW-HELPER
 set -euo pipefail
@@ -17,7 +19,7 @@ mkdir -p "$workspace/settings"
 start_virtual_screen
 display=$DISPLAY
 
-(cd "$workspace" && exec env -u DISPLAY "$program" -display "$display" \
+(cd "$workspace" && exec env -u DISPLAY -u XDG_RUNTIME_DIR "$program" -display "$display" \
     -qwindowtitle Other -title Other -qwindowgeometry 200x150+300+300 -geometry 200x150+300+300 \
     -reverse) >"$tmp/stdout" 2>"$tmp/stderr" &
 sysdeck_pid=$!
@@ -32,7 +34,12 @@ geometry() {
 placed() { [[ $(geometry) == *"Position: 50,80 "*"Geometry: 401x421"* ]]; }
 wait_for "the window at (50, 80), 401 by 421 (it is at $(geometry))" placed
 [ "$(x_client xdotool getwindowname "$window")" = "Sysdeck 0.4.1" ] || fail "the window's title changed"
-grep -q '^sysdeck: ' "$tmp/stderr" && fail "a failure was reported"
+expected=""
+for option in -qwindowtitle -title -qwindowgeometry -geometry -reverse; do
+    expected+="sysdeck: ignoring unknown option \"$option\" (sysdeck --help lists the options)"$'\n'
+done
+[ "$(cat "$tmp/stderr")"$'\n' = "$expected" ] ||
+    fail "the error output holds more than the toolkit's other options, each named once as unknown"
 
 closing=yes
 "$close_window" "$window" || fail "could not send the window its close request"

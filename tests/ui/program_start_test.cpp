@@ -235,3 +235,24 @@ TEST(ProgramStartLog, SendsTheOutputToThePerUserLogOnlyWhenAsked) {
         }
     }
 }
+
+// An option the program does not know is told in one line each and changes nothing else:
+// the start goes on in the folder the known options name, and plain arguments are ignored.
+TEST(ProgramStartOptions, NamesUnknownOptionsAndStartsAsWithoutThem) {
+    Workspace workspace("", false);
+    named_folder_with_systems(workspace);
+    const std::string scratch = workspace.at("scratch");
+    fs::create_directory(scratch);
+
+    const ChildRun run = run_start_up({"--user-foldr", "-Cws", "-V", "game.rom"}, scratch);
+
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.err;
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.err;
+    EXPECT_EQ(lines_starting(run.err, "sysdeck: "),
+              (std::vector<std::string>{
+                  "ignoring unknown option \"--user-foldr\" (sysdeck --help lists the options)",
+                  "ignoring unknown option \"-V\" (sysdeck --help lists the options)"}));
+    EXPECT_EQ(lines_starting(run.out, "row: "), (std::vector<std::string>{"Demo", "Arcade"}));
+    EXPECT_EQ(lines_starting(run.out, "window shown").size(), 1u) << run.out;
+    EXPECT_FALSE(fs::exists(workspace.at("settings")));
+}

@@ -17,9 +17,10 @@ struct OptionsCase {
     Answer answer;
     StartFolder start;
     std::string directory;
-    std::string mistake;                 // empty: none
-    std::vector<std::string> remaining;  // after argv[0]; checked when there is no answer
-    bool log = false;                    // --log was given
+    std::string mistake;                    // empty: none
+    std::vector<std::string> remaining;     // after argv[0]; checked when there is no answer
+    bool log = false;                       // --log was given
+    std::vector<std::string> unknown = {};  // the options not understood, in order
 };
 
 void PrintTo(const OptionsCase& c, std::ostream* out) { *out << c.name; }
@@ -42,6 +43,7 @@ TEST_P(ProgramOptionsTest, ReadsTheProgramsOwnOptionsAndLeavesTheRest) {
     EXPECT_EQ(options.directory, c.directory);
     EXPECT_EQ(options.mistake, c.mistake);
     EXPECT_EQ(options.log, c.log);
+    EXPECT_EQ(options.unknown, c.unknown);
     if (c.answer != Answer::none || !c.mistake.empty()) return;
     ASSERT_FALSE(options.remaining.empty());
     // The very strings of argv, not copies: they live as long as the program, as the
@@ -150,14 +152,31 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     "the option -C needs a folder, as in: sysdeck -C DIR",
                     {}},
-        OptionsCase{"ToolkitAndUnknownOptionsStay",
-                    {"-platform", "offscreen", "--user-folder", "--frobnicate", "file.txt",
-                     "-display", ":3"},
+        OptionsCase{"ToolkitOptionsAndPlainArgumentsStay",
+                    {"-platform", "offscreen", "--user-folder", "file.txt", "--display", ":3", "-"},
                     Answer::none,
                     StartFolder::per_user,
                     "",
                     "",
-                    {"-platform", "offscreen", "--frobnicate", "file.txt", "-display", ":3"}},
+                    {"-platform", "offscreen", "file.txt", "--display", ":3", "-"}},
+        OptionsCase{"UnknownOptionsAreNamedAndLeftOut",
+                    {"--user-foldr", "-V", "-platform", "-V", "--frobnicate=1", "game.rom"},
+                    Answer::none,
+                    StartFolder::working,
+                    "",
+                    "",
+                    {"-platform", "-V", "game.rom"},
+                    false,
+                    {"--user-foldr", "-V", "--frobnicate=1"}},
+        OptionsCase{
+            "ShortDirectoryJoined", {"-Cws"}, Answer::none, StartFolder::named, "ws", "", {}},
+        OptionsCase{"OptionsAfterTheEndOfOptionsAreNotJudged",
+                    {"--", "--user-foldr"},
+                    Answer::none,
+                    StartFolder::working,
+                    "",
+                    "",
+                    {"--", "--user-foldr"}},
         OptionsCase{"DoubleDashEndsTheOptions",
                     {"--", "--help", "-C", "x"},
                     Answer::none,
@@ -166,6 +185,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     {"--", "--help", "-C", "x"}}),
     [](const auto& info) { return info.param.name; });
+
+TEST(UnknownOptionLine, NamesTheOptionQuotedAndPointsToTheHelp) {
+    EXPECT_EQ(unknown_option_line("--user-foldr"),
+              "ignoring unknown option \"--user-foldr\" (sysdeck --help lists the options)");
+    // A newline in an option still gives one line.
+    EXPECT_EQ(unknown_option_line("-x\ny"),
+              "ignoring unknown option \"-x\\ny\" (sysdeck --help lists the options)");
+}
 
 }  // namespace
 }  // namespace sysdeck
