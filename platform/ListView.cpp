@@ -118,6 +118,19 @@ void BListView::InvalidateItem(int32 index) {
     peer->list->update(peer->model->index(index, 0));
 }
 
+void BListView::SetEmptyText(const char* text) {
+    ListOf(this)->list->SetEmptyText(QString::fromUtf8(text != nullptr ? text : ""));
+}
+
+void BListView::SetBusy(bool busy) {
+    QWidget* viewport = ListOf(this)->list->viewport();
+    if (busy) {
+        viewport->setCursor(Qt::BusyCursor);
+    } else {
+        viewport->unsetCursor();
+    }
+}
+
 void BListView::SendSelection() { Send(fSelectionMessage); }
 
 void BListView::SendInvocation() { Send(fInvocationMessage); }

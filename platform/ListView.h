@@ -68,6 +68,13 @@ public:
     // Redraws row `index`.
     void InvalidateItem(int32 index);
 
+    // A text drawn in the list while it has no rows, such as what the list is waiting for:
+    // not a row, so nothing selects, invokes or finds it. Assistive technology hears it as
+    // the list's description while the list is empty. Null or "" for none.
+    void SetEmptyText(const char* text);
+    // Shows the busy pointer over the list (or the usual one again).
+    void SetBusy(bool busy);
+
 private:
     friend struct platform::ListPeer;
     friend class platform::ListWidget;

@@ -4,6 +4,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QToolTip>
 #include <algorithm>
@@ -29,6 +30,10 @@ ListWidget::ListWidget(ListModel* model) : fDelegate(new RowDelegate(this)) {
     horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Rows coming and going decide whether the empty text is the list's description.
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this] { DescribeEmptiness(); });
+    connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { DescribeEmptiness(); });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { DescribeEmptiness(); });
 }
 
 // Typing into a list that is gone opens nothing more.
@@ -71,6 +76,31 @@ void ListWidget::SetSelectedRow(int row) {
     const QModelIndex index = model()->index(row, 0);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     scrollTo(index);
+}
+
+void ListWidget::SetEmptyText(const QString& text) {
+    if (text == fEmptyText) return;
+    fEmptyText = text;
+    DescribeEmptiness();
+    viewport()->update();
+}
+
+void ListWidget::DescribeEmptiness() {
+    // The rows the views have not heard of count too: they are shown next.
+    const bool empty = static_cast<ListModel*>(model())->items.empty();
+    const QString description = empty ? fEmptyText : QString();
+    // The toolkit tells assistive technology of a changed description itself.
+    if (accessibleDescription() != description) setAccessibleDescription(description);
+}
+
+void ListWidget::paintEvent(QPaintEvent* event) {
+    QListView::paintEvent(event);
+    if (fEmptyText.isEmpty() || !static_cast<ListModel*>(model())->items.empty()) return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    const int margin = fontMetrics().height() / 2;
+    painter.drawText(viewport()->rect().adjusted(margin, margin, -margin, -margin),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, fEmptyText);
 }
 
 void ListWidget::SelectByUser(int row) {

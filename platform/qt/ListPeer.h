@@ -29,6 +29,8 @@ public:
     int RowHeight() const;
     // Selects `row` (-1: none) and shows it, without telling anyone.
     void SetSelectedRow(int row);
+    // The text drawn while there are no rows, and the description told meanwhile.
+    void SetEmptyText(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -40,6 +42,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // The user's choice of `row`: selects it and sends the selection message when the
@@ -56,9 +59,12 @@ private:
     void TellFocusedRow();
     // The user did something to the list other than typing: its window's burst is over.
     void EndTyping() const;
+    // The description is the empty text while the list has no rows, else none.
+    void DescribeEmptiness();
 
     RowDelegate* fDelegate;
     TypeAhead fTypeAhead;
+    QString fEmptyText;
 };
 
 struct ListPeer : ViewPeer {

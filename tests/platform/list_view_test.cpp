@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QTextDocumentFragment>
 #include <QToolTip>
@@ -184,6 +185,41 @@ TEST_F(ListViewTest, RowQueriesAnswerForRowsThatDoNotExist) {
     EXPECT_FALSE(list->AddItem(nullptr));
     EXPECT_FALSE(list->AddItem(&outside, kRows + 1));
     EXPECT_EQ(list->CountItems(), kRows);
+}
+
+// The empty text is drawn in an empty list and heard as its description, but it is no row:
+// nothing selects or invokes it, and rows hide it again.
+TEST_F(ListViewTest, EmptyTextIsDrawnAndToldButIsNoRow) {
+    FreeItems(list);
+    const auto picture = [this] {
+        QCoreApplication::processEvents();
+        return viewport->grab().toImage();
+    };
+    const auto description = [this] {
+        return QAccessible::queryAccessibleInterface(platform::test::FocusWidgetOf(list))
+            ->text(QAccessible::Description);
+    };
+    const QImage blank = picture();
+    list->SetEmptyText("Reading /data/roms");
+    EXPECT_NE(picture(), blank);
+    EXPECT_EQ(description(), "Reading /data/roms");
+
+    QWidget* focus = platform::test::FocusWidgetOf(list);
+    QTest::keyClick(focus, Qt::Key_Down);
+    QTest::keyClick(focus, Qt::Key_Return);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, QPoint(viewport->width() / 2, 5));
+    EXPECT_EQ(Messages(), std::vector<Received>{});
+    EXPECT_EQ(list->CountItems(), 0);
+
+    BStringItem row("");  // a row with no text draws nothing, so only the empty text shows
+    list->AddItem(&row);
+    EXPECT_EQ(picture(), blank);
+    EXPECT_EQ(description(), "");
+    list->MakeEmpty();
+    EXPECT_EQ(description(), "Reading /data/roms");
+    list->SetEmptyText(nullptr);
+    EXPECT_EQ(picture(), blank);
+    EXPECT_EQ(description(), "");
 }
 
 // Types `text` into `widget` key by key; unlike QTest::keyClicks, also characters beyond
