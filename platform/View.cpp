@@ -42,15 +42,21 @@ BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags,
     platform::TagWidget(widget, this);
 }
 
+BView::BView(BWindow* window, platform::ViewPeer* peer)
+    : fPeer(peer),
+      fResizingMode(B_FOLLOW_ALL_SIDES),
+      fFlags(0),
+      fViewColor(platform::kPanelGrey),
+      fWindow(window) {
+    fPeer->view = this;
+    platform::FollowResizes(fPeer->widget, &fChildren);
+}
+
 BView::~BView() {
     while (!fChildren.empty()) delete fChildren.back();
     if (fParent != nullptr) {
         auto& siblings = fParent->fChildren;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-    }
-    if (fWindow != nullptr) {
-        auto& tops = fWindow->fChildren;
-        tops.erase(std::remove(tops.begin(), tops.end(), this), tops.end());
     }
     delete fPeer;
 }
@@ -78,7 +84,7 @@ void BView::AddChild(BView* child) {
     fChildren.push_back(child);
     child->fParent = this;
     fPeer->AttachChild(child);
-    if (BWindow* window = Window(); window != nullptr && !window->IsHidden()) {
+    if (BWindow* window = Window(); window != nullptr && window->fShownOnce) {
         platform::SetTabOrder(window);
     }
 }
@@ -101,14 +107,14 @@ BView* BView::ChildAt(int32 index) const {
 
 BView* BView::FindView(const char* name) const {
     if (name == nullptr) return nullptr;
-    if (fName == name) return const_cast<BView*>(this);
+    if (!IsRoot() && fName == name) return const_cast<BView*>(this);
     for (BView* child : fChildren) {
         if (BView* found = child->FindView(name)) return found;
     }
     return nullptr;
 }
 
-BView* BView::Parent() const { return fParent; }
+BView* BView::Parent() const { return fParent != nullptr && fParent->IsRoot() ? nullptr : fParent; }
 
 BWindow* BView::Window() const {
     const BView* view = this;

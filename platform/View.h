@@ -1,6 +1,8 @@
 // A view: a rectangle of a window with a name, placed at its frame in its parent's
 // coordinates, and following its parent's size by its resizing mode (B_FOLLOW_*). A
-// parent owns its children and deletes them with itself.
+// parent owns its children and deletes them with itself. A window holds its views under
+// a root view of its own, which is none of the program's: a view added to the window has
+// no parent view, and no search finds the root.
 #pragma once
 
 #include <string>
@@ -42,6 +44,7 @@ public:
     BView* ChildAt(int32 index) const;
     // The first view of this subtree (this one included) named `name`, depth first.
     BView* FindView(const char* name) const;
+    // The view this one is a child of; null for a view added to the window itself.
     BView* Parent() const;
     // The window the view's tree is attached to, or null.
     BWindow* Window() const;
@@ -75,6 +78,10 @@ private:
     friend struct platform::ViewPeer;
     friend class BWindow;
 
+    // The root of `window`'s views, shown by `peer`, whose widget is the window's own.
+    BView(BWindow* window, platform::ViewPeer* peer);
+    bool IsRoot() const { return fWindow != nullptr; }
+
     platform::ViewPeer* fPeer;
     std::string fName;
     uint32 fResizingMode;
@@ -82,6 +89,6 @@ private:
     rgb_color fViewColor;
     BFont fFont;
     BView* fParent = nullptr;
-    BWindow* fWindow = nullptr;  // set on the root of a tree attached to a window
+    BWindow* fWindow = nullptr;  // set on a window's root view only
     std::vector<BView*> fChildren;
 };

@@ -22,16 +22,15 @@ BWindow::BWindow(BRect frame, const char* title, window_type, uint32 flags)
         QPoint(static_cast<int>(std::lround(frame.left)), static_cast<int>(std::lround(frame.top))),
         size.size()));
     if (flags & B_NOT_RESIZABLE) fWindowPeer->setFixedSize(fWindowPeer->size());
-    platform::FollowResizes(fWindowPeer, &fChildren);
+    fRoot = new BView(this, new platform::ViewPeer(fWindowPeer));
     platform::Windows().push_back(this);
 }
 
 BWindow::~BWindow() {
     auto& windows = platform::Windows();
     windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
-    while (!fChildren.empty()) delete fChildren.back();
     fWindowPeer->AllowClose();
-    delete fWindowPeer;
+    delete fRoot;  // the views, then the window's widget
 }
 
 BRect BWindow::Bounds() const {
@@ -53,36 +52,15 @@ void BWindow::SetTitle(const char* title) {
 
 uint32 BWindow::Flags() const { return fFlags; }
 
-void BWindow::AddChild(BView* view) {
-    if (view == nullptr || view->fParent != nullptr || view->fWindow != nullptr) return;
-    fChildren.push_back(view);
-    view->fWindow = this;
-    platform::PlaceInto(platform::ViewPeer::Of(view)->widget, fWindowPeer);
-    if (fShownOnce) platform::SetTabOrder(this);
-}
+void BWindow::AddChild(BView* view) { fRoot->AddChild(view); }
 
-bool BWindow::RemoveChild(BView* view) {
-    auto found = std::find(fChildren.begin(), fChildren.end(), view);
-    if (found == fChildren.end()) return false;
-    fChildren.erase(found);
-    view->fWindow = nullptr;
-    platform::TakeOutOfContainer(platform::ViewPeer::Of(view)->widget);
-    return true;
-}
+bool BWindow::RemoveChild(BView* view) { return fRoot->RemoveChild(view); }
 
-int32 BWindow::CountChildren() const { return static_cast<int32>(fChildren.size()); }
+int32 BWindow::CountChildren() const { return fRoot->CountChildren(); }
 
-BView* BWindow::ChildAt(int32 index) const {
-    if (index < 0 || static_cast<size_t>(index) >= fChildren.size()) return nullptr;
-    return fChildren[static_cast<size_t>(index)];
-}
+BView* BWindow::ChildAt(int32 index) const { return fRoot->ChildAt(index); }
 
-BView* BWindow::FindView(const char* name) const {
-    for (BView* view : fChildren) {
-        if (BView* found = view->FindView(name)) return found;
-    }
-    return nullptr;
-}
+BView* BWindow::FindView(const char* name) const { return fRoot->FindView(name); }
 
 BView* BWindow::CurrentFocus() const {
     QWidget* focus = fWindowPeer->focusWidget();

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "platform/Looper.h"
 #include "platform/Rect.h"
@@ -78,8 +77,9 @@ private:
     friend class platform::WindowPeer;
     friend class BView;
 
-    platform::WindowPeer* fWindowPeer;
-    std::vector<BView*> fChildren;
+    platform::WindowPeer* fWindowPeer;  // the root view's widget, owned by its peer
+    // Every view of the window is in this one tree; its widget is fWindowPeer.
+    BView* fRoot;
     std::string fTitle;
     uint32 fFlags;
     int32 fShowLevel = 0;

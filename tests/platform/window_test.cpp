@@ -161,6 +161,35 @@ TEST(WindowViews, FoundByNameAndCarryTheirNameAsObjectName) {
     delete form.window;
 }
 
+// The window's views are one tree: a view added to the window has no parent view, joins
+// the Tab order and the search, and leaves both when it is taken out; the tree's root is
+// none of the program's views and no search finds it.
+TEST(WindowViews, AViewAddedToTheWindowJoinsTheTreeAndLeavesIt) {
+    FormWindow form;
+    ASSERT_TRUE(form.window->ShowAndActivate());
+    const int32 before = form.window->CountChildren();
+    auto* extra = new BView(BRect(0, 300, 40, 340), "extra", B_FOLLOW_NONE, B_NAVIGABLE);
+    form.window->AddChild(extra);
+    EXPECT_EQ(form.window->CountChildren(), before + 1);
+    EXPECT_EQ(form.window->ChildAt(before), extra);
+    EXPECT_EQ(form.window->FindView("extra"), extra);
+    EXPECT_EQ(extra->Parent(), nullptr);
+    EXPECT_EQ(extra->Window(), form.window);
+    EXPECT_EQ(form.window->FindView(""), nullptr);
+    form.window->FindView("t32")->MakeFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_NE(form.window->CurrentFocus(), nullptr);
+    EXPECT_STREQ(form.window->CurrentFocus()->Name(), "extra");
+
+    ASSERT_TRUE(form.window->RemoveChild(extra));
+    EXPECT_FALSE(form.window->RemoveChild(extra));
+    EXPECT_EQ(form.window->CountChildren(), before);
+    EXPECT_EQ(form.window->FindView("extra"), nullptr);
+    EXPECT_EQ(extra->Window(), nullptr);
+    delete extra;
+    form.window->Quit();
+}
+
 TEST(WindowKeyboard, TabWalksTheViewsInTreeOrderFromTheFirstList) {
     FormWindow form;
     ASSERT_TRUE(form.window->ShowAndActivate());
