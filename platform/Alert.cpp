@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "platform/qt/AlertDialog.h"
-#include "platform/qt/Peers.h"
+#include "platform/qt/ToolkitStart.h"
 #include "platform/qt/WindowPeer.h"
 
 namespace {

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "platform/Window.h"
-#include "platform/qt/Peers.h"
+#include "platform/qt/ToolkitStart.h"
+#include "platform/qt/WindowList.h"
 
 BApplication* be_app = nullptr;
 

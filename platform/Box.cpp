@@ -2,7 +2,8 @@
 
 #include <QGroupBox>
 
-#include "platform/qt/Peers.h"
+#include "platform/qt/ToolkitStart.h"
+#include "platform/qt/ViewPeer.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ BBox::BBox(BRect frame, const char* name, uint32 resizingMode, uint32 flags, bor
     : BView(frame, name, resizingMode, flags, NewBoxPeer()), fBorder(border) {
     GroupOf(this)->setAutoFillBackground(true);
     SetBorder(border);
-    platform::FollowResizes(GroupOf(this), &platform::ViewPeer::ChildrenOf(this));
+    platform::ViewPeer::LetChildrenFollow(this);
 }
 
 void BBox::SetLabel(const char* label) {

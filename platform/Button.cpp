@@ -3,7 +3,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "platform/qt/Peers.h"
+#include "platform/qt/ToolkitStart.h"
+#include "platform/qt/ViewPeer.h"
 
 namespace {
 

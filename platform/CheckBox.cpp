@@ -2,7 +2,8 @@
 
 #include <QCheckBox>
 
-#include "platform/qt/Peers.h"
+#include "platform/qt/ToolkitStart.h"
+#include "platform/qt/ViewPeer.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/Message.h"
 #include "platform/Window.h"
-#include "platform/qt/Peers.h"
+#include "platform/qt/ViewPeer.h"
 
 BControl::BControl(BRect frame, const char* name, const char* label, BMessage* message,
                    uint32 resizingMode, uint32 flags, platform::ViewPeer* peer)

@@ -8,6 +8,7 @@
 #include "platform/Window.h"
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/ListPeer.h"
+#include "platform/qt/ViewPeer.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "platform/Looper.h"
 
 #include "platform/qt/LooperPeer.h"
-#include "platform/qt/Peers.h"
+#include "platform/qt/ToolkitStart.h"
 
 BLooper::BLooper() {
     platform::EnsureToolkit();

@@ -3,7 +3,7 @@
 #include "platform/MenuBar.h"
 #include "platform/MenuItem.h"
 #include "platform/qt/MenuPeers.h"
-#include "platform/qt/Peers.h"
+#include "platform/qt/ToolkitStart.h"
 
 BMenu::BMenu(const char* title)
     : fPeer(new platform::MenuPeer), fTitle(title != nullptr ? title : "") {

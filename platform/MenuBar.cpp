@@ -6,7 +6,9 @@
 
 #include "platform/Menu.h"
 #include "platform/qt/MenuPeers.h"
-#include "platform/qt/Peers.h"
+#include "platform/qt/ToolkitStart.h"
+#include "platform/qt/Units.h"
+#include "platform/qt/ViewPeer.h"
 
 namespace {
 

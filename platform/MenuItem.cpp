@@ -7,7 +7,7 @@
 #include "platform/Menu.h"
 #include "platform/Window.h"
 #include "platform/qt/MenuPeers.h"
-#include "platform/qt/Peers.h"
+#include "platform/qt/ToolkitStart.h"
 
 namespace {
 

@@ -8,7 +8,8 @@
 #include <QStyle>
 
 #include "platform/qt/Accessibility.h"
-#include "platform/qt/Peers.h"
+#include "platform/qt/ToolkitStart.h"
+#include "platform/qt/ViewPeer.h"
 
 namespace {
 

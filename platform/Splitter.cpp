@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "platform/qt/SplitterPeer.h"
+#include "platform/qt/ToolkitStart.h"
+#include "platform/qt/Units.h"
+#include "platform/qt/ViewPeer.h"
 
 namespace platform {
 namespace {

@@ -4,6 +4,9 @@
 #include <algorithm>
 
 #include "platform/qt/TextControlPeer.h"
+#include "platform/qt/ToolkitStart.h"
+#include "platform/qt/Units.h"
+#include "platform/qt/ViewPeer.h"
 
 namespace platform {
 

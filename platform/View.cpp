@@ -5,7 +5,11 @@
 #include <cstring>
 
 #include "platform/Window.h"
-#include "platform/qt/Peers.h"
+#include "platform/qt/Look.h"
+#include "platform/qt/ResizeFollower.h"
+#include "platform/qt/ToolkitStart.h"
+#include "platform/qt/Units.h"
+#include "platform/qt/ViewPeer.h"
 
 namespace {
 
@@ -17,6 +21,25 @@ platform::ViewPeer* NewPlainPeer() {
 
 }  // namespace
 
+namespace platform {
+
+ViewPeer* ViewPeer::Of(const BView* view) { return view->fPeer; }
+
+const std::vector<BView*>& ViewPeer::ChildrenOf(const BView* view) { return view->fChildren; }
+
+void ViewPeer::LetChildrenFollow(BView* view) {
+    FollowResizes(Of(view)->widget, [view](int dw, int dh) {
+        for (BView* child : view->fChildren) {
+            QWidget* widget = Of(child)->widget;
+            if (widget != nullptr) {
+                widget->setGeometry(Followed(widget->geometry(), child->fResizingMode, dw, dh));
+            }
+        }
+    });
+}
+
+}  // namespace platform
+
 BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags)
     : BView(frame, name, resizingMode, flags, NewPlainPeer()) {
     QWidget* widget = fPeer->widget;
@@ -25,7 +48,7 @@ BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags)
         widget->setFocusPolicy(Qt::StrongFocus);
         fPeer->focus = widget;
     }
-    platform::FollowResizes(widget, &fChildren);
+    platform::ViewPeer::LetChildrenFollow(this);
 }
 
 BView::BView(BRect frame, const char* name, uint32 resizingMode, uint32 flags,
@@ -49,7 +72,7 @@ BView::BView(BWindow* window, platform::ViewPeer* peer)
       fViewColor(platform::kPanelGrey),
       fWindow(window) {
     fPeer->view = this;
-    platform::FollowResizes(fPeer->widget, &fChildren);
+    platform::ViewPeer::LetChildrenFollow(this);
 }
 
 BView::~BView() {
@@ -84,9 +107,7 @@ void BView::AddChild(BView* child) {
     fChildren.push_back(child);
     child->fParent = this;
     fPeer->AttachChild(child);
-    if (BWindow* window = Window(); window != nullptr && window->fShownOnce) {
-        platform::SetTabOrder(window);
-    }
+    if (BWindow* window = Window(); window != nullptr) window->TreeChanged();
 }
 
 bool BView::RemoveChild(BView* child) {

@@ -8,9 +8,60 @@
 #include "platform/ListView.h"
 #include "platform/View.h"
 #include "platform/qt/LooperPeer.h"
-#include "platform/qt/Peers.h"
 #include "platform/qt/SplitterPeer.h"
+#include "platform/qt/Units.h"
+#include "platform/qt/ViewPeer.h"
+#include "platform/qt/WindowList.h"
 #include "platform/qt/WindowPeer.h"
+
+namespace {
+
+void CollectTree(const BView* view, std::vector<BView*>& out) {
+    for (BView* child : platform::ViewPeer::ChildrenOf(view)) {
+        out.push_back(child);
+        CollectTree(child, out);
+    }
+}
+
+// The least size of the content area at which each view that follows the window's size
+// keeps its own least size, given the room the views are placed in now.
+QSize LeastContentSize(const BWindow* window) {
+    QSize least(0, 0);
+    for (int32 i = 0; i < window->CountChildren(); ++i) {
+        BView* view = window->ChildAt(i);
+        const platform::ViewPeer* peer = platform::ViewPeer::Of(view);
+        if (peer->widget == nullptr || peer->widget->parentWidget() == nullptr) continue;
+        const QSize room = peer->widget->parentWidget()->size();
+        const QSize now = peer->widget->size();
+        const QSize own = peer->LeastSize();
+        // A view that grows with the window keeps its distances to both edges: the window
+        // is least when the view is.
+        if ((view->ResizingMode() & 0x0F) == B_FOLLOW_LEFT_RIGHT) {
+            least.setWidth(std::max(least.width(), room.width() - now.width() + own.width()));
+        }
+        if ((view->ResizingMode() & 0xF0) == B_FOLLOW_TOP_BOTTOM) {
+            least.setHeight(std::max(least.height(), room.height() - now.height() + own.height()));
+        }
+    }
+    return least;
+}
+
+// Sets the Tab order of `views` to their order.
+void SetTabOrder(const std::vector<BView*>& views) {
+    QWidget* first = nullptr;
+    QWidget* previous = nullptr;
+    for (BView* view : views) {
+        QWidget* focus = platform::ViewPeer::Of(view)->focus;
+        if (focus == nullptr || !(focus->focusPolicy() & Qt::TabFocus)) continue;
+        if (previous != nullptr) QWidget::setTabOrder(previous, focus);
+        if (first == nullptr) first = focus;
+        previous = focus;
+    }
+    // Closes the walk: Tab on the last view goes back to the first.
+    if (first != nullptr && previous != first) QWidget::setTabOrder(previous, first);
+}
+
+}  // namespace
 
 BWindow::BWindow(BRect frame, const char* title, window_type, uint32 flags)
     : fWindowPeer(new platform::WindowPeer(this)), fFlags(flags) {
@@ -76,7 +127,7 @@ void BWindow::Show() {
     if (first) {
         fShownOnce = true;
         std::vector<platform::SplitterPeer*> splitters;
-        for (BView* view : platform::TreeOf(this)) {
+        for (BView* view : Views()) {
             auto* splitter = dynamic_cast<platform::SplitterPeer*>(platform::ViewPeer::Of(view));
             if (splitter != nullptr) splitters.push_back(splitter);
         }
@@ -89,20 +140,30 @@ void BWindow::Show() {
         // The window cannot be made smaller than its views need. The window system hears
         // of it as the window's minimum size.
         if (!(fFlags & B_NOT_RESIZABLE)) {
-            fWindowPeer->setMinimumSize(platform::LeastContentSize(this));
+            fWindowPeer->setMinimumSize(LeastContentSize(this));
         }
-        platform::SetTabOrder(this);
+        SetTabOrder(Views());
     }
     fWindowPeer->show();
     fWindowPeer->activateWindow();
     if (first) {
-        for (BView* view : platform::TreeOf(this)) {
+        for (BView* view : Views()) {
             if (dynamic_cast<BListView*>(view) != nullptr) {
                 view->MakeFocus(true);
                 break;
             }
         }
     }
+}
+
+void BWindow::TreeChanged() {
+    if (fShownOnce) SetTabOrder(Views());
+}
+
+std::vector<BView*> BWindow::Views() const {
+    std::vector<BView*> views;
+    CollectTree(fRoot, views);
+    return views;
 }
 
 void BWindow::Hide() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Looper.h"
 #include "platform/Rect.h"
@@ -76,6 +77,11 @@ protected:
 private:
     friend class platform::WindowPeer;
     friend class BView;
+
+    // A view joined the tree: once the window has been shown, the Tab order follows.
+    void TreeChanged();
+    // The views of the tree, depth first in view-tree order, the root left out.
+    std::vector<BView*> Views() const;
 
     platform::WindowPeer* fWindowPeer;  // the root view's widget, owned by its peer
     // Every view of the window is in this one tree; its widget is fWindowPeer.

@@ -11,6 +11,7 @@
 
 #include "platform/ListView.h"
 #include "platform/StringItem.h"
+#include "platform/qt/ToolkitStart.h"
 #include "platform/qt/WindowPeer.h"
 
 namespace platform {

@@ -6,9 +6,9 @@
 #include <QListView>
 
 #include "platform/qt/ListModel.h"
-#include "platform/qt/Peers.h"
 #include "platform/qt/RowDelegate.h"
 #include "platform/qt/TypeAhead.h"
+#include "platform/qt/ViewPeer.h"
 
 class BListItem;
 class BListView;

@@ -4,7 +4,7 @@
 
 #include <QSplitter>
 
-#include "platform/qt/Peers.h"
+#include "platform/qt/ViewPeer.h"
 
 class Splitter;
 

@@ -14,7 +14,8 @@
 #include "platform/qt/AlertDialog.h"
 #include "platform/qt/ListPeer.h"
 #include "platform/qt/LooperPeer.h"
-#include "platform/qt/Peers.h"
+#include "platform/qt/Units.h"
+#include "platform/qt/ViewPeer.h"
 #include "platform/qt/WindowPeer.h"
 
 namespace platform::test {

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "platform/qt/Peers.h"
+#include "platform/qt/ViewPeer.h"
 
 namespace platform {
 

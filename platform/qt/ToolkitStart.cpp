@@ -1,5 +1,8 @@
 // The toolkit's application object made from the program's command line, with a guard
-// against the toolkit's abort when no platform can be opened, and the desktop identity.
+// against the toolkit's abort when no platform can be opened, and the desktop identity;
+// made once, with the look, by the first view or alert (EnsureToolkit).
+#include "platform/qt/ToolkitStart.h"
+
 #include <wayland-client.h>
 
 #include <QApplication>
@@ -14,7 +17,9 @@
 
 #include "platform/Display.h"
 #include "platform/Toolkit.h"
-#include "platform/qt/Peers.h"
+#include "platform/qt/Accessibility.h"
+#include "platform/qt/Look.h"
+#include "platform/qt/Units.h"
 
 namespace {
 
@@ -195,6 +200,30 @@ QApplication* StartToolkit() {
     }
     ApplyIdentity();
     return application;
+}
+
+namespace {
+
+QApplication* gUnclaimed = nullptr;
+
+}  // namespace
+
+QApplication* ClaimApplication() {
+    QApplication* application = gUnclaimed;
+    gUnclaimed = nullptr;
+    return application;
+}
+
+void EnsureToolkit() {
+    static QCoreApplication* styledFor = nullptr;
+    if (QApplication::instance() == nullptr) gUnclaimed = StartToolkit();
+    if (styledFor == QApplication::instance()) return;
+    styledFor = QApplication::instance();
+    ApplyLook();
+    // Windows close only through the looper's quit path, never because the last one went.
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallAccessibility();
+    FollowToolkitFont();
 }
 
 }  // namespace platform

@@ -1,0 +1,10 @@
+#include "platform/qt/WindowList.h"
+
+namespace platform {
+
+std::vector<BWindow*>& Windows() {
+    static std::vector<BWindow*> windows;
+    return windows;
+}
+
+}  // namespace platform
