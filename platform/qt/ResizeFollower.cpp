@@ -37,34 +37,34 @@ void FollowResizes(QWidget* container, std::function<void(int dw, int dh)> follo
     new ResizeFollower(container, std::move(follow));
 }
 
-QRect Followed(QRect g, uint32 mode, int dw, int dh) {
-    switch (mode & 0x0F) {
+namespace {
+
+// One axis of a child that starts at `start` and is `length` long, when its parent grows
+// by `delta`; `how` is the axis's part of the mode in the terms of the horizontal one
+// (the vertical modes are the horizontal ones four bits up).
+void FollowAxis(int& start, int& length, uint32 how, int delta) {
+    switch (how) {
         case B_FOLLOW_RIGHT:
-            g.moveLeft(g.left() + dw);
+            start += delta;
             break;
         case B_FOLLOW_LEFT_RIGHT:
-            g.setWidth(std::max(0, g.width() + dw));
+            length = std::max(0, length + delta);
             break;
         case B_FOLLOW_H_CENTER:
-            g.moveLeft(g.left() + dw / 2);
+            start += delta / 2;
             break;
         default:
             break;
     }
-    switch (mode & 0xF0) {
-        case B_FOLLOW_BOTTOM:
-            g.moveTop(g.top() + dh);
-            break;
-        case B_FOLLOW_TOP_BOTTOM:
-            g.setHeight(std::max(0, g.height() + dh));
-            break;
-        case B_FOLLOW_V_CENTER:
-            g.moveTop(g.top() + dh / 2);
-            break;
-        default:
-            break;
-    }
-    return g;
+}
+
+}  // namespace
+
+QRect Followed(QRect g, uint32 mode, int dw, int dh) {
+    int left = g.left(), width = g.width(), top = g.top(), height = g.height();
+    FollowAxis(left, width, mode & 0x0F, dw);
+    FollowAxis(top, height, (mode >> 4) & 0x0F, dh);
+    return QRect(left, top, width, height);
 }
 
 }  // namespace platform
