@@ -2,25 +2,14 @@
 
 #include <QCheckBox>
 
-#include "platform/qt/ToolkitStart.h"
-#include "platform/qt/ViewPeer.h"
+#include "platform/qt/ButtonPeer.h"
 
 namespace {
 
-struct CheckBoxPeer : platform::ViewPeer {
-    CheckBoxPeer() : ViewPeer(MakeBox()) { focus = widget; }
+using CheckBoxPeer = platform::ButtonPeer<QCheckBox>;
 
-    static QWidget* MakeBox() {
-        platform::EnsureToolkit();
-        auto* box = new QCheckBox();
-        box->setFocusPolicy(Qt::StrongFocus);
-        return box;
-    }
-    int LeastHeight() const override { return widget->sizeHint().height(); }
-};
-
-QCheckBox* BoxOf(const BView* view) {
-    return static_cast<QCheckBox*>(platform::ViewPeer::Of(view)->widget.data());
+CheckBoxPeer* PeerOf(const BCheckBox* box) {
+    return static_cast<CheckBoxPeer*>(platform::ViewPeer::Of(box));
 }
 
 }  // namespace
@@ -28,24 +17,22 @@ QCheckBox* BoxOf(const BView* view) {
 BCheckBox::BCheckBox(BRect frame, const char* name, const char* label, BMessage* message,
                      uint32 resizingMode, uint32 flags)
     : BControl(frame, name, label, message, resizingMode, flags, new CheckBoxPeer()) {
-    QCheckBox* box = BoxOf(this);
-    box->setText(QString::fromUtf8(Label()));
+    QCheckBox* box = PeerOf(this)->Button();
     // `clicked` comes from the user only (mouse or Space), never from setChecked.
     QObject::connect(box, &QCheckBox::clicked, box, [this](bool checked) {
         StoreValue(checked ? B_CONTROL_ON : B_CONTROL_OFF);
         (void)Invoke();
     });
-    Peer()->FitHeight();
+    PeerOf(this)->ShowLabel(Label());
 }
 
 void BCheckBox::SetValue(int32 value) {
     const bool on = value != B_CONTROL_OFF;
     BControl::SetValue(on ? B_CONTROL_ON : B_CONTROL_OFF);
-    BoxOf(this)->setChecked(on);
+    PeerOf(this)->Button()->setChecked(on);
 }
 
 void BCheckBox::SetLabel(const char* label) {
     BControl::SetLabel(label);
-    BoxOf(this)->setText(QString::fromUtf8(Label()));
-    Peer()->FitHeight();
+    PeerOf(this)->ShowLabel(Label());
 }
