@@ -1,7 +1,11 @@
 #include "platform/MenuBar.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QShortcut>
 
 #include "platform/Menu.h"
@@ -12,8 +16,57 @@
 
 namespace {
 
+// Escape in a menu of the bar closes it and hands the keyboard back to the view that had
+// it, as on the desktops. Left to itself the toolkit keeps the bar in its keyboard mode
+// after the popup closes, and what the user types next goes to the bar and is lost.
+class EscapeLeavesTheBar : public QObject {
+public:
+    explicit EscapeLeavesTheBar(QMenuBar* bar) : QObject(bar), fBar(bar) {
+        // The view the keyboard goes back to: the one that had it before the bar or one of
+        // its menus took it.
+        QObject::connect(
+            qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+                if (now == fBar && old != nullptr && old != fBar && old->window() == fBar->window())
+                    fReturnTo = old;
+            });
+    }
+
+    void Watch(QMenu* menu) {
+        menu->installEventFilter(this);
+        QObject::connect(menu, &QMenu::aboutToShow, this, [this] {
+            QWidget* focus = fBar->window()->focusWidget();
+            if (focus != nullptr && focus != fBar) fReturnTo = focus;
+        });
+    }
+
+    bool eventFilter(QObject* menu, QEvent* event) override {
+        if (fForwarding || event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier) return false;
+        fForwarding = true;
+        QApplication::sendEvent(menu, event);  // the menu closes
+        fForwarding = false;
+        // The bar, which the menu left in its keyboard mode, leaves it on its own Escape.
+        QKeyEvent leave(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(fBar, &leave);
+        // Also where the window system has not yet handed the window back its keyboard:
+        // the view gets it once it does.
+        if (fReturnTo != nullptr && fReturnTo->isVisible())
+            fReturnTo->setFocus(Qt::MenuBarFocusReason);
+        fReturnTo = nullptr;
+        return true;
+    }
+
+private:
+    QMenuBar* fBar;
+    QPointer<QWidget> fReturnTo;
+    bool fForwarding = false;
+};
+
 struct MenuBarPeer : platform::ViewPeer {
-    MenuBarPeer() : ViewPeer(MakeBar()) {}
+    MenuBarPeer() : ViewPeer(MakeBar()), escape(new EscapeLeavesTheBar(Bar())) {}
+
+    QMenuBar* Bar() const { return static_cast<QMenuBar*>(widget.data()); }
 
     static QWidget* MakeBar() {
         platform::EnsureToolkit();
@@ -31,6 +84,8 @@ struct MenuBarPeer : platform::ViewPeer {
     int LeastHeight() const override { return widget->sizeHint().height(); }
     // The bar is as high as it needs, whatever the frame said.
     void FitToContent() { widget->resize(widget->width(), LeastHeight()); }
+
+    EscapeLeavesTheBar* escape;
 };
 
 }  // namespace
@@ -51,6 +106,7 @@ bool BMenuBar::AddItem(BMenu* menu) {
     menu->fBar = this;
     auto* bar = static_cast<QMenuBar*>(Peer()->widget.data());
     bar->addMenu(menu->fPeer->menu);
+    static_cast<MenuBarPeer*>(Peer())->escape->Watch(menu->fPeer->menu);
     static_cast<MenuBarPeer*>(Peer())->FitToContent();
     return true;
 }

@@ -1,27 +1,13 @@
 #include "platform/MenuItem.h"
 
 #include <QKeySequence>
-#include <cctype>
 
 #include "platform/InterfaceDefs.h"
 #include "platform/Menu.h"
 #include "platform/Window.h"
 #include "platform/qt/MenuPeers.h"
+#include "platform/qt/ShortcutKey.h"
 #include "platform/qt/ToolkitStart.h"
-
-namespace {
-
-QKeyCombination KeyOf(char key, uint32 modifiers) {
-    Qt::KeyboardModifiers qt = Qt::ControlModifier;  // the Command key
-    if (modifiers & B_SHIFT_KEY) qt |= Qt::ShiftModifier;
-    if (modifiers & B_CONTROL_KEY) qt |= Qt::MetaModifier;
-    if (modifiers & B_OPTION_KEY) qt |= Qt::AltModifier;
-    // Qt's codes for printable keys are their upper-case Latin-1 characters.
-    const int code = std::toupper(static_cast<unsigned char>(key));
-    return QKeyCombination(qt, static_cast<Qt::Key>(code));
-}
-
-}  // namespace
 
 BMenuItem::BMenuItem(const char* label, BMessage* message, char shortcut, uint32 modifiers)
     : fPeer(new platform::MenuItemPeer), fLabel(label != nullptr ? label : ""), fMessage(message) {
@@ -34,7 +20,7 @@ BMenuItem::BMenuItem(const char* label, BMessage* message, char shortcut, uint32
         // Deliberately ignored: a window that is going away no longer takes its messages.
         if (BWindow* window = fMenu->Window()) (void)window->PostMessage(fMessage);
     });
-    if (shortcut != 0) SetShortcut(shortcut, modifiers);
+    SetShortcut(shortcut, modifiers);
 }
 
 BMenuItem::BMenuItem(SeparatorTag) : fPeer(new platform::MenuItemPeer) {
@@ -57,12 +43,24 @@ void BMenuItem::SetMessage(BMessage* message) {
     if (message == fMessage) return;
     delete fMessage;
     fMessage = message;
+    SetShortcut(fShortcut, fModifiers);
 }
 
 void BMenuItem::SetShortcut(char key, uint32 modifiers) {
     fShortcut = key;
     fModifiers = key != 0 ? (modifiers | B_COMMAND_KEY) : 0;
-    fPeer->action->setShortcut(key != 0 ? QKeySequence(KeyOf(key, modifiers)) : QKeySequence());
+    if (key != 0) {
+        fPeer->action->setShortcut(QKeySequence(platform::ShortcutKey(key, modifiers)));
+        fPeer->action->setShortcutContext(Qt::WindowShortcut);
+    } else if (fMessage != nullptr && fMessage->what == B_QUIT_REQUESTED) {
+        // An item that quits shows the desktop's key for it, Ctrl+Q, which the window
+        // itself answers (WindowPeer). The item takes it only while its own menu is open,
+        // so that the window's key never meets a second one and the toolkit drops both.
+        fPeer->action->setShortcut(QKeySequence(Qt::ControlModifier | Qt::Key_Q));
+        fPeer->action->setShortcutContext(Qt::WidgetShortcut);
+    } else {
+        fPeer->action->setShortcut(QKeySequence());
+    }
 }
 
 char BMenuItem::Shortcut(uint32* modifiers) const {

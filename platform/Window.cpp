@@ -1,13 +1,16 @@
 #include "platform/Window.h"
 
 #include <QApplication>
+#include <QShortcut>
 #include <algorithm>
 #include <cmath>
 
 #include "platform/Application.h"
 #include "platform/ListView.h"
+#include "platform/Message.h"
 #include "platform/View.h"
 #include "platform/qt/LooperPeer.h"
+#include "platform/qt/ShortcutKey.h"
 #include "platform/qt/SplitterPeer.h"
 #include "platform/qt/Units.h"
 #include "platform/qt/ViewPeer.h"
@@ -181,6 +184,18 @@ void BWindow::ResizeTo(float width, float height) {
     const QSize size(platform::ToPixels(width + 1.0), platform::ToPixels(height + 1.0));
     if (fFlags & B_NOT_RESIZABLE) fWindowPeer->setFixedSize(size);
     fWindowPeer->resize(size);
+}
+
+void BWindow::AddShortcut(uint32 key, uint32 modifiers, BMessage* message) {
+    if (message == nullptr) return;
+    fShortcutMessages.emplace_back(message);
+    auto* shortcut = new QShortcut(
+        QKeySequence(platform::ShortcutKey(static_cast<char>(key), modifiers)), fWindowPeer);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, fWindowPeer, [this, message] {
+        // Deliberately ignored: a window that is going away no longer takes its messages.
+        (void)PostMessage(message);
+    });
 }
 
 void BWindow::Quit() {

@@ -5,12 +5,14 @@
 // there is no window lock.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Looper.h"
 #include "platform/Rect.h"
 
+class BMessage;
 class BView;
 
 namespace platform {
@@ -66,6 +68,10 @@ public:
     // is more; the views follow by their resizing modes.
     void ResizeTo(float width, float height);
 
+    // Posts a copy of `message` to the window whenever the user types `key` with Command
+    // and `modifiers`, whichever of its views has the focus; the window owns the message.
+    void AddShortcut(uint32 key, uint32 modifiers, BMessage* message);
+
     // Hides the window, asks the application to quit when the window has
     // B_QUIT_ON_WINDOW_CLOSE, and deletes the window: at once, or after the message
     // being handled when called from one of its handlers.
@@ -86,6 +92,7 @@ private:
     platform::WindowPeer* fWindowPeer;  // the root view's widget, owned by its peer
     // Every view of the window is in this one tree; its widget is fWindowPeer.
     BView* fRoot;
+    std::vector<std::unique_ptr<BMessage>> fShortcutMessages;
     std::string fTitle;
     uint32 fFlags;
     int32 fShowLevel = 0;

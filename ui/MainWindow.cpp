@@ -104,6 +104,8 @@ void MainWindow::build_views() {
     }
     bar->AddItem(menu);
     AddChild(bar);
+    // The desktop's key for saving presses "Save Settings": the button's own message.
+    AddShortcut('s', B_COMMAND_KEY, new BMessage(kSaveSystem));
 
     float barWidth = 0;
     float barHeight = 0;

@@ -6,7 +6,8 @@
 # Tab walks the form to the file list, Enter launches the one listed file; Space flips
 # "Options after file" and a second Enter launches with the options after the file; a new
 # System Name is typed and saved with Space on "Save Settings"; Ctrl+R removes the still
-# selected "Recorder"; then the close box ends the program. Checked: the echo lines on
+# selected "Recorder"; F10 and Alt+F each open the menu and Escape closes it, a third name
+# is typed and Ctrl+S saves it; then the close box ends the program. Checked: the echo lines on
 # standard output, the recorded arguments and directory, the settings file's bytes after
 # each change, and that closing the window ends the program with status 0.
 #
@@ -129,13 +130,35 @@ keys ctrl+r
 wait_for "Ctrl+R to leave only \"New Copy\" in settings/systems.cfg" \
     same_bytes "$tmp/after-remove" "$workspace/settings/systems.cfg"
 
+# F10 and Alt+F open "File", and one Escape each closes it and hands the keyboard back to
+# "Save Settings", which had it: back six views to System Name, a new name, and Ctrl+S
+# saves it. Had the bar kept the keyboard, the name would be lost and Ctrl+S would save
+# the form as it was.
+bash "$make_settings" "New Copy" "$recorder" -x 1 "$files" .txt \
+                      Third "$recorder" -x 1 "$files" .txt >"$tmp/after-ctrl-s"
+# Each key waits for the window to show what the one before it did (the title "File" lit
+# while its menu is open), so that Escape meets the open menu.
+for opening in F10 alt+f; do
+    shown=$(picture)
+    keys "$opening"
+    settle "$shown" "$opening"
+    shown=$(picture)
+    keys Escape
+    settle "$shown" "Escape after $opening"
+done
+keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab End shift+Home
+x_client xdotool type --clearmodifiers --delay 40 "Third"
+keys ctrl+s
+wait_for "Ctrl+S to save \"Third\" beside \"New Copy\" in settings/systems.cfg" \
+    same_bytes "$tmp/after-ctrl-s" "$workspace/settings/systems.cfg"
+
 # The close box: the program ends by itself, with status 0, and writes nothing more.
 kill -0 "$sysdeck_pid" 2>/dev/null || fail "sysdeck is no longer running after the walk"
 "$close_window" "$window" || fail "could not send the window its close request"
 closing=yes
 expect_clean_end "its window was closed"
 
-same_bytes "$tmp/after-remove" "$workspace/settings/systems.cfg" || fail "quitting changed the settings file"
+same_bytes "$tmp/after-ctrl-s" "$workspace/settings/systems.cfg" || fail "quitting changed the settings file"
 same_bytes "$tmp/expected-stdout" "$tmp/stdout" || fail "standard output holds more than the two echo lines"
 if grep -q '^sysdeck: ' "$tmp/stderr"; then
     fail "sysdeck reported a failure on its error output"

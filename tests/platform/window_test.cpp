@@ -245,7 +245,9 @@ TEST(WindowKeyboard, AltReachesTheMenuBarAndArrowsChooseItsItems) {
 }
 
 // F10 opens the bar's first menu and Alt+F opens "File", whose title still reads "File".
-TEST(WindowKeyboard, F10AndAltWithTheTitlesFirstLetterOpenTheMenu) {
+// One Escape closes it and gives the keyboard back to the field that had it, so that
+// what is typed next reaches the field.
+TEST(WindowKeyboard, F10AndAltWithTheTitlesFirstLetterOpenTheMenuAndEscapeLeavesIt) {
     struct Case {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -258,12 +260,21 @@ TEST(WindowKeyboard, F10AndAltWithTheTitlesFirstLetterOpenTheMenu) {
         ASSERT_NE(qbar, nullptr);
         QMenu* menu = qbar->actions().first()->menu();
         EXPECT_EQ(menu->title().remove(u'&'), "File");
+        QWidget* entry = platform::test::FocusWidgetOf(form.texts[0]);
+        entry->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(wait_handling_events([entry] { return entry->hasFocus(); }));
         QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
         ASSERT_TRUE(wait_handling_events([menu] { return menu->isVisible(); }));
         // The open menu takes the keys: Escape closes it and nothing was chosen.
         QTest::keyClick(menu, Qt::Key_Escape);
         ASSERT_TRUE(wait_handling_events([menu] { return !menu->isVisible(); }));
         ASSERT_TRUE(form.window->Settle());
+        // The window system hands the window the keyboard back once the popup is gone.
+        platform::test::FocusFromWindowSystem(platform::test::WidgetOf(form.window));
+        EXPECT_EQ(qbar->activeAction(), nullptr) << "the bar kept the keyboard";
+        EXPECT_EQ(QApplication::focusWidget(), entry);
+        QTest::keyClicks(QApplication::focusWidget(), "ab");
+        EXPECT_EQ(form.texts[0]->Text(), std::string("ab"));
         EXPECT_EQ(form.window->received, std::vector<Received>{});
         form.window->Quit();
     }
@@ -286,19 +297,45 @@ TEST(WindowLook, MenuTitleReadsAsWritten) {
     form.window->Quit();
 }
 
-// Ctrl+Q asks the window's QuitRequested, as "Quit" does, from whichever view has the focus.
+// Ctrl+Q asks the window's QuitRequested, as "Quit" does, from whichever view has the focus,
+// once for each press; the "Quit" item shows the key.
 TEST(WindowKeyboard, CtrlQAsksQuitRequested) {
     FormWindow form;
     form.window->agreeToQuit = false;
     ASSERT_TRUE(form.window->ShowAndActivate());
+    auto* qbar = qobject_cast<QMenuBar*>(platform::test::WidgetOf(form.bar));
+    ASSERT_NE(qbar, nullptr);
+    const QList<QAction*> items = qbar->actions().first()->menu()->actions();
+    ASSERT_FALSE(items.isEmpty());
+    EXPECT_EQ(items.back()->text(), "Quit");
+    EXPECT_EQ(items.back()->shortcut(), QKeySequence(Qt::ControlModifier | Qt::Key_Q));
     QWidget* entry = platform::test::FocusWidgetOf(form.texts[0]);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
     entry->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(wait_handling_events([entry] { return entry->hasFocus(); }));
     QTest::keyClick(entry, Qt::Key_Q, Qt::ControlModifier);
     ASSERT_TRUE(wait_handling_events([&] { return form.window->quitRequests == 2; }));
+    ASSERT_TRUE(form.window->Settle());
+    EXPECT_EQ(form.window->quitRequests, 2);
     EXPECT_EQ(form.texts[0]->Text(), std::string());  // the key typed nothing
     form.window->agreeToQuit = true;
+    form.window->Quit();
+}
+
+// A window's shortcut posts its message from whichever view has the focus, a list or a
+// text field, and types nothing there.
+TEST(WindowKeyboard, AShortcutPostsItsMessageFromAnyView) {
+    FormWindow form;
+    form.window->AddShortcut('s', B_COMMAND_KEY, new BMessage(616));
+    ASSERT_TRUE(form.window->ShowAndActivate());
+    QWidget* entry = platform::test::FocusWidgetOf(form.texts[0]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    entry->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(wait_handling_events([entry] { return entry->hasFocus(); }));
+    QTest::keyClick(entry, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(form.window->Settle());
+    EXPECT_EQ(form.window->received, (std::vector<Received>{{616, -2}, {616, -2}}));
+    EXPECT_EQ(form.texts[0]->Text(), std::string());
     form.window->Quit();
 }
 

@@ -32,6 +32,25 @@ TEST_F(LauncherTest, SaveOfANewNameAppendsItsRowAndShowsIt) {
     EXPECT_EQ(w->rows("t32"), in_directory_order(texts, {"one.txt", "two.txt"}));
 }
 
+// Ctrl+S is the desktop's key for "Save Settings": from the field being edited it saves
+// what the form holds, as the button does, and the key types nothing into the field.
+TEST_F(LauncherTest, CtrlSSavesAsTheButtonDoes) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    const SystemRecord fresh{"Fresh", recorder, "", 0, texts + "/", ".txt"};
+    w->replace_text("sysname", fresh.name);
+    w->replace_text("comname", fresh.command);
+    w->replace_text("foldername", fresh.folder);
+    w->replace_text("folderext", fresh.extensions);
+
+    w->press_key("folderext", Qt::Key_S, Qt::ControlModifier);
+
+    EXPECT_EQ(w->rows("tl"), (std::vector<std::string>{"Arcade", "Texts", "Broken", "Fresh"}));
+    std::vector<SystemRecord> stored = systems;
+    stored.push_back(fresh);
+    EXPECT_EQ(workspace.settings_bytes(), settings_file_of(stored));
+    EXPECT_EQ(w->form(), form_of(fresh));
+}
+
 TEST_F(LauncherTest, SaveOfAStoredNameReplacesItInPlace) {
     ASSERT_NO_FATAL_FAILURE(open());
     w->click_row("tl", 0);
