@@ -75,8 +75,9 @@ MainWindow::MainWindow(BRect frame, std::string title, sysdeck::SettingsPrefetch
       SELECTED(""),
       optChk(0),
       title(std::move(title)) {
-    auto loaded = settings != nullptr ? sysdeck::finish_settings_load(settings->take())
-                                      : sysdeck::load_settings_file(sysdeck::kSettingsPath);
+    auto loaded = sysdeck::finish_settings_load(
+        settings != nullptr ? settings->take() : sysdeck::read_settings_file(sysdeck::kSettingsPath),
+        sysdeck::disk_rewrite_steps(), &settingsSeen);
     if (!loaded) {
         loadFailure = loaded.error();
         return;

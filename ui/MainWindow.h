@@ -7,6 +7,7 @@
 
 #include "core/common/result.h"
 #include "core/model/system_map.h"
+#include "core/settings/file/settings_change.h"
 #include "core/settings/file/settings_file.h"
 #include "core/settings/file/settings_prefetch.h"
 #include "platform/CheckBox.h"
@@ -62,9 +63,13 @@ private:
     void tell_launch_failure(const std::string& text);
     void launch_alert_closed();
     void fold_launch_failures();
-    sysdeck::Result<sysdeck::Done, sysdeck::SettingsFileFailure> rewrite();
+    // Saves `change` to the settings file (see core/settings/file/settings_change.h); the
+    // systems list shows the file's list when SYSTEMS was taken from it.
+    sysdeck::SavedChange save(const sysdeck::SettingsChange& change);
+    void relist_systems();
 
     sysdeck::SystemMap SYSTEMS;
+    sysdeck::SettingsSeen settingsSeen;  // the settings file as last read or written
     std::string SELECTED;
     int optChk;
     std::string title;

@@ -12,6 +12,7 @@
 #include "core/launch/launching.h"
 #include "core/output/console_output.h"
 #include "core/output/output_log.h"
+#include "core/settings/file/settings_change.h"
 #include "core/settings/file/settings_file.h"
 #include "platform/Alert.h"
 #include "platform/CheckBox.h"
@@ -75,22 +76,27 @@ void MainWindow::MessageReceived(BMessage* message) {
 void MainWindow::save_system() {
     const std::string name = sysName->Bytes();
     const bool is_new = !SYSTEMS.contains(name);
-    sysdeck::SystemRecord record{
-        .name = sysName->Bytes(),
-        .command = comName->Bytes(),
-        .options = comParam->Bytes(),
-        .options_after_file = parChk->Value(),
-        .folder = folderName->Bytes(),
-        .extensions = folderExt->Bytes(),
+    sysdeck::SettingsChange change{
+        .kind = sysdeck::SettingsChange::Kind::store,
+        .name = name,
+        .record =
+            sysdeck::SystemRecord{
+                .name = sysName->Bytes(),
+                .command = comName->Bytes(),
+                .options = comParam->Bytes(),
+                .options_after_file = parChk->Value(),
+                .folder = folderName->Bytes(),
+                .extensions = folderExt->Bytes(),
+            },
     };
-    if (!SYSTEMS.store(name, record)) {
-        tell_problem("cannot keep the system " + sysdeck::quoted_for_message(name, 40) +
-                     ": there is no room for it in memory");
+    const sysdeck::SavedChange saved = save(change);
+    if (saved.failure && saved.failure->kind == sysdeck::SettingsFileFailureKind::no_room) {
+        tell_problem(sysdeck::describe(*saved.failure));
         return;
     }
-    if (is_new) mainList->additem(name);
-    if (auto written = rewrite(); !written) {
-        tell_problem(sysdeck::describe(written.error()));
+    if (!saved.taken_from_file && is_new) mainList->additem(name);
+    if (saved.failure) {
+        tell_problem(sysdeck::describe(*saved.failure));
         return;
     }
     report(update_files(name));
@@ -151,16 +157,19 @@ void MainWindow::launch_alert_closed() {
 }
 
 void MainWindow::remove_system() {
+    sysdeck::SettingsChange change;
     // Asks about rows 0 to Count() + 1 at most; rows past the end answer false.
     for (int32 i = 0;; ++i) {
         if (mainList->IsItemSelected(i)) {
-            SYSTEMS.remove(*mainList->TextAt(i));
+            change.kind = sysdeck::SettingsChange::Kind::remove;
+            change.name = *mainList->TextAt(i);
             delete mainList->RemoveItem(i);
             break;
         }
         if (static_cast<std::size_t>(i) > SYSTEMS.count()) break;
     }
-    if (auto written = rewrite(); !written) tell_problem(sysdeck::describe(written.error()));
+    const sysdeck::SavedChange saved = save(change);
+    if (saved.failure) tell_problem(sysdeck::describe(*saved.failure));
 }
 
 void MainWindow::flip_order() { optChk = optChk == 0 ? 1 : 0; }
@@ -181,6 +190,22 @@ void MainWindow::clear() {
     folderExt->SetText("");
 }
 
-sysdeck::Result<sysdeck::Done, sysdeck::SettingsFileFailure> MainWindow::rewrite() {
-    return sysdeck::rewrite_settings_file(sysdeck::kSettingsPath, SYSTEMS);
+sysdeck::SavedChange MainWindow::save(const sysdeck::SettingsChange& change) {
+    sysdeck::SavedChange saved =
+        sysdeck::save_settings_change(sysdeck::kSettingsPath, SYSTEMS, settingsSeen, change);
+    if (saved.taken_from_file) relist_systems();
+    return saved;
+}
+
+void MainWindow::relist_systems() {
+    // The selected system stays selected where it is still listed; selecting it here is
+    // the program's own doing and sends nothing.
+    const std::optional<std::string> selected = mainList->TextAt(mainList->CurrentSelection());
+    mainList->removeall();
+    int32 row = 0;
+    for (const std::string_view name : SYSTEMS.names()) {
+        mainList->additem(name);
+        if (selected && name == *selected) mainList->Select(row);
+        ++row;
+    }
 }

@@ -13,6 +13,7 @@
 #include "core/settings/file/path_parts.h"
 #include "core/settings/file/regular_file.h"
 #include "core/settings/file/rewrite_temporaries.h"
+#include "core/settings/file/settings_file_steps.h"
 
 namespace sysdeck {
 
@@ -21,6 +22,8 @@ namespace {
 using Kind = SettingsFileFailureKind;
 
 // Where `path` leads, or the failure of `action` when the links there cannot be followed.
+}  // namespace
+
 Result<FinalTarget, SettingsFileFailure> follow(SettingsAction action, const std::string& path) {
     auto target = final_target(path);
     if (target) return std::move(target).value();
@@ -28,6 +31,8 @@ Result<FinalTarget, SettingsFileFailure> follow(SettingsAction action, const std
     return SettingsFileFailure{action, Kind::links_not_followed, path, std::move(unfollowed),
                                target.error()};
 }
+
+namespace {
 
 // The failure of `action` on `path` when the folder that `target` is in cannot hold the
 // file, with `error`, else nothing.
@@ -50,29 +55,32 @@ std::optional<SettingsFileFailure> folder_failure(SettingsAction action, const s
     return 0;
 }
 
-// Writes the settings of `systems` to a new temporary file in the folder of `target`,
-// flushes it, and renames it into place there: over the file there on a save, or on a load
-// only where there is none (else the replace step fails with EEXIST); then flushes the
-// folder. The file keeps the permissions of the one it replaces; a new one has those the
-// umask leaves of rw-rw-rw-. On a failure before the rename the temporary file is removed
-// again. A failure is one of `action` on `path`.
+}  // namespace
+
+SettingsSeen seen_file(int fd, const ContentDigest& digest) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return SettingsSeen{};
+    return SettingsSeen{true, static_cast<std::uint64_t>(info.st_dev),
+                        static_cast<std::uint64_t>(info.st_ino), digest.value()};
+}
+
+Result<Descriptor, SettingsFileFailure> open_settings_folder(SettingsAction action,
+                                                             const std::string& path,
+                                                             const FinalTarget& target) {
+    Descriptor folder(::open(folder_of(target.path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0) return folder;
+    const int error = errno;
+    return folder_failure(action, path, target, error)
+        .value_or(SettingsFileFailure{action, Kind::no_temporary_file, path, target, error});
+}
+
 std::optional<SettingsFileFailure> put_in_place(SettingsAction action, const std::string& path,
-                                                const FinalTarget& target, const SystemMap& systems,
-                                                const RewriteSteps& steps) {
+                                                const FinalTarget& target, int in,
+                                                const SystemMap& systems,
+                                                const RewriteSteps& steps, SettingsSeen* wrote) {
     const auto failure = [&](Kind kind, int error, RewriteStep step = RewriteStep::write) {
         return SettingsFileFailure{action, kind, path, target, error, step};
     };
-    // The folder, open for the whole procedure: every file in it is made, renamed, removed
-    // and flushed through this descriptor, so that a link to the folder that another
-    // program changes meanwhile changes nothing.
-    const Descriptor folder(
-        ::open(folder_of(target.path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() < 0) {
-        const int error = errno;
-        return folder_failure(action, path, target, error)
-            .value_or(failure(Kind::no_temporary_file, error));
-    }
-    const int in = folder.get();
     const std::string name = name_of(target.path);
     remove_stale_temporaries(in, name);
     std::string temporary;
@@ -91,17 +99,27 @@ std::optional<SettingsFileFailure> put_in_place(SettingsAction action, const std
         return failure(Kind::rewrite_step_failed, error, step);
     };
 
+    // The new file takes the old one's owner and group where this process may give them
+    // (root may; a user may give a group of their own, and else the file stays theirs),
+    // then its permissions, which a change of owner would not keep.
     struct stat old_info {};
-    if (::fstatat(in, to, &old_info, 0) == 0 && ::fchmod(file.get(), old_info.st_mode & 07777) != 0)
-        return give_up(RewriteStep::set_permissions, errno);
+    if (::fstatat(in, to, &old_info, 0) == 0) {
+        if (::fchown(file.get(), old_info.st_uid, old_info.st_gid) != 0 && errno != EPERM)
+            return give_up(RewriteStep::set_permissions, errno);
+        if (::fchmod(file.get(), old_info.st_mode & 07777) != 0)
+            return give_up(RewriteStep::set_permissions, errno);
+    }
     // Written in pieces as they are made: the whole file is never held in memory.
     int error = 0;
+    ContentDigest digest;
     const bool written = write_settings(systems, [&](std::string_view piece) {
+        digest.update(piece);
         error = steps.write_all(file.get(), piece);
         return error == 0;
     });
     if (!written) return give_up(RewriteStep::write, error);
     if ((error = steps.sync(file.get())) != 0) return give_up(RewriteStep::flush, error);
+    const SettingsSeen made_file = seen_file(file.get(), digest);
     if (::close(file.release()) != 0) return give_up(RewriteStep::close, errno);
     const bool replace = action == SettingsAction::save;
     const bool renamed = replace ? ::renameat(in, placed, in, to) == 0
@@ -113,10 +131,25 @@ std::optional<SettingsFileFailure> put_in_place(SettingsAction action, const std
             return give_up(RewriteStep::replace, errno);
         ::unlinkat(in, placed, 0);
     }
+    if (wrote != nullptr) *wrote = made_file;
     // Some file systems cannot flush a folder at all; that says nothing about ours.
     if ((error = steps.sync(in)) != 0 && error != EINVAL)
         return failure(Kind::folder_not_flushed, error);
     return std::nullopt;
+}
+
+namespace {
+
+// put_in_place in the folder of `target`, opened for it.
+std::optional<SettingsFileFailure> put_in_its_folder(SettingsAction action,
+                                                     const std::string& path,
+                                                     const FinalTarget& target,
+                                                     const SystemMap& systems,
+                                                     const RewriteSteps& steps,
+                                                     SettingsSeen* wrote = nullptr) {
+    auto folder = open_settings_folder(action, path, target);
+    if (!folder) return folder.error();
+    return put_in_place(action, path, target, folder.value().get(), systems, steps, wrote);
 }
 
 }  // namespace
@@ -135,7 +168,7 @@ Result<SettingsFileRead, SettingsFileFailure> read_settings_file(const std::stri
     // is to be created where it belongs, once that folder is found to take new files.
     if (!target.exists) {
         if (auto unusable = folder_failure(SettingsAction::load, path, target)) return *unusable;
-        return SettingsFileRead{path, target, SystemMap{}};
+        return SettingsFileRead{path, target, SystemMap{}, SettingsSeen{}};
     }
     // Opened before the folder is looked at, without blocking, so that anything but a
     // regular file is named for what it is (a link to /dev/null is a device, whatever its
@@ -151,8 +184,11 @@ Result<SettingsFileRead, SettingsFileFailure> read_settings_file(const std::stri
         return failed;
     }
     if (auto unusable = folder_failure(SettingsAction::load, path, target)) return *unusable;
-    auto systems = read_settings_from(opened.value().get());
-    if (systems) return SettingsFileRead{path, target, std::move(systems).value()};
+    ContentDigest digest;
+    auto systems = read_settings_from(opened.value().get(), digest);
+    if (systems)
+        return SettingsFileRead{path, target, std::move(systems).value(),
+                                seen_file(opened.value().get(), digest)};
     if (const auto* bytes = std::get_if<ReadError>(&systems.error())) {
         failed.kind = Kind::bad_bytes;
         failed.read = *bytes;
@@ -163,16 +199,22 @@ Result<SettingsFileRead, SettingsFileFailure> read_settings_file(const std::stri
 }
 
 Result<SystemMap, SettingsFileFailure> finish_settings_load(
-    Result<SettingsFileRead, SettingsFileFailure> read, const RewriteSteps& steps) {
+    Result<SettingsFileRead, SettingsFileFailure> read, const RewriteSteps& steps,
+    SettingsSeen* seen) {
     if (!read) return read.error();
     SettingsFileRead& found = read.value();
-    if (found.target.exists) return std::move(found.systems);
+    SettingsSeen ignored;
+    if (seen == nullptr) seen = &ignored;
+    if (found.target.exists) {
+        *seen = found.seen;
+        return std::move(found.systems);
+    }
 
     // Made holding the empty map through a temporary file, as a rewrite makes it, so that
     // a start cut short leaves no empty file behind. A link stays a link.
     const auto create = [&]() -> int {
-        const auto failed =
-            put_in_place(SettingsAction::load, found.path, found.target, SystemMap{}, steps);
+        const auto failed = put_in_its_folder(SettingsAction::load, found.path, found.target,
+                                              SystemMap{}, steps, seen);
         // The file is in place even when its folder could not be flushed.
         return !failed || failed->kind == Kind::folder_not_flushed ? 0 : failed->error;
     };
@@ -181,7 +223,10 @@ Result<SystemMap, SettingsFileFailure> finish_settings_load(
         // Made meanwhile by someone else: read once more, and take it if it is there now.
         auto again = read_settings_file(found.path);
         if (!again) return again.error();
-        if (again.value().target.exists) return std::move(again.value().systems);
+        if (again.value().target.exists) {
+            *seen = again.value().seen;
+            return std::move(again.value().systems);
+        }
         error = create();
     }
     if (error == 0) return SystemMap{};
@@ -194,7 +239,8 @@ Result<Done, SettingsFileFailure> rewrite_settings_file(const std::string& path,
                                                         const RewriteSteps& steps) {
     auto target = follow(SettingsAction::save, path);
     if (!target) return target.error();
-    if (auto failed = put_in_place(SettingsAction::save, path, target.value(), systems, steps))
+    if (auto failed =
+            put_in_its_folder(SettingsAction::save, path, target.value(), systems, steps))
         return *std::move(failed);
     return Done{};
 }

@@ -26,9 +26,11 @@
 // close-on-exec, so no launched command inherits one.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "core/common/content_digest.h"
 #include "core/common/result.h"
 #include "core/model/system_map.h"
 #include "core/settings/file/final_target.h"
@@ -48,6 +50,8 @@ enum class SettingsFileFailureKind {
     folder_unusable,      // the folder cannot hold the file (folder)
     not_created,          // the missing file could not be made (error)
     bad_bytes,            // the bytes are not a map of systems (read)
+    changed_unreadable,   // changed by someone else since, and now unreadable (read or error)
+    no_room,              // the saved system does not fit in memory (system)
     no_temporary_file,    // the rewrite could not make its temporary file (error)
     rewrite_step_failed,  // a step of the rewrite failed, the old file is whole (step, error)
     folder_not_flushed,   // the new file is in place, but its folder was not flushed (error)
@@ -65,7 +69,21 @@ struct SettingsFileFailure {
     RewriteStep step = RewriteStep::write;  // rewrite_step_failed
     std::string_view entry = {};            // not_a_regular_file: e.g. "a socket"
     FolderProblem folder = {};              // folder_unusable
-    ReadError read = {};                    // bad_bytes
+    ReadError read = {};                    // bad_bytes, changed_unreadable
+    std::string system = {};                // no_room: the system's name
+};
+
+// The settings file as the window last read or wrote it: which file it was (its device
+// and inode, so that a file put in its place, or a folder link turned to another folder,
+// is another file) and the SHA-256 digest of all its bytes (so that any edit of them
+// shows). Not `known` when there is nothing to compare with: any file then counts as
+// changed.
+struct SettingsSeen {
+    bool known = false;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    ContentDigest::Value digest = {};
+    friend bool operator==(const SettingsSeen&, const SettingsSeen&) = default;
 };
 
 // The failure as one line that starts with the settings file's full path (a relative
@@ -99,6 +117,7 @@ struct SettingsFileRead {
     std::string path;    // the settings path as given
     FinalTarget target;  // where it leads; nothing there (exists false): the file is missing
     SystemMap systems;   // the file's map; empty when the file is missing
+    SettingsSeen seen;   // the file read, when it was there
 };
 Result<SettingsFileRead, SettingsFileFailure> read_settings_file(const std::string& path);
 
@@ -106,10 +125,10 @@ Result<SettingsFileRead, SettingsFileFailure> read_settings_file(const std::stri
 // construction): it creates the file that was missing, holding the empty map, with
 // `steps`, and gives the map, or the failure of either part. A file that appeared at the
 // path after it was found missing (another Sysdeck starting in the same folder) is read as
-// it now is.
+// it now is. `seen`, when given, is set to the file read or made.
 Result<SystemMap, SettingsFileFailure> finish_settings_load(
     Result<SettingsFileRead, SettingsFileFailure> read,
-    const RewriteSteps& steps = disk_rewrite_steps());
+    const RewriteSteps& steps = disk_rewrite_steps(), SettingsSeen* seen = nullptr);
 
 // The two parts in one go.
 inline Result<SystemMap, SettingsFileFailure> load_settings_file(const std::string& path) {

@@ -80,6 +80,15 @@ std::string what_failed(const SettingsFileFailure& failure) {
             return "the file is missing and cannot be created; nothing was created" + why;
         case SettingsFileFailureKind::bad_bytes:
             return describe(failure.read) + unchanged;
+        case SettingsFileFailureKind::changed_unreadable:
+            return "the file was changed by someone else since Sysdeck last read it, and " +
+                   (!failure.entry.empty() ? "is now " + std::string(failure.entry)
+                    : failure.error != 0   ? "cannot be read now" + why
+                                           : "no longer reads as settings: " +
+                                                 describe(failure.read)) +
+                   "; nothing was saved and the file is left as it is";
+        case SettingsFileFailureKind::no_room:
+            break;
         case SettingsFileFailureKind::no_temporary_file:
             return "no new file can be made in the folder " +
                    quoted_for_message(full_path(folder_of(failure.target.path))) +
@@ -95,6 +104,9 @@ std::string what_failed(const SettingsFileFailure& failure) {
 }  // namespace
 
 std::string describe(const SettingsFileFailure& failure) {
+    if (failure.kind == SettingsFileFailureKind::no_room)
+        return "cannot keep the system " + quoted_for_message(failure.system, 40) +
+               ": there is no room for it in memory";
     const std::string path = full_path(failure.path);
     if (failure.kind == SettingsFileFailureKind::folder_not_flushed) {
         return path + ": the settings are saved, but the folder " +

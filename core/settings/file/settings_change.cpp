@@ -1,0 +1,166 @@
+// A save of one change: compare, apply to the list or to the file as it now is, write.
+#include "core/settings/file/settings_change.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <variant>
+
+#include "core/common/descriptor.h"
+#include "core/settings/file/path_parts.h"
+#include "core/settings/file/settings_file_steps.h"
+
+namespace sysdeck {
+
+namespace {
+
+using Kind = SettingsFileFailureKind;
+
+// The settings file as it is now, in folder `in`.
+struct CurrentFile {
+    Descriptor file;  // not open when nothing is there
+    int error = 0;    // the errno of an open or a read that failed
+    bool regular = true;
+    SettingsSeen seen;
+};
+
+CurrentFile look_at_current(int in, const std::string& name) {
+    CurrentFile current{Descriptor(::openat(in, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)),
+                        0, true, SettingsSeen{}};
+    if (current.file.get() < 0) {
+        if (errno != ENOENT) current.error = errno;
+        return current;
+    }
+    struct stat info {};
+    if (::fstat(current.file.get(), &info) != 0) {
+        current.error = errno;
+        return current;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        current.regular = false;
+        return current;
+    }
+    ContentDigest digest;
+    char bytes[64 << 10];
+    for (;;) {
+        const ssize_t got = ::read(current.file.get(), bytes, sizeof bytes);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            current.error = errno;
+            return current;
+        }
+        if (got == 0) break;
+        digest.update(std::string_view(bytes, static_cast<std::size_t>(got)));
+    }
+    current.seen = SettingsSeen{true, static_cast<std::uint64_t>(info.st_dev),
+                                static_cast<std::uint64_t>(info.st_ino), digest.value()};
+    return current;
+}
+
+// Applies `change` to `systems`; false when the record does not fit.
+bool apply(SystemMap& systems, const SettingsChange& change) {
+    switch (change.kind) {
+        case SettingsChange::Kind::none:
+            return true;
+        case SettingsChange::Kind::store:
+            return systems.store(change.name, change.record);
+        case SettingsChange::Kind::remove:
+            systems.remove(change.name);
+            return true;
+    }
+    return true;
+}
+
+// Holds an exclusive lock of the folder `in` while it lives. A file system that has no
+// such locks still saves, as it did before the lock was taken.
+class FolderLock {
+public:
+    explicit FolderLock(int in) : in_(in) {
+        while (::flock(in_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~FolderLock() { ::flock(in_, LOCK_UN); }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int in_;
+};
+
+}  // namespace
+
+SavedChange save_settings_change(const std::string& path, SystemMap& systems,
+                                 SettingsSeen& seen, const SettingsChange& change,
+                                 const RewriteSteps& steps) {
+    SavedChange saved;
+    const auto failed = [&](SettingsFileFailure failure) {
+        saved.failure = std::move(failure);
+        return saved;
+    };
+    const auto keep_in_list = [&](SettingsFileFailure failure) {
+        if (!apply(systems, change)) {
+            failure.kind = Kind::no_room;
+            failure.system = change.name;
+        }
+        return failed(std::move(failure));
+    };
+    auto target = follow(SettingsAction::save, path);
+    if (!target) return keep_in_list(target.error());
+    auto folder = open_settings_folder(SettingsAction::save, path, target.value());
+    if (!folder) return keep_in_list(folder.error());
+    const int in = folder.value().get();
+    const FolderLock locked(in);
+
+    CurrentFile current = look_at_current(in, name_of(target.value().path));
+    SettingsFileFailure unreadable{SettingsAction::save, Kind::changed_unreadable, path,
+                                   target.value(), current.error};
+    if (current.error != 0) return keep_in_list(unreadable);
+    if (!current.regular) {
+        unreadable.entry = "no regular file";
+        return keep_in_list(unreadable);
+    }
+    const auto no_room = [&]() {
+        SettingsFileFailure full{SettingsAction::save, Kind::no_room, path, target.value()};
+        full.system = change.name;
+        return failed(std::move(full));
+    };
+    const bool unchanged = current.file.get() >= 0 && seen.known && current.seen == seen;
+    if (unchanged) {
+        if (!apply(systems, change)) return no_room();
+    } else {
+        SystemMap now;
+        if (current.file.get() >= 0) {
+            if (::lseek(current.file.get(), 0, SEEK_SET) != 0) {
+                unreadable.error = errno;
+                return keep_in_list(unreadable);
+            }
+            ContentDigest digest;
+            auto read = read_settings_from(current.file.get(), digest);
+            if (!read) {
+                if (const auto* bytes = std::get_if<ReadError>(&read.error()))
+                    unreadable.read = *bytes;
+                else
+                    unreadable.error = std::get<UnreadableFile>(read.error()).error;
+                return keep_in_list(unreadable);
+            }
+            now = std::move(read).value();
+        }
+        if (!apply(now, change)) return no_room();
+        systems.replace_all(std::move(now));
+        saved.taken_from_file = true;
+    }
+    SettingsSeen wrote;
+    if (auto failure = put_in_place(SettingsAction::save, path, target.value(), in, systems,
+                                    steps, &wrote)) {
+        // In place all the same: the next save compares with it.
+        if (failure->kind == Kind::folder_not_flushed) seen = wrote;
+        return failed(*std::move(failure));
+    }
+    seen = wrote;
+    return saved;
+}
+
+}  // namespace sysdeck
