@@ -76,7 +76,8 @@ MainWindow::MainWindow(BRect frame, std::string title, sysdeck::SettingsPrefetch
       optChk(0),
       title(std::move(title)) {
     auto loaded = sysdeck::finish_settings_load(
-        settings != nullptr ? settings->take() : sysdeck::read_settings_file(sysdeck::kSettingsPath),
+        settings != nullptr ? settings->take()
+                            : sysdeck::read_settings_file(sysdeck::kSettingsPath),
         sysdeck::disk_rewrite_steps(), &settingsSeen);
     if (!loaded) {
         loadFailure = loaded.error();

@@ -28,8 +28,8 @@ private:
 
     std::array<std::uint32_t, 8> state_{};
     std::array<std::uint8_t, 64> block_{};
-    std::size_t filled_ = 0;       // bytes waiting in block_
-    std::uint64_t length_ = 0;     // bytes fed in all
+    std::size_t filled_ = 0;    // bytes waiting in block_
+    std::uint64_t length_ = 0;  // bytes fed in all
 };
 
 }  // namespace sysdeck

@@ -92,9 +92,8 @@ private:
 
 }  // namespace
 
-SavedChange save_settings_change(const std::string& path, SystemMap& systems,
-                                 SettingsSeen& seen, const SettingsChange& change,
-                                 const RewriteSteps& steps) {
+SavedChange save_settings_change(const std::string& path, SystemMap& systems, SettingsSeen& seen,
+                                 const SettingsChange& change, const RewriteSteps& steps) {
     SavedChange saved;
     const auto failed = [&](SettingsFileFailure failure) {
         saved.failure = std::move(failure);
@@ -153,8 +152,8 @@ SavedChange save_settings_change(const std::string& path, SystemMap& systems,
         saved.taken_from_file = true;
     }
     SettingsSeen wrote;
-    if (auto failure = put_in_place(SettingsAction::save, path, target.value(), in, systems,
-                                    steps, &wrote)) {
+    if (auto failure =
+            put_in_place(SettingsAction::save, path, target.value(), in, systems, steps, &wrote)) {
         // In place all the same: the next save compares with it.
         if (failure->kind == Kind::folder_not_flushed) seen = wrote;
         return failed(*std::move(failure));

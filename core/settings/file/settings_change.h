@@ -46,8 +46,8 @@ struct SavedChange {
     std::optional<SettingsFileFailure> failure;
 };
 
-SavedChange save_settings_change(const std::string& path, SystemMap& systems,
-                                 SettingsSeen& seen, const SettingsChange& change,
+SavedChange save_settings_change(const std::string& path, SystemMap& systems, SettingsSeen& seen,
+                                 const SettingsChange& change,
                                  const RewriteSteps& steps = disk_rewrite_steps());
 
 }  // namespace sysdeck

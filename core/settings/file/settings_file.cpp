@@ -76,8 +76,8 @@ Result<Descriptor, SettingsFileFailure> open_settings_folder(SettingsAction acti
 
 std::optional<SettingsFileFailure> put_in_place(SettingsAction action, const std::string& path,
                                                 const FinalTarget& target, int in,
-                                                const SystemMap& systems,
-                                                const RewriteSteps& steps, SettingsSeen* wrote) {
+                                                const SystemMap& systems, const RewriteSteps& steps,
+                                                SettingsSeen* wrote) {
     const auto failure = [&](Kind kind, int error, RewriteStep step = RewriteStep::write) {
         return SettingsFileFailure{action, kind, path, target, error, step};
     };
@@ -141,8 +141,7 @@ std::optional<SettingsFileFailure> put_in_place(SettingsAction action, const std
 namespace {
 
 // put_in_place in the folder of `target`, opened for it.
-std::optional<SettingsFileFailure> put_in_its_folder(SettingsAction action,
-                                                     const std::string& path,
+std::optional<SettingsFileFailure> put_in_its_folder(SettingsAction action, const std::string& path,
                                                      const FinalTarget& target,
                                                      const SystemMap& systems,
                                                      const RewriteSteps& steps,
@@ -239,8 +238,7 @@ Result<Done, SettingsFileFailure> rewrite_settings_file(const std::string& path,
                                                         const RewriteSteps& steps) {
     auto target = follow(SettingsAction::save, path);
     if (!target) return target.error();
-    if (auto failed =
-            put_in_its_folder(SettingsAction::save, path, target.value(), systems, steps))
+    if (auto failed = put_in_its_folder(SettingsAction::save, path, target.value(), systems, steps))
         return *std::move(failed);
     return Done{};
 }

@@ -83,9 +83,9 @@ std::string what_failed(const SettingsFileFailure& failure) {
         case SettingsFileFailureKind::changed_unreadable:
             return "the file was changed by someone else since Sysdeck last read it, and " +
                    (!failure.entry.empty() ? "is now " + std::string(failure.entry)
-                    : failure.error != 0   ? "cannot be read now" + why
-                                           : "no longer reads as settings: " +
-                                                 describe(failure.read)) +
+                    : failure.error != 0
+                        ? "cannot be read now" + why
+                        : "no longer reads as settings: " + describe(failure.read)) +
                    "; nothing was saved and the file is left as it is";
         case SettingsFileFailureKind::no_room:
             break;

@@ -32,7 +32,7 @@ SettingsSeen seen_file(int fd, const ContentDigest& digest);
 // given) is set to it.
 std::optional<SettingsFileFailure> put_in_place(SettingsAction action, const std::string& path,
                                                 const FinalTarget& target, int in,
-                                                const SystemMap& systems,
-                                                const RewriteSteps& steps, SettingsSeen* wrote);
+                                                const SystemMap& systems, const RewriteSteps& steps,
+                                                SettingsSeen* wrote);
 
 }  // namespace sysdeck

@@ -3,8 +3,8 @@
 // alone, two savers at once keep both their changes, and a rewrite keeps the owner.
 #include "core/settings/file/settings_change.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,9 +66,7 @@ SettingsChange store(const std::string& name) {
     return {SettingsChange::Kind::store, name, record_named(name)};
 }
 
-SettingsChange removal(const std::string& name) {
-    return {SettingsChange::Kind::remove, name, {}};
-}
+SettingsChange removal(const std::string& name) { return {SettingsChange::Kind::remove, name, {}}; }
 
 SystemMap map_of(const std::vector<std::string>& names) {
     SystemMap map;
@@ -138,10 +136,12 @@ TEST_F(SettingsChangeTest, ChangeGoesIntoTheFileAsItNowIs) {
     };
     const auto removed = [](const std::string& path, const fs::path&) { fs::remove(path); };
     const Case cases[] = {
-        {"nothing", [](const std::string&, const fs::path&) {}, store("New"),
-         {"A", "B", "New"}, false},
-        {"nothing, remove", [](const std::string&, const fs::path&) {}, removal("A"), {"B"},
+        {"nothing",
+         [](const std::string&, const fs::path&) {},
+         store("New"),
+         {"A", "B", "New"},
          false},
+        {"nothing, remove", [](const std::string&, const fs::path&) {}, removal("A"), {"B"}, false},
         {"replaced, store", replace_by_rename, store("New"), {"A", "B", "Other", "New"}, true},
         {"replaced, remove", replace_by_rename, removal("A"), {"B", "Other"}, true},
         {"edited in place", edit_in_place, store("New"), {"A", "C", "New"}, true},
@@ -199,10 +199,12 @@ TEST_F(SettingsChangeTest, ChangedFileThatCannotBeReadIsLeftAlone) {
     const Case cases[] = {
         {"bad bytes", [](const std::string& path) { test::write_file(path, "(dp0\nZ"); },
          "no longer reads as settings: at byte 5: unknown opcode"},
-        {"a folder", [](const std::string& path) {
+        {"a folder",
+         [](const std::string& path) {
              fs::remove(path);
              fs::create_directory(path);
-         }, "is now no regular file"},
+         },
+         "is now no regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
