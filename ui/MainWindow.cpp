@@ -64,6 +64,11 @@ constexpr const char* kFolderExtHint =
     "bytes of a file name, so use four-byte pieces: \".txt\" lists \"notes.txt\", but \".md\" "
     "lists nothing (\"ab.md\" ends in \"b.md\"). Case counts. Empty lists every file.";
 
+// What an empty systems list says, in the list and to assistive technology, until the
+// first system is saved: where a first-time user begins.
+constexpr const char* kNoSystemsHint =
+    "No systems yet. Fill in the form (System Name, Command, Folder) and press Save Settings.";
+
 // The width of the text controls' label part.
 constexpr float kDivider = 90.0;
 
@@ -122,6 +127,7 @@ void MainWindow::build_views() {
     Splitter* split2 = new Splitter(content, "split2", 1);
     mainList = new listy(content, "tl");
     mainList->SetSelectionMessage(new BMessage(kShowSystem));
+    mainList->SetEmptyText(kNoSystemsHint);
     confBox = new mybox(BRect(L + 40, T + 80, R - 170, B - 55), "conf", "Settings");
     appList = new listy(BRect(L + 20, T + 20, R - 175, B - 55), "t32");
     appList->SetInvocationMessage(new BMessage(kLaunchEntry));

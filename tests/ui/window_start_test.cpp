@@ -2,12 +2,16 @@
 // names, the "File" menu, the state before the user acts, and the keyboard walk.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
+#include <QImage>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <ostream>
+#include <set>
 
 #include "platform/Application.h"
 #include "platform/Box.h"
@@ -359,4 +363,38 @@ TEST(StartUp, TextFieldsGrowWithTheWindow) {
     }
     EXPECT_EQ(w.text("foldername"), folder);
     EXPECT_TRUE(shows_whole_text(w.view("foldername")));
+}
+
+// A first start, with no systems, says in the systems list how to add the first one: drawn
+// in the list (not a row) and heard as the list's description, until the first Save.
+TEST(StartUp, AnEmptySystemsListTellsHowToAddTheFirstUntilItIsSaved) {
+    Workspace workspace(std::vector<SystemRecord>{});
+    WindowUnderTest w;
+    ASSERT_NE(w.window(), nullptr);
+    auto* list = qobject_cast<QAbstractItemView*>(pt::WidgetOf(w.list("tl")));
+    ASSERT_NE(list, nullptr);
+    const auto description = [list] {
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(list);
+        return heard != nullptr ? heard->text(QAccessible::Description).toStdString() : "?";
+    };
+    const auto drawn_colours = [list] {
+        const QImage shown = list->viewport()->grab().toImage();
+        std::set<QRgb> colours;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) colours.insert(shown.pixel(x, y));
+        return colours.size();
+    };
+
+    EXPECT_EQ(w.rows("tl"), std::vector<std::string>{});
+    const std::string hint = description();
+    EXPECT_NE(hint.find("Save Settings"), std::string::npos) << hint;
+    EXPECT_GT(drawn_colours(), 2u) << "no text is drawn in the empty list";
+    w.click_row("tl", 0);  // a click on the hint selects nothing
+    EXPECT_EQ(w.selection("tl"), -1);
+
+    w.replace_text("sysname", "First");
+    w.click_save();
+
+    EXPECT_EQ(w.rows("tl"), std::vector<std::string>{"First"});
+    EXPECT_EQ(description(), "");
 }
