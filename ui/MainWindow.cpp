@@ -11,6 +11,7 @@
 #include "platform/MenuItem.h"
 #include "platform/Splitter.h"
 #include "ui/button.h"
+#include "ui/folder_lister.h"
 #include "ui/launch_messenger.h"
 #include "ui/listy.h"
 #include "ui/message_codes.h"
@@ -80,6 +81,10 @@ MainWindow::MainWindow(BRect frame, std::string title, sysdeck::SettingsPrefetch
       SELECTED(""),
       optChk(0),
       title(std::move(title)) {
+    reader = std::make_unique<sysdeck::FolderReader>(window_folder_lister(), [this](std::uint64_t) {
+        // Deliberately ignored: a window that is quitting shows no more files.
+        (void)PostMessage(kFilesListed);
+    });
     auto loaded = sysdeck::finish_settings_load(
         settings != nullptr ? settings->take()
                             : sysdeck::read_settings_file(sysdeck::kSettingsPath),
@@ -93,7 +98,11 @@ MainWindow::MainWindow(BRect frame, std::string title, sysdeck::SettingsPrefetch
     listen_for_launch_failures(this);
 }
 
-MainWindow::~MainWindow() { stop_listening_for_launch_failures(this); }
+MainWindow::~MainWindow() {
+    // First, so that no listing thread posts to a window that is going.
+    reader.reset();
+    stop_listening_for_launch_failures(this);
+}
 
 void MainWindow::build_views() {
     const BRect bounds = Bounds();

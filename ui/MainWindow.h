@@ -2,10 +2,13 @@
 // settings form and the file list, and the handling of their messages.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "core/common/result.h"
+#include "core/files/folder_reader.h"
 #include "core/model/system_map.h"
 #include "core/settings/file/settings_change.h"
 #include "core/settings/file/settings_file.h"
@@ -52,6 +55,16 @@ private:
     // Empties the form and the file list.
     void clear();
 
+    // Shows the listing of the file list: its names, or the alert or the failure of a
+    // folder that could not be listed (`guarded`: the system's own Folder).
+    sysdeck::Result<sysdeck::Done, WindowFailure> show_listing(sysdeck::Listing listing,
+                                                               bool guarded,
+                                                               const std::string& system);
+    // The listing of the current showing came after the window stopped waiting for it.
+    sysdeck::Result<sysdeck::Done, WindowFailure> files_listed();
+    // A listing still awaited belongs to nothing shown any more.
+    void forget_listing();
+
     void build_views();
     void save_system();
     void show_system(BMessage* message);
@@ -86,6 +99,18 @@ private:
     button* saveButton = nullptr;
 
     std::optional<sysdeck::SettingsFileFailure> loadFailure;
+
+    // The file list's listings run on listing threads (folder_reader.h); each update_files
+    // is one showing, and the file list shows only the current one's names.
+    std::unique_ptr<sysdeck::FolderReader> reader;
+    std::uint64_t showings = 0;
+    struct Reading {
+        std::uint64_t showing;
+        bool guarded;        // the system's own Folder: a failure shows the alert
+        std::string system;  // named in the failure's line
+    };
+    // The showing whose listing the file list waits for, past the bound.
+    std::optional<Reading> reading;
 
     // One launch alert at a time: from the close of a launch alert until kLaunchAlertClosed
     // comes back, failed launches are only counted, and then told in one alert.

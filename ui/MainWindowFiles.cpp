@@ -1,5 +1,7 @@
 // Showing one stored system with its files, and launching its command on one of them.
 // A launch that could not run comes back to the window as a message (MainWindowMessages).
+#include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,8 +18,18 @@
 
 using Failure = WindowFailure::Kind;
 
+namespace {
+
+// How long the window waits for a listing before it goes on with its messages: a local
+// folder of 100,000 names lists well within it, so that on a disk that answers at once
+// the names are shown before anything else happens, and a pause this short goes unseen.
+constexpr std::chrono::milliseconds kListingBound{50};
+
+}  // namespace
+
 sysdeck::Result<sysdeck::Done, WindowFailure> MainWindow::update_files(const std::string& name) {
     appList->removeall();
+    forget_listing();
     const std::optional<sysdeck::RecordView> stored = SYSTEMS.lookup(name);
     if (!stored) return WindowFailure{Failure::system_not_stored, name, {}};
     const sysdeck::RecordView record = *stored;
@@ -38,16 +50,52 @@ sysdeck::Result<sysdeck::Done, WindowFailure> MainWindow::update_files(const std
     SELECTED = record.name();
 
     // The folder field now holds the record's Folder, so the record decides the folder.
-    sysdeck::FileList files = sysdeck::list_system_files(record, sysdeck::default_folder());
-    if (!files.names) {
-        if (files.choice.guarded) {
+    const sysdeck::FolderChoice choice =
+        sysdeck::choose_folder(record.folder(), sysdeck::default_folder());
+    const std::uint64_t showing = ++showings;
+    if (!reader->start(showing, choice.folder, std::string(record.extensions()))) {
+        // No thread to list on: listed here, as the window would wait for it anyway.
+        return show_listing(sysdeck::list_matching_entries(choice.folder, record.extensions()),
+                            choice.guarded, name);
+    }
+    if (std::optional<sysdeck::Listing> listing = reader->wait(showing, kListingBound))
+        return show_listing(std::move(*listing), choice.guarded, name);
+    reading = Reading{showing, choice.guarded, name};
+    const std::string waiting = "Reading the folder \"" + choice.folder + "\"\u2026";
+    appList->SetEmptyText(waiting.c_str());
+    appList->SetBusy(true);
+    return sysdeck::Done{};
+}
+
+sysdeck::Result<sysdeck::Done, WindowFailure> MainWindow::show_listing(sysdeck::Listing listing,
+                                                                       bool guarded,
+                                                                       const std::string& system) {
+    if (!listing) {
+        if (guarded) {
             (new BAlert("Sysdeck Problem", "Invalid Folder Path", "Ok"))->Go();
             return sysdeck::Done{};
         }
-        return WindowFailure{Failure::files_not_listed, name, {}, files.names.error()};
+        return WindowFailure{Failure::files_not_listed, system, {}, listing.error()};
     }
-    for (const std::string& entry : files.names.value()) appList->additem(entry);
+    appList->additems(listing.value().views());
     return sysdeck::Done{};
+}
+
+sysdeck::Result<sysdeck::Done, WindowFailure> MainWindow::files_listed() {
+    if (!reading) return sysdeck::Done{};
+    std::optional<sysdeck::Listing> listing = reader->take(reading->showing);
+    if (!listing) return sysdeck::Done{};  // another showing's message, or one already shown
+    const Reading done = *std::exchange(reading, std::nullopt);
+    appList->SetEmptyText(nullptr);
+    appList->SetBusy(false);
+    return show_listing(std::move(*listing), done.guarded, done.system);
+}
+
+void MainWindow::forget_listing() {
+    reader->forget();
+    if (!std::exchange(reading, std::nullopt)) return;
+    appList->SetEmptyText(nullptr);
+    appList->SetBusy(false);
 }
 
 sysdeck::Result<sysdeck::Done, WindowFailure> MainWindow::launch_file(const std::string& entry) {

@@ -66,6 +66,9 @@ void MainWindow::MessageReceived(BMessage* message) {
         case kLaunchAlertClosed:
             launch_alert_closed();
             break;
+        case kFilesListed:
+            report(files_listed());
+            break;
         default:
             // The text controls' code 0 and every other code: nothing to do, and nothing
             // is passed on.
@@ -164,6 +167,8 @@ void MainWindow::remove_system() {
             change.kind = sysdeck::SettingsChange::Kind::remove;
             change.name = *mainList->TextAt(i);
             delete mainList->RemoveItem(i);
+            // What the file list still waits for belongs to nothing shown now.
+            forget_listing();
             break;
         }
         if (static_cast<std::size_t>(i) > SYSTEMS.count()) break;
@@ -182,6 +187,7 @@ void MainWindow::show_about() {
 
 void MainWindow::clear() {
     appList->removeall();
+    forget_listing();
     sysName->SetText("");
     comName->SetText("");
     comParam->SetText("");

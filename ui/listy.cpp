@@ -12,6 +12,10 @@ listy::~listy() { removeall(); }
 
 void listy::additem(std::string_view text) { AddItem(new BStringItem(text, 0)); }
 
+void listy::additems(const std::vector<std::string_view>& texts) {
+    for (std::string_view text : texts) additem(text);
+}
+
 void listy::removeall() {
     std::vector<BListItem*> rows;
     rows.reserve(static_cast<std::size_t>(CountItems()));

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ListView.h"
 #include "platform/Rect.h"
@@ -16,6 +17,8 @@ public:
 
     // Appends a row with a copy of `text` at the end of the list; it is not selected.
     void additem(std::string_view text);
+    // Appends a row for each of `texts`, in order, as additem would one by one.
+    void additems(const std::vector<std::string_view>& texts);
     // Takes every row out and frees it; BListView::MakeEmpty would hand the rows back.
     void removeall();
     // The text of row `index`, exactly as it was added, or nothing when there is no row.

@@ -28,5 +28,8 @@ inline constexpr std::uint32_t kLaunchFailed = 0x4C6E6673;  // 'Lnfs'
 // Posted by the window to itself when a launch alert closes; it comes after every
 // message that arrived meanwhile, so the failures before it are folded into one alert.
 inline constexpr std::uint32_t kLaunchAlertClosed = 0x4C6E6163;  // 'Lnac'
+// Posted by a listing thread when the listing of the file list ends after the window
+// stopped waiting for it; the window then shows it if it still belongs to what is shown.
+inline constexpr std::uint32_t kFilesListed = 0x4C737464;  // 'Lstd'
 // The field of kLaunchFailed that holds the alert's text.
 inline constexpr const char* kTextField = "text";

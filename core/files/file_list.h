@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/common/result.h"
+#include "core/files/name_list.h"
 #include "core/model/system_record.h"
 
 namespace sysdeck {
@@ -39,13 +40,13 @@ std::string describe(const ListingFailure& failure);
 // sorting and no per-entry query. The kind follows the operating system's error:
 // ENOENT is missing, ENOTDIR not a folder, anything else (EACCES...) not readable; a
 // folder holding a NUL byte is not a valid path and is never handed to the system.
-Result<std::vector<std::string>, ListingFailure> list_folder(const std::string& folder);
+Result<NameList, ListingFailure> list_folder(const std::string& folder);
 
 // list_folder keeping only the names that match `extensions` (every name when the text
 // is empty). The same single pass, and still nothing is returned before it has ended, so
 // a failure half-way gives no partial list; names that are dropped are never copied.
-Result<std::vector<std::string>, ListingFailure> list_matching_entries(const std::string& folder,
-                                                                       std::string_view extensions);
+Result<NameList, ListingFailure> list_matching_entries(const std::string& folder,
+                                                       std::string_view extensions);
 
 // The File Extensions text cut at every ",": pieces may be empty; nothing is trimmed.
 std::vector<std::string_view> extension_pieces(std::string_view extensions);
@@ -58,7 +59,7 @@ bool matches_extension(std::string_view name, const std::vector<std::string_view
 // extensions (no filter when the extensions text is empty), in the directory's order.
 struct FileList {
     FolderChoice choice;
-    Result<std::vector<std::string>, ListingFailure> names;
+    Result<NameList, ListingFailure> names;
 };
 FileList list_system_files(RecordView record, std::string_view default_folder);
 

@@ -57,7 +57,7 @@ namespace {
 
 // The one pass over `folder`, keeping the names for which `keep` says yes.
 template <typename Keep>
-Result<std::vector<std::string>, ListingFailure> read_names(const std::string& folder, Keep keep) {
+Result<NameList, ListingFailure> read_names(const std::string& folder, Keep keep) {
     if (folder.find('\0') != std::string::npos) {
         return ListingFailure{ListingFailureKind::invalid_path, folder, "it holds a NUL byte"};
     }
@@ -70,14 +70,14 @@ Result<std::vector<std::string>, ListingFailure> read_names(const std::string& f
         return failure_for(folder, error);
     }
 
-    std::vector<std::string> names;
+    NameList names;
     for (;;) {
         errno = 0;
         const dirent* entry = readdir(directory);
         if (entry == nullptr) break;
         if (is_dot_or_dot_dot(entry->d_name)) continue;
         std::string_view name(entry->d_name);
-        if (keep(name)) names.emplace_back(name);
+        if (keep(name)) names.add(name);
     }
     int read_error = errno;
     closedir(directory);
@@ -87,12 +87,12 @@ Result<std::vector<std::string>, ListingFailure> read_names(const std::string& f
 
 }  // namespace
 
-Result<std::vector<std::string>, ListingFailure> list_folder(const std::string& folder) {
+Result<NameList, ListingFailure> list_folder(const std::string& folder) {
     return read_names(folder, [](std::string_view) { return true; });
 }
 
-Result<std::vector<std::string>, ListingFailure> list_matching_entries(
-    const std::string& folder, std::string_view extensions) {
+Result<NameList, ListingFailure> list_matching_entries(const std::string& folder,
+                                                       std::string_view extensions) {
     if (extensions.empty()) return list_folder(folder);
     const std::vector<std::string_view> pieces = extension_pieces(extensions);
     return read_names(folder,

@@ -58,7 +58,7 @@ protected:
 TEST_F(FileListFolder, EmptyExtensionsListEveryEntryOnceInTheDirectorysOrder) {
     FileList files = list("");
     ASSERT_TRUE(files.names.ok()) << describe(files.names.error());
-    EXPECT_EQ(files.names.value(), plain_readdir());
+    EXPECT_EQ(files.names.value().strings(), plain_readdir());
     EXPECT_EQ(files.names.value().size(), 17u);
 }
 
@@ -90,7 +90,8 @@ TEST_F(FileListFolder, KeepsNamesWhoseLastFourBytesEqualAPiece) {
         std::vector<std::string> expected;
         for (const std::string& name : plain_readdir())
             if (c.expected.count(name) != 0) expected.push_back(name);
-        EXPECT_EQ(files.names.value(), expected) << "File Extensions \"" << c.extensions << "\"";
+        EXPECT_EQ(files.names.value().strings(), expected)
+            << "File Extensions \"" << c.extensions << "\"";
     }
 }
 
@@ -111,7 +112,7 @@ TEST(FileList, EmptyFolderListsTheDefaultFolderUnguarded) {
     EXPECT_FALSE(files.choice.guarded);
     EXPECT_EQ(files.choice.folder, home.path() + "/");
     ASSERT_TRUE(files.names.ok());
-    EXPECT_EQ(files.names.value(), std::vector<std::string>{"a.rom"});
+    EXPECT_EQ(files.names.value().strings(), std::vector<std::string>{"a.rom"});
 }
 
 TEST(FileList, FailureSaysWhichKindOnWhichFolderWithTheSystemsReason) {
@@ -152,7 +153,7 @@ TEST(FileList, FailureSaysWhichKindOnWhichFolderWithTheSystemsReason) {
 // and gives back describe()'s text of the failure, or "listed" when the listing worked.
 std::string listing_as_unprivileged_user(const std::string& folder) {
     return test::run_as_unprivileged_user([&folder]() -> std::string {
-        Result<std::vector<std::string>, ListingFailure> names = list_folder(folder);
+        auto names = list_folder(folder);
         if (names.ok()) return "listed";
         if (names.error().kind != ListingFailureKind::not_readable)
             return "wrong kind: " + describe(names.error());
