@@ -13,12 +13,16 @@
 #include <cstring>
 
 #include "child_run.h"
+#include "core/common/places.h"
 #include "platform/Application.h"
+#include "platform/ListView.h"
 #include "platform/TestAccess.h"
 #include "platform/TextControl.h"
 #include "platform/Window.h"
 #include "tests/support/captured_output.h"
+#include "tests/support/held_listings.h"
 #include "ui/MainApp.h"
+#include "ui/folder_lister.h"
 #include "window_harness.h"
 #include "workspace.h"
 
@@ -32,7 +36,7 @@ const char* const kSettings =
     "(dp0\nS'Demo'\np1\n(lp2\nS'Demo'\np3\naS'/bin/cat'\np4\naS''\np5\n"
     "aI0\naS''\np6\naS''\np7\nas.";
 
-enum class Way { menu, close_box, close_box_while_about_waits };
+enum class Way { menu, close_box, close_box_while_about_waits, menu_while_a_listing_never_ends };
 
 // Waits in the loop for the shown window, types into its form, then quits it the way
 // given. While the About alert waits, the close request is to wait too: the alert is
@@ -54,6 +58,19 @@ void quit_once_shown(Way way) {
             case Way::close_box:
                 pt::ClickCloseBox(window);
                 break;
+            case Way::menu_while_a_listing_never_ends: {
+                // The system's folder never answers; the window says it reads it.
+                const auto* systems = static_cast<const BListView*>(window->FindView("tl"));
+                QTest::mouseClick(pt::ViewportOf(systems), Qt::LeftButton, {},
+                                  pt::RowRect(systems, 0).center());
+                settle();
+                std::printf("files tell: %s\n", pt::FocusWidgetOf(window->FindView("t32"))
+                                                    ->accessibleDescription()
+                                                    .toStdString()
+                                                    .c_str());
+                choose_menu_item(window, "Quit");
+                break;
+            }
             case Way::close_box_while_about_waits:
                 pt::WhenAlertShown([window](QWidget* alert) {
                     pt::ClickCloseBox(window);
@@ -93,11 +110,25 @@ TEST_P(Quit, EndsTheLoopAndWritesNothing) {
                   std::vector<std::string>{"1"})
             << run.out;
     }
+    if (std::string(GetParam()) == "MenuWhileAListingNeverEnds") {
+        EXPECT_EQ(lines_starting(run.out, "files tell: Reading the folder "),
+                  std::vector<std::string>{"\"" + sysdeck::default_folder() + "\"\u2026"})
+            << run.out;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Way, Quit, testing::Values("Menu", "CloseBox", "CloseBoxWhileAboutWaits"));
+INSTANTIATE_TEST_SUITE_P(Way, Quit,
+                         testing::Values("Menu", "CloseBox", "CloseBoxWhileAboutWaits",
+                                         "MenuWhileAListingNeverEnds"));
 
 TEST(QuitChild, DISABLED_Menu) { quit_once_shown(Way::menu); }
+TEST(QuitChild, DISABLED_MenuWhileAListingNeverEnds) {
+    // Held for good: nobody lets it go, not even at the process's end.
+    auto* never = new HeldListings();
+    never->hold(sysdeck::default_folder());
+    use_window_folder_lister(never->lister());
+    quit_once_shown(Way::menu_while_a_listing_never_ends);
+}
 TEST(QuitChild, DISABLED_CloseBox) { quit_once_shown(Way::close_box); }
 TEST(QuitChild, DISABLED_CloseBoxWhileAboutWaits) {
     quit_once_shown(Way::close_box_while_about_waits);
