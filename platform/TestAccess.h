@@ -53,6 +53,8 @@ void FocusFromWindowSystem(QWidget* window);
 // a close request from the window system, which meets whatever the toolkit does with such
 // requests (its modal dialogs, for one, make it drop them).
 void ClickCloseBox(const BWindow* window);
+// The same for any top-level widget, such as an alert.
+void ClickCloseBox(QWidget* top);
 
 // Makes the toolkit's font `points` large, as a desktop's font setting does before the
 // program starts: the views made from then on are laid out for it. Gives the size it had.

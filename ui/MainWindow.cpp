@@ -67,8 +67,7 @@ constexpr const char* kFolderExtHint =
 
 // What an empty systems list says, in the list and to assistive technology, until the
 // first system is saved: where a first-time user begins.
-constexpr const char* kNoSystemsHint =
-    "No systems yet. Fill in the form (System Name, Command, Folder) and press Save Settings.";
+constexpr const char* kNoSystemsHint = "No systems yet. Fill in the form and press Save Settings.";
 
 // The width of the text controls' label part.
 constexpr float kDivider = 90.0;

@@ -105,8 +105,12 @@ public:
 
 }  // namespace
 
+// The window manager is asked for a title and a close box, and so, in the decorations it
+// is told of, for neither a minimise nor a maximise button. A title alone would tell it
+// only the functions, which several managers do not read for their buttons.
 AlertDialog::AlertDialog()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint) {
     setObjectName("alert");
     // Heard as an alert: its title and text are read out when it opens.
     SetAccessibleRole(this, QAccessible::AlertMessage);
@@ -169,6 +173,11 @@ void AlertDialog::reject() {
     if (buttons.size() == 1) done(0);
 }
 
-void AlertDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
+// The close box answers as Escape does: an alert of one button with that button; an alert
+// that offers a choice stays until one of its buttons is pressed.
+void AlertDialog::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (isVisible()) reject();
+}
 
 }  // namespace platform

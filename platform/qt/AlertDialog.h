@@ -1,6 +1,7 @@
 // The Qt side of an alert: a dialog with a text and a row of buttons. It closes only
-// through a button, whose index becomes the dialog's result (Escape presses the one button
-// of an alert that has one). It opens centred over the window it answers for.
+// through a button, whose index becomes the dialog's result (Escape and the close box
+// press the one button of an alert that has one). It opens centred over the window it
+// answers for, with a title and a close box but no minimise or maximise button.
 //
 // While Run() waits, the user can answer only the alert: every other window's mouse and
 // key input is dropped, as for a modal dialog. The toolkit's own modality is not used: it

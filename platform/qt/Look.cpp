@@ -46,6 +46,14 @@ bool DesktopGivesAPalette() {
     return fusion == nullptr || QApplication::palette() != fusion->standardPalette();
 }
 
+// A desktop that asks for a dark scheme and gives no colours of its own (the GTK platform
+// theme with a dark GTK theme) gets the toolkit's dark palette: its light text stays on its
+// own dark panels, never on the light grey.
+bool IsDark(const QPalette& palette) {
+    return palette.color(QPalette::Window).lightness() <
+           palette.color(QPalette::WindowText).lightness();
+}
+
 }  // namespace
 
 void ApplyLook() {
@@ -54,6 +62,7 @@ void ApplyLook() {
     QApplication::setStyle(new KeyboardMenuStyle(chosen));
     if (!ownLook) return;
     QPalette palette = QApplication::style()->standardPalette();
+    if (IsDark(palette)) return;
     palette.setColor(QPalette::Window, PanelGrey());
     palette.setColor(QPalette::Button, PanelGrey());
     QApplication::setPalette(palette);

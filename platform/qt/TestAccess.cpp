@@ -75,8 +75,9 @@ QRect RowRect(const BListView* list, int row) {
 
 BView* ViewOf(const QWidget* widget) { return ViewOfWidget(widget); }
 
-void ClickCloseBox(const BWindow* window) {
-    QWidget* top = WidgetOf(window);
+void ClickCloseBox(const BWindow* window) { ClickCloseBox(WidgetOf(window)); }
+
+void ClickCloseBox(QWidget* top) {
     if (top == nullptr || top->windowHandle() == nullptr) return;
     QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
         top->windowHandle());

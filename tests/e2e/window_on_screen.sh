@@ -52,10 +52,15 @@ alert_hints=$(x_client xprop -id "$alert" WM_NORMAL_HINTS)
 alert_least=$(sed -n 's/.*minimum size: \([0-9]* by [0-9]*\).*/\1/p' <<<"$alert_hints")
 alert_most=$(sed -n 's/.*maximum size: \([0-9]* by [0-9]*\).*/\1/p' <<<"$alert_hints")
 [ -n "$alert_least" ] && [ "$alert_least" = "$alert_most" ] || fail "the alert's size is not fixed: $alert_hints"
-motif=$(x_client xprop -id "$alert" _MOTIF_WM_HINTS | sed -n 's/.* = \(0x[0-9a-f]*\), \(0x[0-9a-f]*\),.*/\1 \2/p')
-read -r motif_flags motif_functions <<<"$motif"
+motif=$(x_client xprop -id "$alert" _MOTIF_WM_HINTS | sed -n 's/.* = \(0x[0-9a-f]*\), \(0x[0-9a-f]*\), \(0x[0-9a-f]*\),.*/\1 \2 \3/p')
+read -r motif_flags motif_functions motif_decorations <<<"$motif"
 [ -n "$motif" ] && [ $((motif_flags & 1)) = 1 ] && [ $((motif_functions & (1 | 8 | 16))) = 0 ] ||
     fail "the alert may be minimised or maximised: $(x_client xprop -id "$alert" _MOTIF_WM_HINTS)"
+# The decorations asked for, which managers read for their buttons: a title, no minimise
+# (32) or maximise (64) button, and not all of them (1).
+[ $((motif_flags & 2)) = 2 ] && [ $((motif_decorations & (1 | 32 | 64))) = 0 ] &&
+    [ $((motif_decorations & 8)) = 8 ] ||
+    fail "the alert asks for no decorations without minimise and maximise buttons: $(x_client xprop -id "$alert" _MOTIF_WM_HINTS)"
 centre() {  # the centre of a window on the screen, doubled to stay in whole numbers
     x_client xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
         /Width:/ {w = $2} /Height:/ {h = $2} END {print 2 * x + w, 2 * y + h}'

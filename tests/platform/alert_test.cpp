@@ -175,11 +175,26 @@ TEST(Alert, AnAlertInsideAnotherTakesTheInput) {
 
 namespace {
 
-TEST(Alert, EscapeAnswersWithTheOnlyButton) {
-    platform::test::WhenAlertShown([](QWidget* alert) {
-        QTest::keyClick(platform::test::AlertButton(alert, 0), Qt::Key_Escape);
-    });
-    EXPECT_EQ((new BAlert("About", "Text", "Ok"))->Go(), 0);
+// Escape and the close box answer an alert of one button with it; an alert that offers a
+// choice waits for one of its buttons (here Return presses the last).
+TEST(Alert, EscapeAndTheCloseBoxAnswerWithTheOnlyButton) {
+    const std::vector<std::pair<const char*, void (*)(QWidget*)>> ways = {
+        {"Escape",
+         [](QWidget* alert) {
+             QTest::keyClick(platform::test::AlertButton(alert, 0), Qt::Key_Escape);
+         }},
+        {"close box", [](QWidget* alert) { platform::test::ClickCloseBox(alert); }},
+    };
+    for (const auto& [way, answer] : ways) {
+        SCOPED_TRACE(way);
+        platform::test::WhenAlertShown(answer);
+        EXPECT_EQ((new BAlert("About", "Text", "Ok"))->Go(), 0);
+        platform::test::WhenAlertShown([answer](QWidget* alert) {
+            answer(alert);
+            QTest::keyClick(alert, Qt::Key_Return);
+        });
+        EXPECT_EQ((new BAlert("Title", "Text", "Cancel", "Remove"))->Go(), 1);
+    }
 }
 
 // The icon tells what the alert is: a failure warns, a notice informs.
