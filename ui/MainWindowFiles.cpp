@@ -9,6 +9,7 @@
 #include "core/common/places.h"
 #include "core/files/file_list.h"
 #include "core/launch/launching.h"
+#include "core/output/console_output.h"
 #include "platform/Alert.h"
 #include "platform/CheckBox.h"
 #include "ui/MainWindow.h"
@@ -72,6 +73,9 @@ sysdeck::Result<sysdeck::Done, WindowFailure> MainWindow::show_listing(sysdeck::
                                                                        const std::string& system) {
     if (!listing) {
         if (guarded) {
+            // The alert names no folder: the line does, for the log.
+            sysdeck::report_failure(
+                describe(WindowFailure{Failure::files_not_listed, system, {}, listing.error()}));
             (new BAlert("Sysdeck Problem", "Invalid Folder Path", "Ok"))->Go();
             return sysdeck::Done{};
         }

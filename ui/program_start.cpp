@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/common/places.h"
 #include "core/output/console_output.h"
 #include "core/output/output_log.h"
 #include "core/settings/file/settings_file.h"
@@ -126,6 +127,11 @@ int start_program(int argc, char** argv, AppMaker make_app) {
     if (!entered) entered = sysdeck::enter_start_folder(options.start, options.directory);
     // Told once the toolkit has started, since the alert needs it.
     if (!entered->ok()) end_start_up(sysdeck::describe(entered->error()));
+    if (!sysdeck::log_file().empty()) {
+        const std::string folder = sysdeck::current_working_directory();
+        sysdeck::write_own_line(sysdeck::start_line(
+            Version, folder, folder + (folder.ends_with('/') ? "" : "/") + sysdeck::kSettingsPath));
+    }
     ThisApp->Run();
     return 0;
 }

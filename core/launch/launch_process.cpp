@@ -110,8 +110,10 @@ std::optional<LaunchFailure> run_launch(const std::string& command_line,
     }
     if (!log_file().empty()) {
         const std::chrono::duration<double> ran = std::chrono::steady_clock::now() - started;
-        // Deliberately ignored: a log that cannot be written has nowhere to say so.
-        (void)write_whole(STDOUT_FILENO, launch_end_line(command_line, status, ran.count()));
+        // Deliberately ignored: a log that cannot be written says so once itself.
+        (void)write_whole(STDOUT_FILENO,
+                          stamped(launch_end_line(command_line, status, ran.count())));
+        keep_log_within_bound();
     }
     // The shell's own answers for a program it could not start; any other status, or a
     // signal, is the program's business, told by the program on the shared output.

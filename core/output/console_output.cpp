@@ -5,10 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <mutex>
 #include <string>
+
+#include "core/common/message_quoting.h"
+#include "core/output/log_time.h"
 
 namespace sysdeck {
 
@@ -63,7 +68,43 @@ private:
     bool was_pending_ = false;
 };
 
+// Where the outputs go to the log: set once, before any launch thread exists.
+struct LoggedOutputs {
+    int first_error_output = -1;
+    std::string log_path;
+    std::atomic<bool> failure_told{false};
+};
+
+LoggedOutputs& logged_outputs() {
+    static LoggedOutputs outputs;
+    return outputs;
+}
+
+// Tells on the error output the program started with that the log cannot be written,
+// the first time it is found so; later failures stay unsaid, since the user knows.
+void tell_log_unwritable(int fd, int error) {
+    LoggedOutputs& outputs = logged_outputs();
+    if (outputs.first_error_output < 0 || (fd != STDOUT_FILENO && fd != STDERR_FILENO)) return;
+    if (outputs.failure_told.exchange(true)) return;
+    const std::string line = "sysdeck: cannot write to the log " +
+                             quoted_for_message(outputs.log_path) + ": " + std::strerror(error) +
+                             "; Sysdeck goes on, and its output and the launched programs' "
+                             "is lost until the log can be written again\n";
+    // Deliberately ignored: this is the last place left to tell.
+    (void)::write(outputs.first_error_output, line.data(), line.size());
+}
+
 }  // namespace
+
+void note_outputs_logged(int first_error_output, std::string log_path) {
+    logged_outputs().first_error_output = first_error_output;
+    logged_outputs().log_path = std::move(log_path);
+}
+
+std::string stamped(std::string_view line) {
+    if (logged_outputs().log_path.empty()) return std::string(line);
+    return log_time(std::time(nullptr)) + " " + std::string(line);
+}
 
 Result<Done, int> write_whole(int fd, std::string_view text) {
     std::lock_guard<std::mutex> hold(output_lock(fd));
@@ -74,6 +115,7 @@ Result<Done, int> write_whole(int fd, std::string_view text) {
             int error = errno;
             if (error == EINTR) continue;
             if (error == EPIPE) no_sigpipe.take_back_raised_signal();
+            tell_log_unwritable(fd, error);
             return error;
         }
         text.remove_prefix(static_cast<std::size_t>(written));
@@ -81,13 +123,15 @@ Result<Done, int> write_whole(int fd, std::string_view text) {
     return Done{};
 }
 
-void report_failure(std::string_view what) {
+void write_own_line(std::string_view what) {
     std::string line = "sysdeck: ";
     line += what;
     line += '\n';
     // Deliberately ignored: the error output itself is what failed, so there is nowhere
-    // left to tell.
-    (void)write_whole(STDERR_FILENO, line);
+    // left to tell (but in a log, which tells it once itself).
+    (void)write_whole(STDERR_FILENO, stamped(line));
 }
+
+void report_failure(std::string_view what) { write_own_line(what); }
 
 }  // namespace sysdeck

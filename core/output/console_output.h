@@ -19,4 +19,18 @@ Result<Done, int> write_whole(int fd, std::string_view text);
 // it has nowhere left to be reported and is dropped.
 void report_failure(std::string_view what);
 
+// The same for a line that tells no failure (the start line of the log).
+void write_own_line(std::string_view what);
+
+// Called once, by the log's start, when the outputs have just been pointed at the log
+// `log_path`: from then on Sysdeck's own lines carry the local time in front (see
+// stamped), and the first write to either output that fails for any reason other than an
+// interruption is told, once, in one "sysdeck: " line on `first_error_output` (a
+// close-on-exec copy of the error output the program started with).
+void note_outputs_logged(int first_error_output, std::string log_path);
+
+// `line` as Sysdeck writes its own lines: with the local time and a blank in front while
+// the outputs go to the log ("2027-01-03T19:40:05+01:00 sysdeck: ..."), else as it is.
+std::string stamped(std::string_view line);
+
 }  // namespace sysdeck

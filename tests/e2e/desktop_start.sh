@@ -252,7 +252,12 @@ menu_tree="$private_tree
 [ "$(contents "$tmp/home" | sort)" = "$(sort <<<"$menu_tree")" ] ||
     fail "HOME holds more than the per-user folder and the log: $(contents "$tmp/home")"
 [ -s "$tmp/out" ] || [ -s "$tmp/err" ] && fail "the menu start wrote outside its log"
-grep -q '^sysdeck: ' "$log" && fail "the menu start reported a failure: $(cat "$log")"
+# Its own lines carry the local time: the start line, and no failure.
+time_stamp='[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}[+-][0-9]{2}:[0-9]{2}'
+grep -Eq "^$time_stamp sysdeck: Sysdeck 0\.4\.1 started in \"$tmp/home/\.local/share/sysdeck\", settings file \"$tmp/home/\.local/share/sysdeck/settings/systems\.cfg\"\$" "$log" ||
+    fail "the log has no start line: $(cat "$log")"
+grep -v ' sysdeck: Sysdeck 0\.4\.1 started in ' "$log" | grep -q 'sysdeck: ' &&
+    fail "the menu start reported a failure: $(cat "$log")"
 
 end_checks "desktop start"
 echo "PASS: desktop start (answers, no display, per-user folder, the menu's Exec line)"

@@ -1,6 +1,7 @@
 // Selecting a system shows its record in the form and its matching files in the file list;
 // emptying the selection empties both; a Folder that cannot be listed is told in an alert.
 #include "launcher_fixture.h"
+#include "tests/support/captured_output.h"
 #include "tests/support/files.h"
 #include "tests/support/form.h"
 
@@ -71,7 +72,16 @@ TEST_P(UnlistableFolder, ShowsTheAlertAndLeavesTheFormFilled) {
     }
     ASSERT_NO_FATAL_FAILURE(open());
 
-    w->click_row("tl", 2);
+    {
+        CapturedOutput errors(STDERR_FILENO);
+        w->click_row("tl", 2);
+        // One line names the folder, which the alert does not.
+        const std::vector<std::string> lines = lines_starting(errors.text(), "sysdeck: ");
+        ASSERT_EQ(lines.size(), 1u) << errors.text();
+        const std::string folder = systems[2].folder.substr(0, systems[2].folder.find('\0'));
+        EXPECT_NE(lines[0].find("\"" + folder), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("\"Broken\""), std::string::npos) << lines[0];
+    }
 
     ASSERT_EQ(alerts->seen().size(), 1u);
     EXPECT_EQ(alerts->seen()[0].title, "Sysdeck Problem");

@@ -6,18 +6,11 @@
 #include <cerrno>
 #include <optional>
 
+#include "core/common/entry_kind.h"
+
 namespace sysdeck {
 
 namespace {
-
-std::string_view entry_kind(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a named pipe (FIFO)";
-    if (S_ISSOCK(mode)) return "a socket";
-    if (S_ISCHR(mode)) return "a character device";
-    if (S_ISBLK(mode)) return "a block device";
-    return "an entry of an unknown kind";
-}
 
 // Why the entry that stat or fstat looked at (`looked` what the call gave) is not to be read.
 std::optional<OpenFailure> refusal(int looked, const struct stat& info) {

@@ -50,6 +50,10 @@ TEST(LogFolderPath, FollowsTheXdgStateFolder) {
     }
 }
 
+// The local time in front of Sysdeck's own lines in the log, and its blank.
+const std::string kTime =
+    "[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}[+-][0-9]{2}:[0-9]{2} ";
+
 // Every line of `text`, without its newline.
 std::vector<std::string> lines_of(const std::string& text) {
     return test::lines_starting(text, "");
@@ -90,11 +94,11 @@ TEST(OutputLog, HoldsTheEchoTheProgramsOutputAndTheEndOfEachLaunchPrivately) {
         (void)run_launch(line, apps + "/talks");
         (void)run_launch("talks 'x'", "talks");
     };
-    const std::regex end("ended after [0-9]+\\.[0-9]{3} s, exit status 3: \"" + apps +
+    const std::regex end(kTime + "ended after [0-9]+\\.[0-9]{3} s, exit status 3: \"" + apps +
                          "/talks 'a b\\.rom'\"");
-    const std::vector<std::string> one_session{
-        line, "to out", "to err", "(end)",
-        "sysdeck: cannot launch \"talks\": the command has no directory part"};
+    const std::regex failure(kTime +
+                             "sysdeck: cannot launch \"talks\": the command has no directory part");
+    const std::vector<std::string> one_session{line, "to out", "to err", "(end)", "(failure)"};
 
     ASSERT_EQ(logged_session(folder, session), "ok");
     ASSERT_EQ(logged_session(folder, session), "ok");
@@ -105,6 +109,8 @@ TEST(OutputLog, HoldsTheEchoTheProgramsOutputAndTheEndOfEachLaunchPrivately) {
         const std::string& expected = one_session[i % one_session.size()];
         if (expected == "(end)") {
             EXPECT_TRUE(std::regex_match(lines[i], end)) << lines[i];
+        } else if (expected == "(failure)") {
+            EXPECT_TRUE(std::regex_match(lines[i], failure)) << lines[i];
         } else {
             EXPECT_EQ(lines[i], expected);
         }
@@ -130,18 +136,23 @@ TEST(OutputLog, IsSetAsideOnceItHasGrownPastTheBound) {
         const std::string old(c.size, 'o');
         write_file(file, old);
         write_file(file + ".1", "older still\n");
+        ::chmod(file.c_str(), 0644);
+        ::chmod((file + ".1").c_str(), 0600);
 
         ASSERT_EQ(logged_session(folder, [] { report_failure("after the start"); }), "ok");
 
-        const std::string added = "sysdeck: after the start\n";
+        const std::regex added(kTime + "sysdeck: after the start\n");
+        const std::string now = read_file(file);
         if (c.set_aside) {
-            EXPECT_EQ(read_file(file), added);
+            EXPECT_TRUE(std::regex_match(now, added)) << now;
             EXPECT_EQ(read_file(file + ".1"), old);
         } else {
-            EXPECT_EQ(read_file(file), old + added);
+            ASSERT_EQ(now.substr(0, old.size()), old);
+            EXPECT_TRUE(std::regex_match(now.substr(old.size()), added)) << now.substr(old.size());
             EXPECT_EQ(read_file(file + ".1"), "older still\n");
         }
         EXPECT_EQ(mode_of(file), 0600u);
+        EXPECT_EQ(mode_of(file + ".1"), 0600u);
     }
 }
 
@@ -176,12 +187,30 @@ TEST(LaunchEndLine, SaysHowLongItRanAndHowItEnded) {
         ::waitpid(child, &status, 0);
         return status;
     };
-    const int exited = status_of([] { _exit(3); });
-    const int killed = status_of([] { ::raise(SIGKILL); });
-    EXPECT_EQ(launch_end_line("/bin/emu 'a'", exited, 1.5),
-              "ended after 1.500 s, exit status 3: \"/bin/emu 'a'\"\n");
-    EXPECT_EQ(launch_end_line("/bin/emu 'new\nline'", killed, 0.0004),
-              "ended after 0.000 s, signal 9 (KILL): \"/bin/emu 'new\\nline'\"\n");
+    struct Case {
+        std::function<void()> child;
+        const char* ended;
+    };
+    const Case cases[] = {
+        {[] { _exit(3); }, "exit status 3"},
+        {[] { _exit(128); }, "exit status 128"},
+        // What a shell gives when the program it ran was ended by a signal.
+        {[] { _exit(137); }, "exit status 137: the shell's code for signal 9 (KILL)"},
+        {[] { _exit(129); }, "exit status 129: the shell's code for signal 1 (HUP)"},
+        {[] { _exit(255); }, "exit status 255"},
+        {[] { ::raise(SIGKILL); }, "signal 9 (KILL)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(launch_end_line("/bin/emu 'new\nline'", status_of(c.child), 1.5),
+                  std::string("ended after 1.500 s, ") + c.ended + ": \"/bin/emu 'new\\nline'\"\n");
+    }
+    // From a real shell whose program was killed.
+    const int shell = status_of([] {
+        ::execl("/bin/sh", "sh", "-c", "exec 2>/dev/null; sh -c 'kill -9 $$'; exit $?", static_cast<char*>(nullptr));
+    });
+    EXPECT_EQ(launch_end_line("x", shell, 0.0004),
+              "ended after 0.000 s, exit status 137: the shell's code for signal 9 (KILL): "
+              "\"x\"\n");
 }
 
 }  // namespace
