@@ -46,8 +46,8 @@ std::string launch_end_line(const std::string& command_line, int wait_status, do
 
 std::string start_line(const std::string& version, const std::string& folder,
                        const std::string& settings_file) {
-    return "Sysdeck " + version + " started in " + quoted_for_message(folder) +
-           ", settings file " + quoted_for_message(settings_file);
+    return "Sysdeck " + version + " started in " + quoted_for_message(folder) + ", settings file " +
+           quoted_for_message(settings_file);
 }
 
 }  // namespace sysdeck

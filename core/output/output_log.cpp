@@ -72,12 +72,13 @@ Result<Descriptor, LogFailure> open_log_folder(const std::string& folder) {
         const int error = errno;
         struct stat info {};
         if ((error == ELOOP || error == ENOTDIR) && ::lstat(folder.c_str(), &info) == 0)
-            return not_ours(folder, "it is " + std::string(entry_kind(info.st_mode)) +
-                                        ", not a folder");
+            return not_ours(folder,
+                            "it is " + std::string(entry_kind(info.st_mode)) + ", not a folder");
         return LogFailure{LogFailure::Kind::not_opened, folder, error};
     }
     if (auto why = why_not_ours(fd.get(), true)) return not_ours(folder, std::move(*why));
-    if (::fchmod(fd.get(), 0700) != 0) return LogFailure{LogFailure::Kind::not_opened, folder, errno};
+    if (::fchmod(fd.get(), 0700) != 0)
+        return LogFailure{LogFailure::Kind::not_opened, folder, errno};
     return fd;
 }
 
@@ -92,8 +93,8 @@ Result<Descriptor, LogFailure> open_log_entry(int in, const std::string& path, c
         if (error == ENOENT) return Descriptor{};
         if ((error == ELOOP || error == ENXIO) &&
             ::fstatat(in, name, &info, AT_SYMLINK_NOFOLLOW) == 0)
-            return not_ours(path, "it is " + std::string(entry_kind(info.st_mode)) +
-                                      ", not a regular file");
+            return not_ours(
+                path, "it is " + std::string(entry_kind(info.st_mode)) + ", not a regular file");
         return LogFailure{LogFailure::Kind::not_opened, path, error};
     }
     if (auto why = why_not_ours(fd.get(), false)) return not_ours(path, std::move(*why));
@@ -237,9 +238,9 @@ void keep_log_within_bound() {
         return;
     }
     if (auto joined = join_outputs(log.value().get()); !joined)
-        report_failure(describe(LogFailure{LogFailure::Kind::not_joined, active.file,
-                                           joined.error()}) +
-                       "; the output stays where it was");
+        report_failure(
+            describe(LogFailure{LogFailure::Kind::not_joined, active.file, joined.error()}) +
+            "; the output stays where it was");
 }
 
 }  // namespace sysdeck

@@ -3,12 +3,15 @@
 // Each logged session runs in a child process, since the log takes over the outputs.
 #include "core/output/output_log.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <regex>
@@ -17,6 +20,7 @@
 
 #include "core/launch/launching.h"
 #include "core/output/console_output.h"
+#include "core/output/log_time.h"
 #include "tests/support/captured_output.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_folder.h"
@@ -206,11 +210,268 @@ TEST(LaunchEndLine, SaysHowLongItRanAndHowItEnded) {
     }
     // From a real shell whose program was killed.
     const int shell = status_of([] {
-        ::execl("/bin/sh", "sh", "-c", "exec 2>/dev/null; sh -c 'kill -9 $$'; exit $?", static_cast<char*>(nullptr));
+        ::execl("/bin/sh", "sh", "-c", "exec 2>/dev/null; sh -c 'kill -9 $$'; exit $?",
+                static_cast<char*>(nullptr));
     });
     EXPECT_EQ(launch_end_line("x", shell, 0.0004),
               "ended after 0.000 s, exit status 137: the shell's code for signal 9 (KILL): "
               "\"x\"\n");
+}
+
+}  // namespace
+}  // namespace sysdeck
+
+namespace sysdeck {
+namespace {
+
+TEST(LogTime, IsTheLocalTimeInIso8601WithItsOffset) {
+    struct Case {
+        const char* zone;
+        std::time_t when;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"UTC0", 0, "1970-01-01T00:00:00+00:00"},
+        {"<+0130>-1:30", 0, "1970-01-01T01:30:00+01:30"},
+        {"<-05>5", 86399, "1970-01-01T18:59:59-05:00"},
+    };
+    const char* was = std::getenv("TZ");
+    const std::optional<std::string> zone_before =
+        was ? std::optional<std::string>(was) : std::nullopt;
+    for (const Case& c : cases) {
+        ::setenv("TZ", c.zone, 1);
+        ::tzset();
+        EXPECT_EQ(log_time(c.when), c.expected) << c.zone;
+    }
+    if (zone_before) {
+        ::setenv("TZ", zone_before->c_str(), 1);
+    } else {
+        ::unsetenv("TZ");
+    }
+    ::tzset();
+}
+
+// start_log on `folder` in a child process that may wait at most a few seconds: what it
+// said when the log was not started, "started", or "held" when the start waited.
+std::string start_in_child(const std::string& folder) {
+    int answer[2];
+    if (::pipe(answer) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(answer[0]);
+        ::alarm(10);
+        auto started = start_log(folder);
+        const std::string said = started ? "started" : describe(started.error());
+        (void)!::write(answer[1], said.data(), said.size());
+        _exit(0);
+    }
+    ::close(answer[1]);
+    std::string said;
+    char piece[512];
+    for (ssize_t got; (got = ::read(answer[0], piece, sizeof piece)) > 0;)
+        said.append(piece, static_cast<std::size_t>(got));
+    ::close(answer[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status) ? "held" : said;
+}
+
+struct NotOurs {
+    const char* what;
+    std::function<void(const std::string& folder, const std::string& elsewhere)> plant;
+    const char* why;  // what the line says of it
+};
+
+// Whatever stands in the log's place is left as it was, nothing is written through it,
+// and the start says why in one line at once, never waiting.
+void expect_not_used(const NotOurs& c) {
+    SCOPED_TRACE(c.what);
+    TempFolder root;
+    const std::string folder = root / "sysdeck";
+    const std::string elsewhere = root / "elsewhere";
+    ::mkdir(elsewhere.c_str(), 0700);
+    write_file(elsewhere + "/sysdeck.log", "someone's file\n");
+    c.plant(folder, elsewhere);
+    struct stat before {};
+    ASSERT_EQ(::lstat(folder.c_str(), &before), 0);
+
+    const std::string said = start_in_child(folder);
+
+    EXPECT_NE(said.find("cannot keep the log in \"" + folder), std::string::npos) << said;
+    EXPECT_NE(said.find(c.why), std::string::npos) << said;
+    EXPECT_EQ(said.find('\n'), std::string::npos) << said;
+    EXPECT_EQ(read_file(elsewhere + "/sysdeck.log"), "someone's file\n");
+    struct stat after {};
+    ASSERT_EQ(::lstat(folder.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+}
+
+void private_folder(const std::string& folder) { ::mkdir(folder.c_str(), 0700); }
+
+TEST(OutputLog, InAPlaceNotTheUsersOwnIsNotUsed) {
+    const NotOurs cases[] = {
+        {"the folder a link",
+         [](const std::string& folder, const std::string& elsewhere) {
+             ::symlink(elsewhere.c_str(), folder.c_str());
+         },
+         "it is a symbolic link, not a folder"},
+        {"the folder open to all",
+         [](const std::string& folder, const std::string&) {
+             ::mkdir(folder.c_str(), 0700);
+             ::chmod(folder.c_str(), 0777);
+         },
+         "others may write to it (mode 0777)"},
+        {"the log a link",
+         [](const std::string& folder, const std::string& elsewhere) {
+             private_folder(folder);
+             ::symlink((elsewhere + "/sysdeck.log").c_str(), (folder + "/sysdeck.log").c_str());
+         },
+         "it is a symbolic link, not a regular file"},
+        {"the log a named pipe",
+         [](const std::string& folder, const std::string&) {
+             private_folder(folder);
+             ::mkfifo((folder + "/sysdeck.log").c_str(), 0600);
+         },
+         "it is a named pipe (FIFO), not a regular file"},
+        {"the log a folder",
+         [](const std::string& folder, const std::string&) {
+             private_folder(folder);
+             ::mkdir((folder + "/sysdeck.log").c_str(), 0700);
+         },
+         "it is a folder, not a regular file"},
+        {"the log open to all",
+         [](const std::string& folder, const std::string&) {
+             private_folder(folder);
+             write_file(folder + "/sysdeck.log", "");
+             ::chmod((folder + "/sysdeck.log").c_str(), 0666);
+         },
+         "others may write to it (mode 0666)"},
+    };
+    for (const NotOurs& c : cases) expect_not_used(c);
+}
+
+TEST(OutputLog, InAPlaceOfAnotherUserIsNotUsed) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a folder or a file to another user";
+    }
+    const NotOurs cases[] = {
+        {"the folder another user's",
+         [](const std::string& folder, const std::string&) {
+             private_folder(folder);
+             ::chown(folder.c_str(), 65534, 65534);
+         },
+         "it belongs to the user 65534, not to you"},
+        {"the log another user's",
+         [](const std::string& folder, const std::string&) {
+             private_folder(folder);
+             write_file(folder + "/sysdeck.log", "");
+             ::chown((folder + "/sysdeck.log").c_str(), 65534, 65534);
+         },
+         "it belongs to the user 65534, not to you"},
+    };
+    for (const NotOurs& c : cases) expect_not_used(c);
+}
+
+// Two Sysdecks starting at the same moment on a log past the bound, again and again: one
+// sets it aside, both write to the new one, and the old log is never lost.
+TEST(OutputLog, TwoStartsAtOncePastTheBoundLoseNoLog) {
+    TempFolder root;
+    const std::string folder = root / "sysdeck";
+    private_folder(folder);
+    const std::string file = folder + "/sysdeck.log";
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE(round);
+        const std::string old =
+            "round " + std::to_string(round) + "\n" + std::string(kLogBound, 'o');
+        write_file(file, old);
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        std::vector<pid_t> starts;
+        for (int which = 0; which < 2; ++which) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                ::close(go[1]);
+                char ready;
+                (void)!::read(go[0], &ready, 1);
+                if (!start_log(folder)) _exit(1);
+                write_own_line("start " + std::to_string(which));
+                _exit(0);
+            }
+            starts.push_back(child);
+        }
+        ::close(go[0]);
+        ::close(go[1]);  // both go at once
+        for (const pid_t child : starts) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a start had no log";
+        }
+        ASSERT_EQ(read_file(file + ".1"), old);
+        const std::vector<std::string> lines = lines_of(read_file(file));
+        ASSERT_EQ(lines.size(), 2u) << read_file(file);
+        EXPECT_EQ(mode_of(file + ".1"), 0600u);
+    }
+}
+
+// A log that can no longer grow (here a file size limit, as a full disk): the first line
+// lost is told once on the error output the program started with, and the program goes
+// on writing, and launching.
+TEST(OutputLog, ThatCannotBeWrittenIsToldOnceWhereTheProgramStarted) {
+    TempFolder root;
+    const std::string folder = root / "sysdeck";
+    const std::string first_errors = root / "errors";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int errors = ::open(first_errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(errors, STDERR_FILENO);
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        if (!start_log(folder)) _exit(10);
+        for (int line = 0; line < 200; ++line) report_failure("line " + std::to_string(line));
+        if (run_launch("/bin/true", "/bin/true")) _exit(11);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::vector<std::string> told = lines_of(read_file(first_errors));
+    ASSERT_EQ(told.size(), 1u) << read_file(first_errors);
+    EXPECT_EQ(told[0], "sysdeck: cannot write to the log \"" + folder +
+                           "/sysdeck.log\": File too large; Sysdeck goes on, and its output and "
+                           "the launched programs' is lost until the log can be written again");
+    EXPECT_LE(std::filesystem::file_size(folder + "/sysdeck.log"), 4096u);
+}
+
+// A launch whose program prints past the bound: at its end line the log is set aside,
+// and the next launch writes to a new one.
+TEST(OutputLog, PastTheBoundWithinARunIsSetAsideAfterTheLaunch) {
+    TempFolder root;
+    const std::string apps = root / "apps";
+    ::mkdir(apps.c_str(), 0755);
+    write_script(apps + "/much", "head -c 1200000 /dev/zero | tr '\\0' x; echo\n");
+    write_script(apps + "/little", "echo little\n");
+    const std::string folder = root / "sysdeck";
+    const std::string file = folder + "/sysdeck.log";
+    ASSERT_EQ(logged_session(folder,
+                             [&] {
+                                 (void)run_launch(apps + "/much", apps + "/much");
+                                 (void)run_launch(apps + "/little", apps + "/little");
+                             }),
+              "ok");
+
+    const std::vector<std::string> older = lines_of(read_file(file + ".1"));
+    ASSERT_EQ(older.size(), 3u);
+    EXPECT_EQ(older[0], apps + "/much");
+    EXPECT_EQ(older[1], std::string(1200000, 'x'));
+    EXPECT_TRUE(std::regex_match(older[2], std::regex(kTime + "ended after .*much\""))) << older[2];
+    const std::vector<std::string> lines = lines_of(read_file(file));
+    ASSERT_EQ(lines.size(), 3u) << read_file(file);
+    EXPECT_EQ(lines[0], apps + "/little");
+    EXPECT_EQ(lines[1], "little");
+    EXPECT_EQ(mode_of(file), 0600u);
+    EXPECT_EQ(mode_of(file + ".1"), 0600u);
 }
 
 }  // namespace
