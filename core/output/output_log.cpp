@@ -3,7 +3,6 @@
 #include "core/output/output_log.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 
 #include "core/common/descriptor.h"
 #include "core/common/entry_kind.h"
+#include "core/common/folder_lock.h"
 #include "core/common/message_quoting.h"
 #include "core/common/places.h"
 #include "core/common/private_folders.h"
@@ -101,21 +101,6 @@ Result<Descriptor, LogFailure> open_log_entry(int in, const std::string& path, c
     if (::fchmod(fd.get(), 0600) != 0) return LogFailure{LogFailure::Kind::not_opened, path, errno};
     return fd;
 }
-
-// Holds an exclusive lock of the log's folder while it lives.
-class FolderLock {
-public:
-    explicit FolderLock(int in) : in_(in) {
-        while (::flock(in_, LOCK_EX) != 0 && errno == EINTR) {
-        }
-    }
-    ~FolderLock() { ::flock(in_, LOCK_UN); }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-private:
-    int in_;
-};
 
 // Under the folder's lock: moves a log past the bound to "sysdeck.log.1" (only when it is
 // still `writing`'s file, when that is given: else another Sysdeck has done it), and opens

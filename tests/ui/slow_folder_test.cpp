@@ -166,7 +166,14 @@ TEST_F(SlowFolder, AFailingSlowListingIsToldWhenItFailsAndNotOnceStale) {
         std::vector<std::string> lines;
     };
     const std::vector<Case> cases{
-        {"own folder", 2, broken, false, 1, {}},
+        // The alert names no folder; the line does.
+        {"own folder",
+         2,
+         broken,
+         false,
+         1,
+         {"cannot show the files of system \"Broken\": cannot list folder \"" + broken +
+          "\": missing (No such file or directory)"}},
         {"own folder, stale", 2, broken, true, 0, {}},
         {"default folder",
          3,

@@ -2,7 +2,6 @@
 #include "core/settings/file/settings_change.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <variant>
 
 #include "core/common/descriptor.h"
+#include "core/common/folder_lock.h"
 #include "core/settings/file/path_parts.h"
 #include "core/settings/file/settings_file_steps.h"
 
@@ -73,22 +73,6 @@ bool apply(SystemMap& systems, const SettingsChange& change) {
     }
     return true;
 }
-
-// Holds an exclusive lock of the folder `in` while it lives. A file system that has no
-// such locks still saves, as it did before the lock was taken.
-class FolderLock {
-public:
-    explicit FolderLock(int in) : in_(in) {
-        while (::flock(in_, LOCK_EX) != 0 && errno == EINTR) {
-        }
-    }
-    ~FolderLock() { ::flock(in_, LOCK_UN); }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-private:
-    int in_;
-};
 
 }  // namespace
 
