@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -164,21 +163,25 @@ private:
     int saved_;
 };
 
-std::atomic<int> finished_launches{0};
-
-void counted_launch(std::string command_line, std::string command_path) {
-    run_launch(command_line, command_path);
-    finished_launches.fetch_add(1);
+// The benchmarks' launches touch a marker file each; a launch has finished when its
+// marker is there.
+std::size_t markers_in(const std::string& folder) {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++count;
+    return count;
 }
 
-bool wait_until_finished(int count) {
+bool wait_until_finished(const std::string& markers, std::size_t count) {
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (finished_launches.load() < count) {
+    while (markers_in(markers) < count) {
         if (std::chrono::steady_clock::now() > give_up) return false;
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return true;
 }
+
+// A failed launch is the benchmark's error, told by the missing marker.
+void ignore_failure(const LaunchFailure&) {}
 
 // What the window thread pays per launch: composing the line and starting the thread.
 // Each launch is left to finish, untimed, before the next so that they do not pile up.
@@ -186,19 +189,21 @@ bool wait_until_finished(int count) {
 // machine a few launches whose thread was preempted pull the mean up, while the median
 // stays the typical cost.
 void BM_LaunchFileReturns(benchmark::State& state) {
-    const SystemRecord record{"Bench", "/bin/true", "-q", 0, "/data/roms/", ""};
+    const std::string markers = make_temp_folder("sysdeck-bench-launch");
+    const SystemRecord record{"Bench", "/usr/bin/touch", "", 0, markers, ""};
     const std::string home = default_folder();
     const std::string cwd = current_working_directory();
     EchoesDiscarded quiet;
-    finished_launches = 0;
-    int launched = 0;
+    std::size_t launched = 0;
     std::vector<double> each_us;
     each_us.reserve(static_cast<std::size_t>(state.max_iterations));
     for (auto _ : state) {
+        // Each launch touches a marker of its own, named before the clock starts.
+        const std::string entry = "Game Title (Europe) " + std::to_string(launched) + ".rom";
         const auto start = std::chrono::steady_clock::now();
-        std::string line = compose_command_line(record, 0, "Game Title (Europe).rom", home, cwd);
+        std::string line = compose_command_line(record, 0, entry, home, cwd);
         Result<Done, LaunchFailure> started =
-            start_launch_thread(&counted_launch, line, record.command);
+            start_launch_thread(std::move(line), record.command, &ignore_failure);
         const auto returned = std::chrono::steady_clock::now();
         const std::chrono::duration<double> took = returned - start;
         state.SetIterationTime(took.count());
@@ -208,12 +213,13 @@ void BM_LaunchFileReturns(benchmark::State& state) {
             break;
         }
         ++launched;
-        if (!wait_until_finished(launched)) {
+        if (!wait_until_finished(markers, launched)) {
             state.SkipWithError("a launch never finished");
             break;
         }
     }
-    state.counters["finished"] = finished_launches.load();
+    state.counters["finished"] = static_cast<double>(markers_in(markers));
+    std::filesystem::remove_all(markers);
     if (each_us.empty()) return;
     std::sort(each_us.begin(), each_us.end());
     state.counters["median_us"] = each_us[each_us.size() / 2];
@@ -233,13 +239,12 @@ void BM_LaunchBurst(benchmark::State& state) {
     for (auto _ : state) {
         std::filesystem::remove_all(markers);
         std::filesystem::create_directory(markers);
-        finished_launches = 0;
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kBurst; ++i) {
             const auto one = std::chrono::steady_clock::now();
             std::string line =
                 compose_command_line(record, 0, "launch-" + std::to_string(i), "/", "/");
-            if (!start_launch_thread(&counted_launch, line, record.command)) {
+            if (!start_launch_thread(std::move(line), record.command, &ignore_failure)) {
                 state.SkipWithError("a launch thread could not be started");
                 break;
             }
@@ -251,12 +256,10 @@ void BM_LaunchBurst(benchmark::State& state) {
         start_us =
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
                 .count();
-        if (!wait_until_finished(kBurst)) state.SkipWithError("the burst never finished");
+        if (!wait_until_finished(markers, kBurst)) state.SkipWithError("the burst never finished");
         const auto done = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(done - start).count());
-        markers_found = 0;
-        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(markers))
-            ++markers_found;
+        markers_found = markers_in(markers);
     }
     std::filesystem::remove_all(markers);
     state.counters["launched"] = kBurst;

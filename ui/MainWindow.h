@@ -46,11 +46,11 @@ private:
     // back; a Folder of the system's own that cannot be listed is told to the user in an
     // alert instead.
     sysdeck::Result<sysdeck::Done, WindowFailure> update_files(const std::string& name);
-    // Starts the listed system's command on `entry`, a name from the file list.
+    // Starts the listed system's command on `entry`, a name from the file list, on a
+    // launch thread that touches nothing of the window. A launch that could not run,
+    // also for want of a thread, is posted to the window as kLaunchFailed
+    // (launch_messenger.h).
     sysdeck::Result<sysdeck::Done, WindowFailure> launch_file(const std::string& entry);
-    // The body of a launch thread; it touches nothing of the window. A launch that could
-    // not run is posted to the window as kLaunchFailed (see launch_messenger.h).
-    static void comLaunch(std::string command, std::string path);
 
     // Empties the form and the file list.
     void clear();
@@ -73,7 +73,7 @@ private:
     void flip_order();
     void show_about();
     void launch_failed(BMessage* message);
-    void tell_launch_failure(const std::string& text);
+    void show_launch_failure(const std::string& text);
     void launch_alert_closed();
     void fold_launch_failures();
     // Saves `change` to the settings file (see core/settings/file/settings_change.h); the

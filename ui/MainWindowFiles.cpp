@@ -107,16 +107,6 @@ sysdeck::Result<sysdeck::Done, WindowFailure> MainWindow::launch_file(const std:
     if (!record) return WindowFailure{Failure::launched_system_gone, SELECTED, entry};
     std::string line = sysdeck::compose_command_line(
         *record, optChk, entry, sysdeck::default_folder(), sysdeck::current_working_directory());
-    auto started = sysdeck::start_launch_thread(&MainWindow::comLaunch, std::move(line),
-                                                std::string(record->command()));
-    if (!started) {
-        WindowFailure failure{Failure::launch_not_started, SELECTED, entry};
-        failure.launch = started.error();
-        return failure;
-    }
+    start_launch(std::move(line), std::string(record->command()));
     return sysdeck::Done{};
-}
-
-void MainWindow::comLaunch(std::string command, std::string path) {
-    launch_and_tell(command, path);
 }

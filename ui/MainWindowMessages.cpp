@@ -2,8 +2,9 @@
 // its end. A failure another part passes on ends the action where it happened, leaves
 // what was done before it, and is written to the error output; the window goes on. A
 // settings file that cannot be written is also shown in an alert, and so is a launch that
-// could not run (its line written where it failed): one launch alert at a time, the
-// launches that fail while it is open told together in one more when it closes.
+// could not run (its line written where it was told, launch_messenger.h): one launch
+// alert at a time, the launches that fail while it is open told together in one more
+// when it closes.
 #include <optional>
 #include <string>
 #include <utility>
@@ -123,20 +124,16 @@ void MainWindow::launch_entry(BMessage* message) {
     if (index == -1) return;
     const std::optional<std::string> entry = appList->TextAt(index);
     if (!entry) return;
-    auto launched = launch_file(*entry);
-    report(launched);
-    // No thread to run it: told here, in the place of the thread's message.
-    if (!launched && launched.error().kind == WindowFailure::Kind::launch_not_started)
-        tell_launch_failure(sysdeck::explain_to_user(launched.error().launch, sysdeck::log_file()));
+    report(launch_file(*entry));
 }
 
 void MainWindow::launch_failed(BMessage* message) {
     std::string text;
     if (message->FindString(kTextField, &text) != B_OK) return;
-    tell_launch_failure(text);
+    show_launch_failure(text);
 }
 
-void MainWindow::tell_launch_failure(const std::string& text) {
+void MainWindow::show_launch_failure(const std::string& text) {
     if (foldingLaunchFailures) {
         ++foldedLaunchFailures;
         return;

@@ -1,9 +1,9 @@
 #include "ui/launch_messenger.h"
 
 #include <mutex>
-#include <optional>
+#include <utility>
 
-#include "core/launch/launching.h"
+#include "core/output/console_output.h"
 #include "core/output/output_log.h"
 #include "platform/Looper.h"
 #include "platform/Message.h"
@@ -14,18 +14,6 @@ namespace {
 // The listener and the lock that keeps it alive while a launch thread posts to it.
 std::mutex listener_lock;
 BLooper* listener = nullptr;
-
-// From any thread: posts kLaunchFailed with `text` to the listening window, if any.
-void post_launch_failure(const std::string& text) {
-    BMessage message(kLaunchFailed);
-    // Deliberately ignored: adding a field to a message of our own fails only for a null
-    // name.
-    (void)message.AddString(kTextField, text);
-    std::lock_guard<std::mutex> hold(listener_lock);
-    // Deliberately ignored: a window that is quitting takes no more messages, and has no
-    // alert left to show.
-    if (listener != nullptr) (void)listener->PostMessage(&message);
-}
 
 }  // namespace
 
@@ -39,8 +27,22 @@ void stop_listening_for_launch_failures(BLooper* window) {
     if (listener == window) listener = nullptr;
 }
 
-void launch_and_tell(const std::string& command_line, const std::string& command_path) {
-    if (std::optional<sysdeck::LaunchFailure> failure =
-            sysdeck::run_launch(command_line, command_path))
-        post_launch_failure(sysdeck::explain_to_user(*failure, sysdeck::log_file()));
+void tell_launch_failure(const sysdeck::LaunchFailure& failure) {
+    // The line first: a window that shows the alert finds the line already written.
+    sysdeck::report_failure(sysdeck::describe(failure));
+    if (!sysdeck::kept_from_running(failure)) return;
+    BMessage message(kLaunchFailed);
+    // Deliberately ignored: adding a field to a message of our own fails only for a null
+    // name.
+    (void)message.AddString(kTextField, sysdeck::explain_to_user(failure, sysdeck::log_file()));
+    std::lock_guard<std::mutex> hold(listener_lock);
+    // Deliberately ignored: a window that is quitting takes no more messages, and has no
+    // alert left to show.
+    if (listener != nullptr) (void)listener->PostMessage(&message);
+}
+
+void start_launch(std::string command_line, std::string command_path) {
+    auto started = sysdeck::start_launch_thread(std::move(command_line), std::move(command_path),
+                                                &tell_launch_failure);
+    if (!started) tell_launch_failure(started.error());
 }

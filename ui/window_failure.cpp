@@ -14,8 +14,6 @@ std::string describe(const WindowFailure& failure) {
         case WindowFailure::Kind::launched_system_gone:
             return "cannot launch " + quoted_for_message(failure.entry) + ": system " +
                    quoted_for_message(failure.system) + " is no longer stored";
-        case WindowFailure::Kind::launch_not_started:
-            break;
     }
-    return sysdeck::describe(failure.launch);
+    return "cannot go on with system " + quoted_for_message(failure.system);
 }

@@ -5,20 +5,17 @@
 #include <string>
 
 #include "core/files/file_list.h"
-#include "core/launch/launching.h"
 
 struct WindowFailure {
     enum class Kind {
         system_not_stored,     // no system is stored under `system` to be shown
         files_not_listed,      // the default folder of `system` cannot be listed (listing)
         launched_system_gone,  // `entry` was listed for `system`, which is no longer stored
-        launch_not_started,    // the launch of `entry` could not start (launch)
     };
     Kind kind;
     std::string system;
     std::string entry;
     sysdeck::ListingFailure listing = {};
-    sysdeck::LaunchFailure launch = {};
 };
 
 // The line, e.g. `cannot show system "Demo": it is not stored`.

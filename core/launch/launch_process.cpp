@@ -72,12 +72,11 @@ constexpr int kShellCannotExecute = 126;
 }  // namespace
 
 std::optional<LaunchFailure> run_launch(const std::string& command_line,
-                                        const std::string& command_path) {
+                                        const std::string& command_path,
+                                        const LaunchTeller& echo_failed) {
     const auto fail = [&command_path](LaunchFailureKind kind, const std::string& directory = {},
                                       int error = 0) {
-        LaunchFailure failure{kind, command_path, directory, error};
-        report_failure(describe(failure));
-        return failure;
+        return LaunchFailure{kind, command_path, directory, error};
     };
 
     // The shell takes its line as a C string; a NUL byte would silently cut it short
@@ -88,17 +87,15 @@ std::optional<LaunchFailure> run_launch(const std::string& command_line,
     }
     const std::string directory = command_directory(command_path);
     if (directory.empty()) return fail(LaunchFailureKind::no_directory_part);
-    if (std::optional<LaunchFailure> problem = working_directory_problem(command_path, directory)) {
-        report_failure(describe(*problem));
+    if (std::optional<LaunchFailure> problem = working_directory_problem(command_path, directory))
         return problem;
-    }
 
     std::string echo = command_line;
     echo += '\n';
     if (Result<Done, int> written = write_whole(STDOUT_FILENO, echo); !written) {
-        // Said, then launched all the same: a reader of standard output that has gone (a
+        // Told, then launched all the same: a reader of standard output that has gone (a
         // closed pipe, a full log disk) must not stop the user's programs from running.
-        fail(LaunchFailureKind::echo_not_written, directory, written.error());
+        echo_failed(fail(LaunchFailureKind::echo_not_written, directory, written.error()));
     }
 
     const auto started = std::chrono::steady_clock::now();

@@ -1,7 +1,8 @@
-// Starting a launch thread. It is detached at once and gets its two strings by value,
-// so it outlives nothing it refers to and the window never waits for it.
+// Starting a launch thread. It is detached at once and gets its two strings and its
+// teller by value, so it outlives nothing it refers to and the window never waits for it.
 #include <cerrno>
 #include <new>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -11,13 +12,22 @@
 
 namespace sysdeck {
 
-Result<Done, LaunchFailure> start_launch_thread(LaunchBody body, std::string command_line,
-                                                std::string command_path) {
+void launch_and_tell(const std::string& command_line, const std::string& command_path,
+                     const LaunchTeller& tell) {
+    if (std::optional<LaunchFailure> failure = run_launch(command_line, command_path, tell))
+        tell(*failure);
+}
+
+Result<Done, LaunchFailure> start_launch_thread(std::string command_line, std::string command_path,
+                                                LaunchTeller tell) {
     int error = 0;
     // A copy for the failure: the thread's own copies are made, and lost, before it fails.
     std::string command = command_path;
     try {
-        std::thread(body, std::move(command_line), std::move(command_path)).detach();
+        std::thread([](const std::string& line, const std::string& path,
+                       const LaunchTeller& teller) { launch_and_tell(line, path, teller); },
+                    std::move(command_line), std::move(command_path), std::move(tell))
+            .detach();
         return Done{};
     } catch (const std::system_error& failure) {
         // The system has no thread left to give.

@@ -3,6 +3,7 @@
 // detached thread. The launcher's own working directory never changes.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,34 +63,46 @@ std::string describe(const LaunchFailure& failure);
 // With a log (`log_file` not empty) the line ends by saying where the details are.
 std::string explain_to_user(const LaunchFailure& failure, const std::string& log_file);
 
+// Whether the failure kept the program from running: all but an echo that could not be
+// written, after which the line ran all the same.
+bool kept_from_running(const LaunchFailure& failure);
+
 // The one line for `count` further launches that could not run while a launch alert was
 // open, each of which wrote its own line to the error output (the log, with `log_file`).
 std::string explain_folded_failures(int count, const std::string& log_file);
 
-// The body of a launch thread: checks the command directory (not empty, exists, is a
-// directory, may be entered), echoes `command_line` and a newline to standard output in
-// one write under a process-wide lock, runs `/bin/sh -c -- command_line` with the
-// command directory as the child's working directory only, and waits for the shell. The
-// shell shares standard input, output and error output (and no other descriptor), and
-// keeps running if the launcher ends. A failure at any step (no directory part, unusable
-// directory, echo that cannot be written, shell that cannot be started, a shell that
-// ends with 127 or 126) writes its one "sysdeck: " line to the error output (see
-// describe), and whatever failed before the echo runs nothing. An echo that cannot be
-// written is reported and the line still runs. A line or command path holding a NUL byte
-// is refused: the shell would run a line cut short. A reader of standard output that has
-// gone never ends the launcher by SIGPIPE. With a log (output_log.h), the end of a shell
-// that ran gets its line there (launch_end_line).
-//
-// Gives why the program could not run, or nothing when it ran, whatever its status. The
-// statuses 127 and 126 are those the shell gives when it cannot find or execute the
-// program; a program that ran and itself ended with one of them is taken for the same.
-std::optional<LaunchFailure> run_launch(const std::string& command_line,
-                                        const std::string& command_path);
+// Where a launch's failures are told, each once, as it happens: on the launch's thread,
+// so it must be safe to call from any thread.
+using LaunchTeller = std::function<void(const LaunchFailure& failure)>;
 
-// Starts a detached thread running `body(command_line, command_path)`; the strings are
-// handed over by value. Fails (thread_not_started) when no thread can be started.
-using LaunchBody = void (*)(std::string command_line, std::string command_path);
-Result<Done, LaunchFailure> start_launch_thread(LaunchBody body, std::string command_line,
-                                                std::string command_path);
+// Runs one launch: checks the command directory (not empty, exists, is a directory, may
+// be entered), echoes `command_line` and a newline to standard output in one write under
+// a process-wide lock, runs `/bin/sh -c -- command_line` with the command directory as
+// the child's working directory only, and waits for the shell. The shell shares standard
+// input, output and error output (and no other descriptor), and keeps running if the
+// launcher ends. Whatever fails before the echo runs nothing. A line or command path
+// holding a NUL byte is refused: the shell would run a line cut short. A reader of
+// standard output that has gone never ends the launcher by SIGPIPE. With a log
+// (output_log.h), the end of a shell that ran gets its line there (launch_end_line).
+//
+// Writes nothing of its own on the error output: an echo that cannot be written is handed
+// to `echo_failed` at once, and the line still runs; gives why the program could not run
+// (no directory part, unusable directory, shell that cannot be started, a shell that ends
+// with 127 or 126), or nothing when it ran, whatever its status. The statuses 127 and 126
+// are those the shell gives when it cannot find or execute the program; a program that
+// ran and itself ended with one of them is taken for the same.
+std::optional<LaunchFailure> run_launch(const std::string& command_line,
+                                        const std::string& command_path,
+                                        const LaunchTeller& echo_failed);
+
+// The body of a launch thread: run_launch, each of its failures told to `tell`.
+void launch_and_tell(const std::string& command_line, const std::string& command_path,
+                     const LaunchTeller& tell);
+
+// Starts a detached thread running launch_and_tell; the strings are handed over by value.
+// Fails (thread_not_started) when no thread can be started; that failure is the caller's
+// to tell.
+Result<Done, LaunchFailure> start_launch_thread(std::string command_line, std::string command_path,
+                                                LaunchTeller tell);
 
 }  // namespace sysdeck

@@ -1,6 +1,7 @@
 // A launch that could not run is told in the "Sysdeck Problem" alert and on the error
 // output; a program that ran is its own business. The launch threads tell the window by
 // message, so the alerts come in the window's message order, one at a time.
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@
 #include "tests/support/captured_output.h"
 #include "tests/support/files.h"
 #include "tests/support/toolkit_waiting.h"
+#include "tests/support/unprivileged.h"
 #include "ui/launch_messenger.h"
 #include "ui/message_codes.h"
 
@@ -141,11 +143,34 @@ TEST_F(LaunchFailure, AProgramThatRanAndFailedGetsNoAlert) {
         SCOPED_TRACE(c.command);
         const std::size_t before = alerts->seen().size();
         CapturedOutput errors(STDERR_FILENO);
-        launch_and_tell(c.command + " '" + texts + "/one.txt'", c.command);
+        sysdeck::launch_and_tell(c.command + " '" + texts + "/one.txt'", c.command,
+                                 &tell_launch_failure);
         settle();
         EXPECT_EQ(lines_starting(errors.text(), "sysdeck: ").size(), c.alerts);
         EXPECT_EQ(alerts->seen().size(), before + c.alerts);
     }
+}
+
+// With no thread left to give, the launch is told by the same one place as the others:
+// its line on the error output, and its alert posted to the window, to come in turn. Run
+// in a child whose user may start no thread, which only starts the launch: the toolkit's
+// own threads are not there to paint.
+TEST_F(LaunchFailure, ALaunchWithNoThreadToRunItIsToldAsEveryOther) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    const std::string said = run_as_unprivileged_user([&]() -> std::string {
+        const rlimit none{0, 0};
+        if (setrlimit(RLIMIT_NPROC, &none) != 0) return "no limit set";
+        CapturedOutput errors(STDERR_FILENO);
+        const std::size_t before = failures_queued();
+        start_launch(missing + " 'x'", missing);
+        std::string told;
+        for (const std::string& line : lines_starting(errors.text(), "sysdeck: "))
+            told += line + "\n";
+        return told + std::to_string(failures_queued() - before) + " posted";
+    });
+    EXPECT_EQ(said, "cannot launch " + quoted(missing) +
+                        ": cannot start a launch thread (Resource temporarily unavailable)\n"
+                        "1 posted");
 }
 
 // Fifty Enter presses on a missing program, all queued before any is handled. The first

@@ -29,10 +29,6 @@ using test::write_script;
 
 std::string working_directory() { return fs::current_path().string(); }
 
-void launch_body(std::string command_line, std::string command_path) {
-    run_launch(command_line, command_path);
-}
-
 // Standard output pointed at a pipe that a thread drains, so that echo lines longer
 // than the pipe's buffer are written in several pieces and could interleave if the
 // pieces of different launches were not kept together.
@@ -122,7 +118,8 @@ TEST(ConcurrentLaunches, RunAtTheSameTimeWithWholeEchoLinesAndAnUnchangedWorking
     {
         PipedOutput out;
         for (int i = 0; i < kLaunches; ++i)
-            started[i] = start_launch_thread(&launch_body, lines[i], apps + "/meet").ok();
+            started[i] =
+                start_launch_thread(lines[i], apps + "/meet", [](const LaunchFailure&) {}).ok();
         for (int i = 0; i < kLaunches; ++i) {
             const std::string result = meet + "/result." + std::to_string(i);
             // While the launches run, the launcher's own folder and relative paths hold.

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -42,6 +43,8 @@ struct Outcome {
     std::string out;
     std::string err;
     std::optional<LaunchFailure> failure;  // why it could not run
+    // describe() of each failure told, in order: the lines the program writes for them.
+    std::vector<std::string> lines;
 };
 
 class Launch : public ::testing::Test {
@@ -68,9 +71,14 @@ protected:
         CapturedOutput out(STDOUT_FILENO);
         CapturedOutput err(STDERR_FILENO);
         Outcome outcome;
-        outcome.failure = run_launch(line, command);
+        outcome.failure = run_launch(line, command, [&outcome](const LaunchFailure& echo) {
+            outcome.lines.push_back(describe(echo));
+        });
+        if (outcome.failure) outcome.lines.push_back(describe(*outcome.failure));
         outcome.err = err.text();
         outcome.out = out.text();
+        // The launch writes nothing of its own on the error output: telling is its caller's.
+        EXPECT_EQ(test::lines_starting(outcome.err, "sysdeck: "), std::vector<std::string>{});
         return outcome;
     }
 
@@ -180,8 +188,8 @@ TEST_F(Launch, RelativeCommandRunsInItsDirectoryUnderTheLaunchersOwn) {
 }
 
 // Each way a launch can fail to run its program, and two programs that ran and failed,
-// through the whole launch: what it gives back, the "sysdeck: " line, the user's alert
-// line, and the echo, which is all that reaches standard output.
+// through the whole launch: what it gives back, its line for the error output, the user's
+// alert line, and the echo, which is all that reaches standard output.
 TEST_F(Launch, CouldNotRunIsToldAndAProgramThatRanIsNot) {
     write_file(root / "afile", "");
     write_file(apps + "/plain", "echo never\n");
@@ -233,14 +241,15 @@ TEST_F(Launch, CouldNotRunIsToldAndAProgramThatRanIsNot) {
         EXPECT_EQ(outcome.out, c.echoed ? line + "\n" : "");
         EXPECT_FALSE(recorded());
         if (!c.kind) {
+            // The shell may say "Killed"; Sysdeck has nothing to tell.
             EXPECT_FALSE(outcome.failure.has_value()) << describe(*outcome.failure);
-            // The shell may say "Killed"; Sysdeck says nothing.
-            EXPECT_EQ(test::lines_starting(outcome.err, "sysdeck: "), std::vector<std::string>{});
+            EXPECT_EQ(outcome.lines, std::vector<std::string>{});
             continue;
         }
         ASSERT_TRUE(outcome.failure.has_value());
         EXPECT_EQ(outcome.failure->kind, *c.kind);
-        EXPECT_EQ(test::lines_starting(outcome.err, "sysdeck: "), std::vector<std::string>{c.line});
+        EXPECT_TRUE(kept_from_running(*outcome.failure));
+        EXPECT_EQ(outcome.lines, std::vector<std::string>{c.line});
         EXPECT_EQ(explain_to_user(*outcome.failure, ""), c.alert);
     }
     setenv("PATH", path.c_str(), 1);
@@ -260,6 +269,42 @@ TEST(LaunchAlert, NamesTheLogAndCountsTheFoldedFailures) {
               "log \"/s/sysdeck.log\".");
 }
 
+// The kinds no launch here reaches on its own, as the wording table fills them in: the
+// folder quoted, the system's reason, and whether the program ran all the same.
+TEST(LaunchWording, FillsInTheFolderAndTheReasonOfEachKind) {
+    struct Case {
+        LaunchFailure failure;
+        bool kept_from_running;
+        const char* line;
+        const char* alert;
+    } cases[] = {
+        {{LaunchFailureKind::directory_unusable, "/a b/emu", "/a b", EACCES},
+         true,
+         "cannot launch \"/a b/emu\": the command directory \"/a b\" cannot be used "
+         "(Permission denied)",
+         "Could not run \"/a b/emu\": its folder \"/a b\" cannot be entered (Permission "
+         "denied)."},
+        {{LaunchFailureKind::thread_not_started, "/usr/bin/emu", "", EAGAIN},
+         true,
+         "cannot launch \"/usr/bin/emu\": cannot start a launch thread (Resource temporarily "
+         "unavailable)",
+         "Could not run \"/usr/bin/emu\": the launch could not be started (Resource temporarily "
+         "unavailable)."},
+        {{LaunchFailureKind::echo_not_written, "/usr/bin/emu", "/usr/bin", ENOSPC},
+         false,
+         "cannot launch \"/usr/bin/emu\": cannot write the command line to standard output "
+         "(No space left on device)",
+         "Could not run \"/usr/bin/emu\": its command line could not be written to the output "
+         "(No space left on device)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(kept_from_running(c.failure), c.kept_from_running);
+        EXPECT_EQ(describe(c.failure), c.line);
+        EXPECT_EQ(explain_to_user(c.failure, ""), c.alert);
+    }
+}
+
 TEST_F(Launch, UnusableCommandDirectoryRunsNothingAndSaysWhyInOneLine) {
     write_file(root / "afile", "");
     // Were a bare name run anyway, the shell would find the recorder on the PATH.
@@ -272,35 +317,35 @@ TEST_F(Launch, UnusableCommandDirectoryRunsNothingAndSaysWhyInOneLine) {
     };
     const std::string later_word = apps + "/rec " + (root / "conf/x.cfg");
     const std::vector<Case> cases{
-        {"rec", "rec  'x'", "sysdeck: cannot launch \"rec\": the command has no directory part\n"},
+        {"rec", "rec  'x'", "cannot launch \"rec\": the command has no directory part"},
         {"rec --conf=x", "rec --conf=x 'x'",
-         "sysdeck: cannot launch \"rec --conf=x\": the command has no directory part\n"},
+         "cannot launch \"rec --conf=x\": the command has no directory part"},
         {root / "missing/rec", (root / "missing/rec") + " 'x'",
-         "sysdeck: cannot launch \"" + (root / "missing/rec") + "\": the command directory \"" +
-             (root / "missing") + "\" does not exist\n"},
+         "cannot launch \"" + (root / "missing/rec") + "\": the command directory \"" +
+             (root / "missing") + "\" does not exist"},
         {root / "afile/rec", (root / "afile/rec") + " 'x'",
-         "sysdeck: cannot launch \"" + (root / "afile/rec") + "\": the command directory \"" +
-             (root / "afile") + "\" is not a directory\n"},
+         "cannot launch \"" + (root / "afile/rec") + "\": the command directory \"" +
+             (root / "afile") + "\" is not a directory"},
         {later_word, later_word + " 'x'",
-         "sysdeck: cannot launch \"" + later_word + "\": the command directory \"" + apps +
-             "/rec " + (root / "conf") + "\" does not exist\n"},
+         "cannot launch \"" + later_word + "\": the command directory \"" + apps + "/rec " +
+             (root / "conf") + "\" does not exist"},
         {"/no\nwhere/rec", "/no\nwhere/rec 'x'",
-         "sysdeck: cannot launch \"/no\\nwhere/rec\": the command directory \"/no\\nwhere\" does "
-         "not exist\n"},
+         "cannot launch \"/no\\nwhere/rec\": the command directory \"/no\\nwhere\" does "
+         "not exist"},
         {apps + "/rec", apps + "/rec " + std::string("'x\0'; touch injected", 21),
-         "sysdeck: cannot launch \"" + apps + "/rec\": the command line holds a NUL byte\n"},
+         "cannot launch \"" + apps + "/rec\": the command line holds a NUL byte"},
     };
     for (const Case& c : cases) {
         Outcome outcome = launch(c.line, c.command);
         EXPECT_TRUE(outcome.failure.has_value()) << c.command;
         EXPECT_FALSE(recorded()) << c.command;
         EXPECT_EQ(outcome.out, "") << c.command;
-        EXPECT_EQ(outcome.err, c.message);
+        EXPECT_EQ(outcome.lines, std::vector<std::string>{c.message});
     }
     setenv("PATH", path.c_str(), 1);
 }
 
-// A reader of standard output that has gone is reported, and neither ends the launcher
+// A reader of standard output that has gone is told at once, and neither ends the launcher
 // nor keeps the user's program from running.
 TEST_F(Launch, EchoToAClosedPipeIsReportedAndTheLineStillRuns) {
     int ends[2];
@@ -310,22 +355,35 @@ TEST_F(Launch, EchoToAClosedPipeIsReportedAndTheLineStillRuns) {
     const int saved = dup(STDOUT_FILENO);
     dup2(ends[1], STDOUT_FILENO);
     close(ends[1]);
+    std::vector<LaunchFailure> told;
+    bool ran_before_told = false;
+    std::optional<LaunchFailure> failure;
     std::string err;
     {
         CapturedOutput captured(STDERR_FILENO);
-        run_launch(apps + "/rec 'x'", apps + "/rec");
+        failure = run_launch(apps + "/rec 'x'", apps + "/rec", [&](const LaunchFailure& echo) {
+            told.push_back(echo);
+            ran_before_told = recorded();
+        });
         err = captured.text();
     }
     dup2(saved, STDOUT_FILENO);
     close(saved);
-    EXPECT_EQ(err, "sysdeck: cannot launch \"" + apps +
-                       "/rec\": cannot write the command line to standard output (Broken pipe)\n");
+    EXPECT_EQ(err, "");
+    EXPECT_FALSE(failure.has_value());
+    EXPECT_FALSE(ran_before_told);  // told at once, before the line ran
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_FALSE(kept_from_running(told[0]));
+    EXPECT_EQ(describe(told[0]), "cannot launch \"" + apps +
+                                     "/rec\": cannot write the command line to standard output "
+                                     "(Broken pipe)");
     ASSERT_TRUE(recorded());
     EXPECT_EQ(recorded_arguments(), std::vector<std::string>{"x"});
 }
 
 // Runs a launch as an unprivileged user (permissions and process limits do not bind the
-// superuser) and gives back what it wrote to the error output, then its alert line. Without
+// superuser) and gives back what it wrote to the error output (nothing), the line of its
+// failure as the program writes it, then its alert line. Without
 // `may_start_processes`, the user may start no process at all, so no shell can start.
 std::string error_output_of_unprivileged_launch(const std::string& line, const std::string& command,
                                                 bool may_start_processes = true) {
@@ -336,9 +394,11 @@ std::string error_output_of_unprivileged_launch(const std::string& line, const s
         const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
         if (quiet < 0 || dup2(quiet, STDOUT_FILENO) < 0) return "no /dev/null";
         CapturedOutput err(STDERR_FILENO);
-        const std::optional<LaunchFailure> failure = run_launch(line, command);
+        const std::optional<LaunchFailure> failure =
+            run_launch(line, command, [](const LaunchFailure&) {});
         std::string said = err.text();
-        if (failure) said += explain_to_user(*failure, "");
+        if (failure)
+            said += "sysdeck: " + describe(*failure) + "\n" + explain_to_user(*failure, "");
         return said;
     });
 }
@@ -372,10 +432,6 @@ TEST_F(Launch, ShellThatCannotBeStartedIsReported) {
     EXPECT_FALSE(recorded());
 }
 
-void launch_body(std::string command_line, std::string command_path) {
-    run_launch(command_line, command_path);
-}
-
 // With no thread left to give, the start fails at once, naming the command, and nothing
 // runs.
 TEST_F(Launch, LaunchThreadThatCannotBeStartedFailsNamingTheCommand) {
@@ -383,7 +439,7 @@ TEST_F(Launch, LaunchThreadThatCannotBeStartedFailsNamingTheCommand) {
         const rlimit none{0, 0};
         if (setrlimit(RLIMIT_NPROC, &none) != 0) return "no limit set";
         Result<Done, LaunchFailure> started =
-            start_launch_thread(&launch_body, apps + "/rec 'x'", apps + "/rec");
+            start_launch_thread(apps + "/rec 'x'", apps + "/rec", [](const LaunchFailure&) {});
         if (started.ok()) return "started";
         if (started.error().kind != LaunchFailureKind::thread_not_started) return "another kind";
         return describe(started.error());
@@ -406,7 +462,7 @@ TEST_F(Launch, LaunchThreadRunsTheLineWithoutHoldingUpItsCaller) {
     bool done = false;
     {
         CapturedOutput out(STDOUT_FILENO);
-        started = start_launch_thread(&launch_body, line, apps + "/gated");
+        started = start_launch_thread(line, apps + "/gated", [](const LaunchFailure&) {});
         write_file(gate, "");
         done = wait_for_file(record + "/done");
         EXPECT_EQ(out.text(), line + "\n");
@@ -428,7 +484,8 @@ TEST_F(Launch, CommandKeepsRunningWhenTheLauncherEnds) {
     if (launcher == 0) {
         const std::string line = apps + "/outlive " + std::to_string(getpid());
         CapturedOutput out(STDOUT_FILENO);
-        if (!start_launch_thread(&launch_body, line, apps + "/outlive").ok()) _exit(1);
+        if (!start_launch_thread(line, apps + "/outlive", [](const LaunchFailure&) {}).ok())
+            _exit(1);
         _exit(wait_for_file(record + "/started") ? 0 : 2);
     }
     int status = -1;

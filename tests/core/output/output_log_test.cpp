@@ -94,9 +94,13 @@ TEST(OutputLog, HoldsTheEchoTheProgramsOutputAndTheEndOfEachLaunchPrivately) {
     const std::string folder = root / "state/sysdeck";
     const std::string file = folder + "/sysdeck.log";
     const std::string line = apps + "/talks 'a b.rom'";
+    // Each failure told on the error output, as the window tells it.
+    const LaunchTeller tell = [](const LaunchFailure& failure) {
+        report_failure(describe(failure));
+    };
     const auto session = [&] {
-        (void)run_launch(line, apps + "/talks");
-        (void)run_launch("talks 'x'", "talks");
+        launch_and_tell(line, apps + "/talks", tell);
+        launch_and_tell("talks 'x'", "talks", tell);
     };
     const std::regex end(kTime + "ended after [0-9]+\\.[0-9]{3} s, exit status 3: \"" + apps +
                          "/talks 'a b\\.rom'\"");
