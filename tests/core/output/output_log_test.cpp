@@ -33,6 +33,9 @@ using test::TempFolder;
 using test::write_file;
 using test::write_script;
 
+// A launch's failure told on the error output, as the window tells it.
+void tell_on_error_output(const LaunchFailure& failure) { report_failure(describe(failure)); }
+
 TEST(LogFolderPath, FollowsTheXdgStateFolder) {
     struct Case {
         const char* xdg_state_home;
@@ -94,13 +97,9 @@ TEST(OutputLog, HoldsTheEchoTheProgramsOutputAndTheEndOfEachLaunchPrivately) {
     const std::string folder = root / "state/sysdeck";
     const std::string file = folder + "/sysdeck.log";
     const std::string line = apps + "/talks 'a b.rom'";
-    // Each failure told on the error output, as the window tells it.
-    const LaunchTeller tell = [](const LaunchFailure& failure) {
-        report_failure(describe(failure));
-    };
     const auto session = [&] {
-        launch_and_tell(line, apps + "/talks", tell);
-        launch_and_tell("talks 'x'", "talks", tell);
+        launch_and_tell(line, apps + "/talks", &tell_on_error_output);
+        launch_and_tell("talks 'x'", "talks", &tell_on_error_output);
     };
     const std::regex end(kTime + "ended after [0-9]+\\.[0-9]{3} s, exit status 3: \"" + apps +
                          "/talks 'a b\\.rom'\"");
@@ -433,7 +432,7 @@ TEST(OutputLog, ThatCannotBeWrittenIsToldOnceWhereTheProgramStarted) {
         ::setrlimit(RLIMIT_FSIZE, &small);
         if (!start_log(folder)) _exit(10);
         for (int line = 0; line < 200; ++line) report_failure("line " + std::to_string(line));
-        if (run_launch("/bin/true", "/bin/true")) _exit(11);
+        if (run_launch("/bin/true", "/bin/true", &tell_on_error_output)) _exit(11);
         _exit(0);
     }
     int status = 0;
@@ -458,11 +457,12 @@ TEST(OutputLog, PastTheBoundWithinARunIsSetAsideAfterTheLaunch) {
     write_script(apps + "/little", "echo little\n");
     const std::string folder = root / "sysdeck";
     const std::string file = folder + "/sysdeck.log";
-    ASSERT_EQ(logged_session(folder,
-                             [&] {
-                                 (void)run_launch(apps + "/much", apps + "/much");
-                                 (void)run_launch(apps + "/little", apps + "/little");
-                             }),
+    ASSERT_EQ(logged_session(
+                  folder,
+                  [&] {
+                      launch_and_tell(apps + "/much", apps + "/much", &tell_on_error_output);
+                      launch_and_tell(apps + "/little", apps + "/little", &tell_on_error_output);
+                  }),
               "ok");
 
     const std::vector<std::string> older = lines_of(read_file(file + ".1"));
