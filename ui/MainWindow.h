@@ -54,6 +54,8 @@ private:
 
     // Empties the form and the file list.
     void clear();
+    // Empties the form alone.
+    void clear_form();
 
     // Shows the listing of the file list: its names, or the alert or the failure of a
     // folder that could not be listed (`guarded`: the system's own Folder).

@@ -108,14 +108,14 @@ void MainWindow::save_system() {
 
 void MainWindow::show_system(BMessage* message) {
     const int32 index = index_of(message);
-    if (index == -1) {
+    // None selected, or no such row (the lists send only rows they hold): nothing shown.
+    const std::optional<std::string> name = index == -1 ? std::nullopt : mainList->TextAt(index);
+    if (!name) {
         clear();
         return;
     }
-    clear();
-    appList->removeall();
-    const std::optional<std::string> name = mainList->TextAt(index);
-    if (!name) return;  // no such row: the lists send only rows they hold
+    // The file list is emptied once, as the system's files are shown.
+    clear_form();
     report(update_files(*name));
 }
 
@@ -185,6 +185,10 @@ void MainWindow::show_about() {
 void MainWindow::clear() {
     appList->removeall();
     forget_listing();
+    clear_form();
+}
+
+void MainWindow::clear_form() {
     sysName->SetText("");
     comName->SetText("");
     comParam->SetText("");

@@ -26,8 +26,9 @@ fail() {
     show "the session bus's output" "$tmp/bus.log"
     exit 1
 }
-# The session bus goes last: the accessibility bus it started ends with it.
-trap 'stop "$sysdeck_pid"; stop "$bus_pid"; cleanup' EXIT
+# The session bus goes after sysdeck and before the screen: the accessibility bus it
+# started ends with it.
+scratch_processes=(sysdeck_pid bus_pid xvfb_pid)
 
 mkdir -p "$workspace/settings" "$workspace/files" "$tmp/home"
 : >"$workspace/files/a.txt"

@@ -1,7 +1,7 @@
 # The small shell helpers every end-to-end script uses, sourced by them: the check for the
-# tools a script needs, bounded polls, stopping a process, comparing files, and counting
-# failed checks. Waits are
-# bounded polls that only guard against hanging; nothing here measures time.
+# tools a script needs, bounded polls, stopping a process, the temporary folder and its
+# clean-up, comparing files, and counting failed checks. Waits are bounded polls that only
+# guard against hanging; nothing here measures time.
 
 # Ends the script with status 1 when one of the named tools is not installed.
 require_tools() {
@@ -38,12 +38,38 @@ stop() {
     wait "$pid" 2>/dev/null || true
 }
 
+# The script's temporary folder and what it started, gone when it ends, however it ends:
+# `with_scratch_folder NAME...` makes the folder `tmp` and names the variables that hold
+# the ids of the processes to stop first, in that order (each element of an array; an
+# empty one stands for none). A display number held meanwhile (hold_free_display in
+# x_client.sh) is let go as well.
+held_lock=
+scratch_processes=()
+with_scratch_folder() {
+    tmp=$(mktemp -d)
+    scratch_processes=("$@")
+    trap end_scratch EXIT
+    trap 'exit 1' INT TERM
+}
+end_scratch() {
+    local name pid all
+    for name in "${scratch_processes[@]}"; do
+        all="${name}[@]"
+        for pid in "${!all}"; do stop "$pid"; done
+    done
+    [ -z "$held_lock" ] || rm -f "$held_lock"
+    rm -rf "$tmp"
+}
+
 same_bytes() { cmp -s "$1" "$2"; }
 
 # For a script that runs all its checks and tells every failure: `count_failure MESSAGE
 # FILE...` says what failed and shows the last lines of each FILE that holds something;
 # `end_checks WHAT` then ends the script, with status 1 when a check of WHAT failed.
+# `fail MESSAGE` is count_failure showing the files the script names in `shown_on_failure`.
 failures=0
+shown_on_failure=()
+fail() { count_failure "$*" "${shown_on_failure[@]}"; }
 count_failure() {
     echo "FAIL: $1"
     shift

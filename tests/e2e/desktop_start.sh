@@ -32,19 +32,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/x_client.sh"
 
 require_tools Xvfb xdotool xprop groff
 
-tmp=$(mktemp -d)
 pids=()
-held_lock=
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-    [ -z "$held_lock" ] || rm -f "$held_lock"
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-fail() { count_failure "$*" "$tmp/out" "$tmp/err"; }
+with_scratch_folder pids
+shown_on_failure=("$tmp/out" "$tmp/err")
 # Polls `condition` (a command) up to about 20 s.
 wait_for() { poll 200 "$@"; }
 # What a folder holds, one "mode path" line per entry below it.

@@ -18,19 +18,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/x_client.sh"
 
 require_tools Xvfb xdotool import
 
-tmp=$(mktemp -d)
-workspace=$tmp/ws
 xvfb_pid=
 sysdeck_pid=
+with_scratch_folder sysdeck_pid xvfb_pid
+workspace=$tmp/ws
 closing=no  # yes once the window was asked to close, when sysdeck is meant to end
-
-cleanup() {
-    stop "$sysdeck_pid"
-    stop "$xvfb_pid"
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
 
 show() {  # a file's content for a failure report
     if [ -s "$2" ]; then

@@ -18,20 +18,10 @@ program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
 source "$(dirname "${BASH_SOURCE[0]}")/x_client.sh"
 require_tools weston
 
-tmp=$(mktemp -d)
 weston_pid=
 sysdeck_pid=
-held_lock=
-cleanup() {
-    stop "$sysdeck_pid"
-    stop "$weston_pid"
-    [ -z "$held_lock" ] || rm -f "$held_lock"
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-fail() { count_failure "$*" "$tmp/err" "$tmp/weston.log"; }
+with_scratch_folder sysdeck_pid weston_pid
+shown_on_failure=("$tmp/err" "$tmp/weston.log")
 # Polls `condition` (a command) up to about 60 s.
 wait_for() { poll 600 "$@"; }
 
