@@ -148,6 +148,8 @@ void BWindow::Show() {
         SetTabOrder(Views());
     }
     fWindowPeer->show();
+    // Once shown, so that the views follow a window that must be made smaller.
+    if (first) fWindowPeer->FitOnScreenAsFramed();
     fWindowPeer->activateWindow();
     if (first) {
         for (BView* view : Views()) {

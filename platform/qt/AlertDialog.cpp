@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "platform/qt/Accessibility.h"
+#include "platform/qt/ScreenFit.h"
 #include "platform/qt/TypeAhead.h"
 #include "platform/qt/WindowPeer.h"
 
@@ -128,14 +129,9 @@ void AlertDialog::PlaceOver(QWidget* over) {
     if (over->windowHandle() != nullptr) windowHandle()->setTransientParent(over->windowHandle());
     QRect placed(QPoint(0, 0), frameGeometry().size());
     placed.moveCenter(over->frameGeometry().center());
-    if (QScreen* screen = over->screen()) {
-        const QRect room = screen->availableGeometry();
-        placed.moveLeft(
-            std::max(room.left(), std::min(placed.left(), room.right() - placed.width())));
-        placed.moveTop(
-            std::max(room.top(), std::min(placed.top(), room.bottom() - placed.height())));
-    }
     move(placed.topLeft());
+    // Wholly on the screen, as every window: moved off its centre where the screen ends.
+    FitOnScreen(this);
 }
 
 int AlertDialog::Run(QWidget* over) {

@@ -3,9 +3,11 @@
 #include <QCloseEvent>
 #include <QKeySequence>
 #include <QShortcut>
+#include <QWindow>
 
 #include "platform/Window.h"
 #include "platform/qt/Accessibility.h"
+#include "platform/qt/ScreenFit.h"
 
 namespace platform {
 
@@ -30,6 +32,18 @@ void WindowPeer::closeEvent(QCloseEvent* event) {
     }
     event->ignore();
     RequestQuit();
+}
+
+void WindowPeer::FitOnScreenAsFramed() {
+    if (fFramed) return;
+    FitOnScreen(this);
+    fFramed = windowHandle() != nullptr && !windowHandle()->frameMargins().isNull();
+}
+
+// The window manager framing the window moves it: then its frame is known.
+void WindowPeer::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (!fFramed && isVisible()) FitOnScreenAsFramed();
 }
 
 void WindowPeer::RequestQuit() {

@@ -22,15 +22,20 @@ public:
     TypingBurst& Typing() { return fTyping; }
     // The burst of the window that shows `widget`, or null when no window of ours does.
     static TypingBurst* TypingOf(const QWidget* widget);
+    // Fits the window on its screen (ScreenFit.h), and once more when the window manager's
+    // frame around it first becomes known, which may be after it is shown.
+    void FitOnScreenAsFramed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void RequestQuit();
 
     BWindow* fWindow;
     bool fCloseAllowed = false;
+    bool fFramed = false;  // fitted with the window manager's frame known
     TypingBurst fTyping;
 };
 

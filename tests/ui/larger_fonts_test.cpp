@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <vector>
 
 #include "platform/TestAccess.h"
@@ -81,10 +83,18 @@ TEST_P(LargerFont, FormIsWholeAndGrowsWithTheFont) {
     QWidget* top = pt::WidgetOf(w.window());
     settle();
 
-    // The first size grows with the font, and the window keeps its place.
-    EXPECT_GE(top->width(), static_cast<int>(401 * points / kReferencePoints));
-    EXPECT_GE(top->height(), static_cast<int>(421 * points / kReferencePoints));
-    EXPECT_EQ(top->geometry().topLeft(), QPoint(50, 80));
+    // The first size grows with the font as far as the screen allows (window_fit_test.cpp
+    // tells how it is fitted), and the window keeps its place where the grown window fits.
+    const QRect room =
+        top->screen()->availableGeometry().marginsRemoved(top->windowHandle()->frameMargins());
+    const QSize grown(static_cast<int>(401 * points / kReferencePoints),
+                      static_cast<int>(421 * points / kReferencePoints));
+    EXPECT_GE(top->width(), std::min(grown.width(), room.width()));
+    EXPECT_GE(top->height(), std::min(grown.height(), room.height()));
+    EXPECT_TRUE(room.contains(top->geometry())) << "the window is not wholly on the screen";
+    if (room.contains(QRect(QPoint(50, 80), grown))) {
+        EXPECT_EQ(top->geometry().topLeft(), QPoint(50, 80));
+    }
     expect_form_whole(w);
 
     // "Save Settings" is a point larger than the plain font at the reference size, and

@@ -73,6 +73,9 @@ public:
         say("window: " + shown->title().toStdString() + "|" + std::to_string(frame.x()) + " " +
             std::to_string(frame.y()) + " " + std::to_string(frame.width()) + "x" +
             std::to_string(frame.height()));
+        const QRect framed = shown->frameGeometry();
+        say("framed: " + std::to_string(framed.x()) + " " + std::to_string(framed.y()) + " " +
+            std::to_string(framed.width()) + "x" + std::to_string(framed.height()));
         say("toolkit: " + QGuiApplication::platformName().toStdString() + "|" +
             (QGuiApplication::layoutDirection() == Qt::RightToLeft ? "right to left"
                                                                    : "left to right"));

@@ -8,6 +8,7 @@
 //   after the window: the file is there|missing       and once the window is made
 //   row: NAME                           each row of the systems list
 //   window: TITLE|X Y WIDTHxHEIGHT       the shown window's title and frame on the screen
+//   framed: X Y WIDTHxHEIGHT            the same with the window system's frame around it
 //   toolkit: PLATFORM|DIRECTION          the toolkit's platform and layout direction
 //   look: STYLE|WINDOW|BOX              the style's name, the window's and the settings
 //                                       box's panel colours (#rrggbb)

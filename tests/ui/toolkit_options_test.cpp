@@ -12,6 +12,7 @@
 
 #include "start_up_child.h"
 #include "tests/support/captured_output.h"
+#include "tests/support/files.h"
 #include "workspace.h"
 
 using namespace sysdeck::test;
@@ -40,7 +41,17 @@ TEST_P(ToolkitOptions, OnlyThePlatformAndTheDisplayReachTheToolkit) {
     const std::string scratch = workspace.at("scratch");
     fs::create_directory(scratch);
 
-    const ChildRun run = run_start_up(c.arguments, scratch, c.environment);
+    std::vector<std::string> environment = c.environment;
+    for (std::string& entry : environment) {
+        const std::size_t at = entry.find("{screens}");
+        if (at == std::string::npos) continue;
+        const std::string screens = workspace.at("screens.json");
+        write_file(screens,
+                   "{\"screens\": [{\"name\": \"large\", \"x\": 0, \"y\": 0, \"width\": 1920, "
+                   "\"height\": 1200, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}");
+        entry.replace(at, 9, screens);
+    }
+    const ChildRun run = run_start_up(c.arguments, scratch, environment);
 
     ASSERT_TRUE(WIFEXITED(run.status)) << run.err;
     EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.err;
@@ -60,8 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
             "all_of_them_with_double_dashes",
             {"--qwindowtitle", "Other", "--qwindowgeometry", "200x150+300+300", "--reverse"},
             "offscreen|left to right"},
-        // Screen scaling leaves the window's frame as it is, in the toolkit's own pixels.
-        OptionsCase{"screen_scaling", {}, "offscreen|left to right", {"QT_SCALE_FACTOR=2"}},
+        // Screen scaling leaves the window's frame as it is, in the toolkit's own pixels, on
+        // a screen where it fits at twice the size.
+        OptionsCase{"screen_scaling",
+                    {},
+                    "offscreen|left to right",
+                    {"QT_SCALE_FACTOR=2", "QT_QPA_PLATFORM=offscreen:configfile={screens}"}},
         // The option wins over the environment's choice, which here is another platform.
         OptionsCase{"platform",
                     {"-platform", "offscreen"},

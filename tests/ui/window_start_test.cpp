@@ -5,8 +5,8 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
-#include <QImage>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
