@@ -22,6 +22,7 @@
 #include "platform/StringItem.h"
 #include "platform/TestAccess.h"
 #include "platform/Window.h"
+#include "tests/support/files.h"
 #include "ui/MainApp.h"
 #include "ui/constants.h"
 #include "ui/program_start.h"
@@ -100,6 +101,13 @@ std::unique_ptr<MainApp> make_reporting_app(SettingsPrefetch* settings) {
 }
 
 }  // namespace
+
+std::string offscreen_screen(const std::string& path, int width, int height) {
+    write_file(path, "{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": " +
+                         std::to_string(width) + ", \"height\": " + std::to_string(height) +
+                         ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}");
+    return "QT_QPA_PLATFORM=offscreen:configfile=" + path;
+}
 
 ChildRun run_start_up(const std::vector<std::string>& arguments, const std::string& scratch,
                       const std::vector<std::string>& environment) {

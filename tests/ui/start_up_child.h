@@ -26,6 +26,10 @@
 
 namespace sysdeck::test {
 
+// The environment entry that starts the child's toolkit offscreen on one screen of
+// `width` by `height` pixels at 96 dpi, described in the file `path`, which it writes.
+std::string offscreen_screen(const std::string& path, int width, int height);
+
 // Starts "sysdeck" with `arguments` in a child, its output in `scratch`, with the
 // environment additions of run_child_here.
 ChildRun run_start_up(const std::vector<std::string>& arguments, const std::string& scratch,

@@ -12,7 +12,6 @@
 
 #include "start_up_child.h"
 #include "tests/support/captured_output.h"
-#include "tests/support/files.h"
 #include "workspace.h"
 
 using namespace sysdeck::test;
@@ -43,13 +42,8 @@ TEST_P(ToolkitOptions, OnlyThePlatformAndTheDisplayReachTheToolkit) {
 
     std::vector<std::string> environment = c.environment;
     for (std::string& entry : environment) {
-        const std::size_t at = entry.find("{screens}");
-        if (at == std::string::npos) continue;
-        const std::string screens = workspace.at("screens.json");
-        write_file(screens,
-                   "{\"screens\": [{\"name\": \"large\", \"x\": 0, \"y\": 0, \"width\": 1920, "
-                   "\"height\": 1200, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}");
-        entry.replace(at, 9, screens);
+        if (entry == "{large screen}")
+            entry = offscreen_screen(workspace.at("screens.json"), 1920, 1200);
     }
     const ChildRun run = run_start_up(c.arguments, scratch, environment);
 
@@ -76,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{"screen_scaling",
                     {},
                     "offscreen|left to right",
-                    {"QT_SCALE_FACTOR=2", "QT_QPA_PLATFORM=offscreen:configfile={screens}"}},
+                    {"QT_SCALE_FACTOR=2", "{large screen}"}},
         // The option wins over the environment's choice, which here is another platform.
         OptionsCase{"platform",
                     {"-platform", "offscreen"},

@@ -52,13 +52,9 @@ TEST_P(WindowFit, OpensWhollyOnTheScreen) {
     fs::create_directories(workspace.at("settings"));
     const std::string scratch = workspace.at("scratch");
     fs::create_directory(scratch);
-    const std::string screens = workspace.at("screens.json");
-    write_file(screens, "{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": " +
-                            std::to_string(c.screen_width) +
-                            ", \"height\": " + std::to_string(c.screen_height) +
-                            ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}");
-    std::vector<std::string> environment = {"QT_QPA_PLATFORM=offscreen:configfile=" + screens,
-                                            "QT_STYLE_OVERRIDE=", "QT_QPA_PLATFORMTHEME="};
+    std::vector<std::string> environment = {
+        offscreen_screen(workspace.at("screens.json"), c.screen_width, c.screen_height),
+        "QT_STYLE_OVERRIDE=", "QT_QPA_PLATFORMTHEME="};
     if (c.points != 0) {
         const std::string config = workspace.at("config");
         fs::create_directories(config + "/qt6ct");
