@@ -158,16 +158,27 @@ bool ListWidget::TypeToFind(const QString& typed, std::uint64_t when) {
 }
 
 void ListWidget::keyPressEvent(QKeyEvent* event) {
+    // Events made by the window system carry the time of the key; others have none.
+    const std::uint64_t when = event->timestamp() != 0 ? event->timestamp() : KeyTimeNow();
     if (IsTyping(event)) {
-        // Events made by the window system carry the time of the key; others have none.
-        TypeToFind(event->text(), event->timestamp() != 0 ? event->timestamp() : KeyTimeNow());
+        TypeToFind(event->text(), when);
+        event->accept();
+        return;
+    }
+    const int count = model()->rowCount();
+    const int selected = SelectedRow();
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool invoking = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (plain && invoking) {
+        // Enter pressed again soon after the one that invoked a row answers no alert that
+        // the invocation opened (a launch that could not run): like typing, it was meant
+        // for the list, and the user has not yet read the alert.
+        if (TypingBurst* burst = WindowPeer::TypingOf(this)) burst->Took(when);
+        if (selected >= 0 && owner != nullptr) owner->SendInvocation();
         event->accept();
         return;
     }
     if (!IsModifier(event)) EndTyping();
-    const int count = model()->rowCount();
-    const int selected = SelectedRow();
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (!plain) {
         event->ignore();
         return;
@@ -192,11 +203,6 @@ void ListWidget::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_End:
             target = count - 1;
             break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (selected >= 0 && owner != nullptr) owner->SendInvocation();
-            event->accept();
-            return;
         default:
             // Not for the list: the key goes on to the window.
             event->ignore();

@@ -217,6 +217,43 @@ TEST_F(LaunchFailure, FiftyFailuresAtOnceGiveOneAlertAtATime) {
     EXPECT_EQ(w->text("sysname"), "Texts");
 }
 
+// Enter pressed again and again in the file list, 20 ms apart, on a program that cannot
+// run: the first Enter launches, and its alert takes none of the Enters that follow in the
+// same burst (they were meant for the list, and the user has not read the alert yet), so
+// it stays open; an Enter after a pause answers it.
+TEST_F(LaunchFailure, EnterPressedAgainSoonLeavesTheAlertItOpenedOpen) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    CapturedOutput errors(STDERR_FILENO);
+    alerts.reset();
+    const ulong start = 7'000'000;
+    bool open_after_the_burst = false;
+    bool answered_after_a_pause = false;
+    platform::test::WhenAlertShown([&](QWidget* alert) {
+        ulong when = start;
+        for (int i = 1; i < 12; ++i)
+            platform::test::TypeFromWindowSystem(alert->windowHandle(), Qt::Key_Return, "\r",
+                                                 when += 20);
+        open_after_the_burst = alert->isVisible();
+        platform::test::TypeFromWindowSystem(alert->windowHandle(), Qt::Key_Return, "\r",
+                                             when + 1500);
+        answered_after_a_pause = !alert->isVisible();
+        if (alert->isVisible())
+            QTest::mouseClick(platform::test::AlertButton(alert, 0), Qt::LeftButton);
+    });
+    const std::vector<std::string> names = w->rows("tl");
+    w->click_row(
+        "tl", static_cast<int>(std::find(names.begin(), names.end(), "Missing") - names.begin()));
+    w->click_row("t32", 0);
+    platform::test::FocusWidgetOf(w->view("t32"))->setFocus(Qt::OtherFocusReason);
+    platform::test::TypeFromWindowSystem(platform::test::WidgetOf(w->window())->windowHandle(),
+                                         Qt::Key_Return, "\r", start);
+
+    EXPECT_TRUE(wait_handling_events([&] { return answered_after_a_pause; }));
+    settle();
+    EXPECT_TRUE(open_after_the_burst) << "an Enter meant for the list answered the alert";
+    EXPECT_EQ(count_of(errors.text(), "sysdeck: cannot launch " + quoted(missing)), 1u);
+}
+
 // A launch that fails while the alert of a failed rewrite is open is told after it, when
 // its message's turn comes.
 TEST_F(LaunchFailure, ComesAfterARewriteAlertThatIsAlreadyOpen) {
