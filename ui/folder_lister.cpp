@@ -14,7 +14,7 @@ sysdeck::FolderReader::Lister& replacement() {
 sysdeck::FolderReader::Lister window_folder_lister() {
     if (replacement()) return replacement();
     return [](const std::string& folder, const std::string& extensions) {
-        return sysdeck::list_matching_entries(folder, extensions);
+        return sysdeck::list_matching_entries_apart(folder, extensions);
     };
 }
 

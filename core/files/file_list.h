@@ -30,6 +30,12 @@ struct ListingFailure {
     std::string reason;  // the operating system's reason, e.g. strerror(errno)
 };
 
+// The failure for the operating system's `error` on `folder`: ENOENT is missing, ENOTDIR
+// not a folder, anything else not readable.
+ListingFailure failure_for(const std::string& folder, int error);
+// The failure for a folder that holds a NUL byte.
+ListingFailure nul_byte_failure(const std::string& folder);
+
 // One line such as `cannot list folder "/x": missing (No such file or directory)`, for
 // the window to write after "sysdeck: ". The kinds read "missing", "not a folder", "not
 // readable" and "not a valid path"; the folder is quoted with its control bytes escaped.
@@ -47,6 +53,16 @@ Result<NameList, ListingFailure> list_folder(const std::string& folder);
 // a failure half-way gives no partial list; names that are dropped are never copied.
 Result<NameList, ListingFailure> list_matching_entries(const std::string& folder,
                                                        std::string_view extensions);
+
+// list_matching_entries, the folder read by a child process made for it that hands the
+// names over a pipe. A folder that never answers (a network share whose server has gone)
+// can hold whoever reads it in the kernel for good, beyond the reach of any signal; so
+// held, a child process keeps nobody else from ending, where a thread would keep its whole
+// process from ending. The caller waits in reading the pipe, which a signal does end. The
+// child holds no descriptor of the caller's but the pipe. Where no child can be made, the
+// folder is read here.
+Result<NameList, ListingFailure> list_matching_entries_apart(const std::string& folder,
+                                                             std::string_view extensions);
 
 // The File Extensions text cut at every ",": pieces may be empty; nothing is trimmed.
 std::vector<std::string_view> extension_pieces(std::string_view extensions);

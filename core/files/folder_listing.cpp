@@ -19,14 +19,18 @@
 
 namespace sysdeck {
 
-namespace {
-
 ListingFailure failure_for(const std::string& folder, int error) {
     ListingFailureKind kind = ListingFailureKind::not_readable;
     if (error == ENOENT) kind = ListingFailureKind::missing;
     if (error == ENOTDIR) kind = ListingFailureKind::not_a_folder;
     return ListingFailure{kind, folder, std::system_category().message(error)};
 }
+
+ListingFailure nul_byte_failure(const std::string& folder) {
+    return ListingFailure{ListingFailureKind::invalid_path, folder, "it holds a NUL byte"};
+}
+
+namespace {
 
 bool is_dot_or_dot_dot(const char* name) {
     return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
@@ -58,9 +62,7 @@ namespace {
 // The one pass over `folder`, keeping the names for which `keep` says yes.
 template <typename Keep>
 Result<NameList, ListingFailure> read_names(const std::string& folder, Keep keep) {
-    if (folder.find('\0') != std::string::npos) {
-        return ListingFailure{ListingFailureKind::invalid_path, folder, "it holds a NUL byte"};
-    }
+    if (folder.find('\0') != std::string::npos) return nul_byte_failure(folder);
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return failure_for(folder, errno);
     DIR* directory = fdopendir(fd);

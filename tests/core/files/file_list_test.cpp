@@ -1,12 +1,14 @@
 #include "core/files/file_list.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -177,6 +179,63 @@ TEST(DefaultFolder, IsTheUsersHomeFolderWithATrailingSlash) {
     std::string home = user->pw_dir;
     if (home.back() != '/') home += '/';
     EXPECT_EQ(default_folder(), home);
+}
+
+}  // namespace
+}  // namespace sysdeck
+
+namespace sysdeck {
+namespace {
+
+// A listing made in a child process gives what the listing here gives: the same names in
+// the same order for every filter, across the pipe's buffers, and the same failures.
+TEST_F(FileListFolder, ListedApartTheNamesAreTheSame) {
+    for (const char* extensions : {"", ".rom", ".rom,.zip", ".gb", ",", "rom "}) {
+        auto here = list_matching_entries(folder.path(), extensions);
+        auto apart = list_matching_entries_apart(folder.path(), extensions);
+        ASSERT_TRUE(here.ok() && apart.ok()) << extensions;
+        EXPECT_EQ(apart.value().strings(), here.value().strings()) << extensions;
+    }
+}
+
+TEST(FileList, ListedApartAFolderOfManyNamesComesWhole) {
+    TempFolder many;
+    // Some 480 KB of names: more than one buffer of the child's and of the pipe's.
+    for (int i = 0; i < 12000; ++i)
+        write_file(many / ("entry-with-a-name-of-forty-bytes-" + std::to_string(100000 + i)), "");
+    auto here = list_matching_entries(many.path(), "");
+    auto apart = list_matching_entries_apart(many.path(), "");
+    ASSERT_TRUE(here.ok() && apart.ok());
+    EXPECT_EQ(apart.value().size(), 12000u);
+    EXPECT_EQ(apart.value().strings(), here.value().strings());
+}
+
+TEST(FileList, ListedApartFailuresAreTheSame) {
+    TempFolder root;
+    write_file(root / "file", "");
+    const std::string with_nul = root.path() + std::string("\0/elsewhere", 11);
+    for (const std::string& folder :
+         {root / "missing", root / "file", root / "file/below", with_nul}) {
+        auto here = list_matching_entries(folder, "");
+        auto apart = list_matching_entries_apart(folder, "");
+        ASSERT_FALSE(here.ok() || apart.ok()) << folder;
+        EXPECT_EQ(describe(apart.error()), describe(here.error()));
+    }
+}
+
+// The child keeps none of the caller's descriptors: its own, listed by itself, are the
+// standard streams, the pipe and the folder it reads.
+TEST(FileList, ListedApartTheChildHoldsOnlyThePipeAndTheFolder) {
+    TempFolder root;
+    write_file(root / "held", "");
+    const int held = open((root / "held").c_str(), O_RDONLY);  // not close-on-exec
+    ASSERT_GE(held, 0);
+    auto apart = list_matching_entries_apart("/proc/self/fd", "");
+    close(held);
+    ASSERT_TRUE(apart.ok()) << describe(apart.error());
+    std::vector<std::string> descriptors = apart.value().strings();
+    std::sort(descriptors.begin(), descriptors.end());
+    EXPECT_EQ(descriptors, (std::vector<std::string>{"0", "1", "2", "3", "4"}));
 }
 
 }  // namespace
