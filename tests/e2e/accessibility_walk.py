@@ -220,9 +220,14 @@ def main():
     keys("ctrl+q")
 
 
-if __name__ == "__main__":
+def run(walk):
+    """Runs `walk`; a failure is told in one line and ends the script with status 1."""
     try:
-        main()
+        walk()
     except Failure as failure:
         print(f"FAIL: {failure}")
         sys.exit(1)
+
+
+if __name__ == "__main__":
+    run(main)

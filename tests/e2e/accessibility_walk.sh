@@ -39,16 +39,8 @@ bash "$here/../../demo/make-settings" Gone /bin/true "" 0 "$tmp/nowhere/" .txt \
     >"$workspace/settings/systems.cfg"
 cp "$workspace/settings/systems.cfg" "$tmp/initial"
 
-# A home and a session bus of the test's own, so that nothing of the user's is touched.
-export HOME=$tmp/home
 start_virtual_screen
-dbus-daemon --session --nofork --print-address=3 3>"$tmp/bus" 2>"$tmp/bus.log" &
-bus_pid=$!
-wait_for "the session bus to report its address" grep -q '^unix:' "$tmp/bus"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$tmp/bus")
-export DBUS_SESSION_BUS_ADDRESS
-# The toolkit joins the accessibility bus as it does for a running screen reader.
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 
 start_program
 "$python" "$here/accessibility_walk.py" || fail "the walk of the accessibility tree failed"

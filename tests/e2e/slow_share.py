@@ -19,7 +19,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from accessibility_walk import (Failure, active, descendants, find_window, has, keys, one,  # noqa: E402
-                                rows, selected_and_focused, wait_for, TITLE)
+                                rows, run, selected_and_focused, wait_for, TITLE)
 
 import pyatspi  # noqa: E402
 
@@ -30,20 +30,20 @@ RECORDED = os.environ["RECORDED"]
 LOCAL_FILES = os.environ["LOCAL_FILES"]
 
 
-def share_log():
+def lines_of(path):
     try:
-        with open(SHARE_LOG) as log:
-            return log.read().splitlines()
+        with open(path) as text:
+            return text.read().splitlines()
     except FileNotFoundError:
         return []
+
+
+def share_log():
+    return lines_of(SHARE_LOG)
 
 
 def recorded():
-    try:
-        with open(RECORDED) as record:
-            return record.read().splitlines()
-    except FileNotFoundError:
-        return []
+    return lines_of(RECORDED)
 
 
 def open_gate(name):
@@ -121,8 +121,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Failure as failure:
-        print(f"FAIL: {failure}")
-        sys.exit(1)
+    run(main)

@@ -52,7 +52,7 @@ end_share() {
 }
 trap 'end_share; stop "$bus_pid"; cleanup' EXIT
 
-mkdir -p "$workspace/settings" "$workspace/files" "$tmp/home" "$share" "$gates" "$tmp/bin"
+mkdir -p "$workspace/settings" "$workspace/files" "$share" "$gates" "$tmp/bin"
 : >"$workspace/files/a.txt"
 recorder=$tmp/bin/record
 printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s"\n' "$tmp/recorded" >"$recorder"
@@ -74,14 +74,8 @@ if ! poll 100 mounted; then
     fail "the FUSE share did not mount"
 fi
 
-export HOME=$tmp/home
 start_virtual_screen
-dbus-daemon --session --nofork --print-address=3 3>"$tmp/bus" 2>"$tmp/bus.log" &
-bus_pid=$!
-wait_for "the session bus to report its address" grep -q '^unix:' "$tmp/bus"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$tmp/bus")
-export DBUS_SESSION_BUS_ADDRESS
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessibility_bus
 
 start_program
 SHARE=$share GATES=$gates SHARE_LOG=$tmp/share.log RECORDED=$tmp/recorded \

@@ -68,6 +68,19 @@ start_virtual_screen() {
     export DBUS_SESSION_BUS_ADDRESS
 }
 
+# A home and a session bus of the test's own, so that nothing of the user's is touched,
+# with the toolkit joining the accessibility bus as it does for a running screen reader.
+# Sets `bus_pid`; the bus's output goes to $tmp/bus.log. After start_virtual_screen.
+start_accessibility_bus() {
+    export HOME=$tmp/home
+    mkdir -p "$HOME"
+    dbus-daemon --session --nofork --print-address=3 3>"$tmp/bus" 2>"$tmp/bus.log" &
+    bus_pid=$!
+    wait_for "the session bus to report its address" grep -q '^unix:' "$tmp/bus"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$tmp/bus")
+    export DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
 # Starts the program in $workspace, its output in $tmp/stdout and $tmp/stderr, and sets
 # `window` to its main window, which then has the keyboard focus.
 start_program() {
