@@ -41,16 +41,16 @@ fail() {
     exit 1
 }
 mounted() { grep -q " $share fuse" /proc/mounts; }
-# The program first (its listing threads wait on the share), then the share, whose waiting
-# requests fail once it has gone, then the mount point, then the buses and the screen.
+# The program first (its listings wait on the share), then the share, whose waiting
+# requests fail once it has gone, then the mount point; then the bus and the screen, and
+# the temporary folder.
 end_share() {
     stop "$sysdeck_pid"
-    sysdeck_pid=
     stop "$share_pid"
-    share_pid=
     if mounted; then fusermount -u -z "$share" 2>/dev/null || umount -l "$share" 2>/dev/null || true; fi
 }
-trap 'end_share; stop "$bus_pid"; cleanup' EXIT
+scratch_processes=(sysdeck_pid share_pid bus_pid xvfb_pid)
+trap 'end_share; end_scratch' EXIT
 
 mkdir -p "$workspace/settings" "$workspace/files" "$share" "$gates" "$tmp/bin"
 : >"$workspace/files/a.txt"
