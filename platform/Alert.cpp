@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/AlertDialog.h"
 #include "platform/qt/ToolkitStart.h"
 #include "platform/qt/WindowPeer.h"
@@ -79,8 +80,8 @@ int32 BAlert::Go() {
     dialog.text->setTextFormat(Qt::PlainText);
     dialog.text->setWordWrap(true);
     dialog.text->setMinimumWidth(240);
-    // Read out with the alert's title when it opens.
-    dialog.setAccessibleDescription(dialog.text->text());
+    // Read out with the alert's title when it opens, once: as the alert's one label, not
+    // also as its description.
     top->addWidget(dialog.text, 1);
     column->addLayout(top);
 
@@ -114,7 +115,11 @@ int32 BAlert::Go() {
     const int answer = dialog.buttons.empty() ? -1 : dialog.Run(before);
     // The window that was active before takes the keyboard again, as after any dialog, so
     // that its shortcuts and focus work at once (the offscreen desktop does not do it).
-    if (before != nullptr && before->isVisible()) before->activateWindow();
+    if (before != nullptr && before->isVisible()) {
+        before->activateWindow();
+        // A screen reader hears the window again; then it is told where the focus is.
+        platform::TellFocusWhenActive(before);
+    }
     delete this;
     return answer;
 }

@@ -3,6 +3,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/TextControlPeer.h"
 #include "platform/qt/ToolkitStart.h"
 #include "platform/qt/Units.h"
@@ -15,8 +16,11 @@ TextControlWidget::TextControlWidget() : label(new QLabel(this)), edit(new QLine
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // The label names the entry field to assistive technology (and labels it).
     label->setBuddy(edit);
+    // The field takes the focus; the holder of the two hands it on, and a screen reader
+    // hears the holder as no stop of its own.
     setFocusProxy(edit);
     setFocusPolicy(Qt::StrongFocus);
+    SetAccessibleRole(this, QAccessible::Client);
 }
 
 void TextControlWidget::ShowLabel(const QString& text) {

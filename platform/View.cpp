@@ -181,7 +181,11 @@ void BView::SetFont(const BFont* font) {
 }
 
 void BView::SetToolTip(const char* text) {
-    fPeer->widget->setToolTip(text != nullptr ? QString::fromUtf8(text) : QString());
+    const QString tip = text != nullptr ? QString::fromUtf8(text) : QString();
+    fPeer->widget->setToolTip(tip);
+    // Also on the part that takes the focus (a text control's field), which a screen reader
+    // describes with it when the focus arrives.
+    if (fPeer->focus != nullptr) fPeer->focus->setToolTip(tip);
 }
 
 void BView::GetFont(BFont* font) const {

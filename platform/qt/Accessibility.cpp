@@ -1,6 +1,10 @@
 #include "platform/qt/Accessibility.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QMetaObject>
 #include <QVariant>
 #include <QWidget>
 #include <cstring>
@@ -9,6 +13,26 @@ namespace platform {
 namespace {
 
 const char kRoleProperty[] = "platform_accessible_role";
+
+// A holder of a control's parts (a text control's label and field): heard as nothing of its
+// own, with no name or description that a reader would speak before the parts'. The
+// toolkit would name it after the box around it, so that every row of a form read
+// "Settings".
+class PartsHolder : public QAccessibleWidget {
+public:
+    explicit PartsHolder(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Client) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name || t == QAccessible::Description) return QString();
+        return QAccessibleWidget::text(t);
+    }
+    // The part that takes the focus is told as focusable and focused, not its holder.
+    QAccessible::State state() const override {
+        QAccessible::State shown = QAccessibleWidget::state();
+        shown.focusable = false;
+        shown.focused = false;
+        return shown;
+    }
+};
 
 // Asked before the toolkit's own factories, for each class of `object` from the most
 // derived one up: a widget that carries a role of ours answers at its own class. The
@@ -22,6 +46,7 @@ QAccessibleInterface* RoleFactory(const QString& className, QObject* object) {
     }
     const QVariant role = object->property(kRoleProperty);
     if (!role.isValid()) return nullptr;
+    if (role.toInt() == QAccessible::Client) return new PartsHolder(widget);
     return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
 }
 
@@ -42,6 +67,48 @@ void InstallAccessibility() { QAccessible::installFactory(RoleFactory); }
 
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
     widget->setProperty(kRoleProperty, static_cast<int>(role));
+}
+
+namespace {
+
+void TellFocusAgain() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || !QAccessible::isActive()) return;
+    QAccessibleEvent event(focus, QAccessible::Focus);
+    if (auto* list = qobject_cast<QAbstractItemView*>(focus)) {
+        const QModelIndexList selected = list->selectionModel() != nullptr
+                                             ? list->selectionModel()->selectedRows()
+                                             : QModelIndexList();
+        if (!selected.isEmpty()) event.setChild(selected.first().row());
+    }
+    QAccessible::updateAccessibility(&event);
+}
+
+// Waits on a window for it to become active, tells the focus after that, and goes.
+class FocusTeller : public QObject {
+public:
+    explicit FocusTeller(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate) {
+            // After the toolkit has told of the window itself.
+            QMetaObject::invokeMethod(
+                qApp, [] { TellFocusAgain(); }, Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void TellFocusWhenActive(QWidget* window) {
+    if (window == nullptr || !QAccessible::isActive()) return;
+    if (window->isActiveWindow()) {
+        QMetaObject::invokeMethod(
+            qApp, [] { TellFocusAgain(); }, Qt::QueuedConnection);
+        return;
+    }
+    new FocusTeller(window);
 }
 
 QString AccessibleListName(const char* viewName) {

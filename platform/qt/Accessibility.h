@@ -13,10 +13,15 @@ namespace platform {
 // Makes the toolkit ask us first for the accessible side of a widget. Once per program.
 void InstallAccessibility();
 // `widget` shows itself to assistive technology with `role`; its name, state and children
-// are the toolkit's. Call before the widget is first asked about.
+// are the toolkit's. QAccessible::Client marks a plain holder of a control's parts, which
+// has no name or description of its own. Call before the widget is first asked about.
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
 // The name a person hears for a list view called `viewName`: the program names its views
 // with short codes, and a list has no label beside it that could name it.
 QString AccessibleListName(const char* viewName);
+// Tells assistive technology again where the keyboard focus is (on the selected row of a
+// focused list) once `window` is active, as a reader needs when a window is active again
+// after an alert: it speaks the window's name then, and without this word nothing more.
+void TellFocusWhenActive(QWidget* window);
 
 }  // namespace platform

@@ -244,20 +244,93 @@ TEST_F(AccessibleEvents, FocusAndSelectionOfBothListsAreTold) {
     }));
 }
 
-TEST(AccessibleAlert, IsAnAlertWithItsTitleAndText) {
+// An alert is heard once: named by its title, its text its one label (not also its
+// description, which a reader would speak a second time), then its button.
+TEST(AccessibleAlert, IsAnAlertWithItsTitleAndTextHeardOnce) {
+    const QString text = "The folder /nowhere cannot be listed.";
     QAccessible::Role role = QAccessible::NoRole;
     QString name;
     QString description;
+    int textsHeard = 0;
+    QStringList buttons;
     platform::test::PressAlertButtonWhenShown(0, [&](QWidget* alert) {
         QAccessibleInterface* shown = Accessible(alert);
         role = shown->role();
         name = shown->text(QAccessible::Name);
         description = shown->text(QAccessible::Description);
+        std::vector<QAccessibleInterface*> nodes{shown};
+        while (!nodes.empty()) {
+            QAccessibleInterface* node = nodes.back();
+            nodes.pop_back();
+            if (node != shown) {
+                textsHeard += node->text(QAccessible::Name).count(text);
+                textsHeard += node->text(QAccessible::Description).count(text);
+            }
+            if (node->role() == QAccessible::PushButton) buttons << node->text(QAccessible::Name);
+            for (int i = 0; i < node->childCount(); ++i) nodes.push_back(node->child(i));
+        }
     });
-    (new BAlert("Invalid Folder Path", "The folder /nowhere cannot be listed.", "Ok"))->Go();
+    (new BAlert("Invalid Folder Path", text.toUtf8().constData(), "Ok"))->Go();
     EXPECT_EQ(role, QAccessible::AlertMessage);
     EXPECT_EQ(name, "Invalid Folder Path");
-    EXPECT_EQ(description, "The folder /nowhere cannot be listed.");
+    EXPECT_EQ(description, "");
+    EXPECT_EQ(textsHeard, 1);
+    EXPECT_EQ(buttons, QStringList{"Ok"});
+}
+
+// Between the box and its controls there is nothing a reader stops at: only the fields,
+// the check box and the button are focusable, and nothing else inside the box repeats the
+// box's name. A text control's tooltip (a hint) is its field's description, which a reader
+// speaks when the field gets the focus.
+TEST(Accessible, TheBoxHoldsOnlyItsControlsAsStopsAndAFieldHasItsHint) {
+    FormWindow form;
+    form.texts[4]->SetToolTip("Pieces separated by commas.");
+    ASSERT_TRUE(form.window->ShowAndActivate());
+    QAccessibleInterface* box = Accessible(form.box);
+    ASSERT_NE(box, nullptr);
+    QStringList stops;
+    int named_as_the_box = 0;
+    std::vector<QAccessibleInterface*> nodes;
+    for (int i = 0; i < box->childCount(); ++i) nodes.push_back(box->child(i));
+    while (!nodes.empty()) {
+        QAccessibleInterface* node = nodes.back();
+        nodes.pop_back();
+        if (node->text(QAccessible::Name) == "Settings") ++named_as_the_box;
+        if (node->state().focusable) {
+            const QAccessible::Role role = node->role();
+            EXPECT_TRUE(role == QAccessible::EditableText || role == QAccessible::CheckBox ||
+                        role == QAccessible::PushButton)
+                << "a focusable " << role << " named "
+                << node->text(QAccessible::Name).toStdString();
+            stops << node->text(QAccessible::Name);
+        }
+        for (int i = 0; i < node->childCount(); ++i) nodes.push_back(node->child(i));
+    }
+    stops.sort();
+    EXPECT_EQ(stops, (QStringList{"CLI Options", "Command", "File Extensions", "Folder",
+                                  "Options after file", "Save Settings", "System Name"}));
+    EXPECT_EQ(named_as_the_box, 0);
+    EXPECT_EQ(Accessible(form.texts[4])->text(QAccessible::Description),
+              "Pieces separated by commas.");
+    EXPECT_EQ(Accessible(form.texts[3])->text(QAccessible::Description), "");
+    form.window->Quit();
+}
+
+// Once an alert has gone and its window is active again, the reader is told where the
+// focus is, on the row selected in the list that has it: it would otherwise speak only
+// the window's name.
+TEST_F(AccessibleEvents, TheFocusIsToldAgainAfterAnAlert) {
+    ListedForm form;
+    ASSERT_TRUE(form.window->ShowAndActivate());
+    QWidget* systems = platform::test::FocusWidgetOf(form.systems);
+    QTest::keyClick(systems, Qt::Key_Down);
+    ASSERT_TRUE(form.window->Settle());
+    platform::test::PressAlertButtonWhenShown(0, [](QWidget*) {});
+    (new BAlert("Title", "Text", "Ok"))->Go();
+    heard.clear();
+    platform::test::FocusFromWindowSystem(platform::test::WidgetOf(form.window));
+    const HeardEvent onTheRow{QAccessible::Focus, systems, 0};
+    EXPECT_TRUE(wait_handling_events([&] { return !heard.empty() && heard.back() == onTheRow; }));
 }
 
 }  // namespace
