@@ -6,8 +6,12 @@
 #   - the lists are lists named "Systems" and "Files" with their rows as list items;
 #   - each text field is named by its label and labelled by it; the check box, the button,
 #     the menu bar with "File" and its items are there with their names;
+#   - the File Extensions field is described by its hint; inside the settings box only the
+#     fields, the check box and the button are focusable, and nothing else is named as
+#     the box;
 #   - Down selects the first system, whose row is then selected and focused; its missing
-#     folder opens an alert, which is an alert with its text; Escape answers it;
+#     folder opens an alert, which is an alert with its text heard once; Escape answers
+#     it, and once the window is active again the focus on the row is told again;
 #   - Down again lists the next system's files in "Files";
 #   - F10, and Alt+F, open the "File" menu, and Escape closes it;
 #   - Ctrl+Q ends the program (the shell script checks how).
@@ -22,6 +26,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TITLE = "Sysdeck 0.4.1"
 LABELS = ["System Name", "Command", "CLI Options", "Folder", "File Extensions"]
@@ -132,6 +137,15 @@ def check_tree(app, window):
         names = [(target.getRoleName(), target.name) for target in labelled_by(field)]
         if ("label", label) not in names:
             raise Failure(f"the field {label!r} is labelled by {names}")
+    hint = one(nodes, "text", "File Extensions").description
+    if not hint.startswith("Pieces separated by commas"):
+        raise Failure(f"the File Extensions field is described as {hint!r}")
+    box = one(nodes, "panel", "Settings")
+    for node in descendants(box)[1:]:
+        if has(node, pyatspi.STATE_FOCUSABLE) and node.getRoleName() not in ("text", "check box", "push button"):
+            raise Failure(f"a focusable {node.getRoleName()} named {node.name!r} lies in the settings box")
+        if node.name == "Settings":
+            raise Failure(f"a {node.getRoleName()} inside the settings box is named as the box")
     one(nodes, "check box", "Options after file")
     one(nodes, "push button", "Save Settings")
     bar = [n for n in nodes if n.getRoleName() == "menu bar"]
@@ -171,6 +185,35 @@ def shown_alert(app):
     return None
 
 
+def answer_and_hear_the_focus_again(app, window, focused):
+    """Answers the shown alert with Escape and waits for what a screen reader hears once it
+    has gone: the window active again, and after that the focus on `focused` told anew."""
+    heard = []
+    listener = lambda event: heard.append((event.type, event.source_name, event.detail1))
+    kinds = ("window:activate", "object:state-changed:focused")
+    for kind in kinds:
+        pyatspi.Registry.registerEventListener(listener, kind)
+    keys("Escape")
+    wait_for("Escape to answer the alert", lambda: shown_alert(app) is None)
+
+    def focus_told_after_activation():
+        context = GLib.MainContext.default()
+        while context.iteration(False):
+            pass
+        activated = [i for i, e in enumerate(heard) if e[0].startswith("window:activate") and e[1] == TITLE]
+        return activated and any(e[0].startswith("object:state-changed:focused") and e[2] == 1 and e[1] == focused
+                                 for e in heard[activated[-1]:])
+
+    try:
+        wait_for(f"the focus on {focused!r} to be told once the window is active again",
+                 focus_told_after_activation)
+    except Failure as failure:
+        raise Failure(f"{failure}; heard {heard}")
+    finally:
+        for kind in kinds:
+            pyatspi.Registry.deregisterEventListener(listener, kind)
+
+
 def main():
     app, window = wait_for(f"a window titled {TITLE!r} on the accessibility bus", find_window)
     systems, files, menu = wait_for("the window's views on the accessibility bus",
@@ -182,14 +225,13 @@ def main():
     keys("Down")
     wait_for('"Gone" to be the selected and focused row', lambda: selected_and_focused(systems, "Gone"))
     alert = wait_for("the alert of the missing folder", lambda: shown_alert(app))
-    texts = [alert.name, alert.description] + [n.name for n in descendants(alert)]
-    if "Invalid Folder Path" not in texts:
-        raise Failure(f"the alert reads {texts}")
-    print(f"alert: {alert.name!r}, reads 'Invalid Folder Path'")
+    texts = [alert.description] + [t for n in descendants(alert)[1:] for t in (n.name, n.description)]
+    if sum(text.count("Invalid Folder Path") for text in texts) != 1:
+        raise Failure(f"the alert {alert.name!r} does not read its text once: {texts}")
+    print(f"alert: {alert.name!r}, reads 'Invalid Folder Path' once")
     wait_for("the alert to be active", lambda: active(alert))
-    keys("Escape")
-    wait_for("Escape to answer the alert", lambda: shown_alert(app) is None)
 
+    answer_and_hear_the_focus_again(app, window, "Gone")
     wait_for("the window to be active again once the alert has gone", lambda: active(window))
     keys("Down")
     wait_for('"Lister" to be the selected and focused row', lambda: selected_and_focused(systems, "Lister"))
@@ -216,6 +258,20 @@ def main():
         keys("Escape")
         wait_for(f"Escape to close the File menu opened by {opening}", lambda: not menu_shown())
     print("menu: F10 and Alt+F open File")
+
+    # The About alert chosen while the System Name field has the focus: once it has gone,
+    # the focus on the field is told again.
+    keys("Tab")
+    field = one(descendants(window), "text", "System Name")
+    wait_for("the System Name field to have the focus", lambda: has(field, pyatspi.STATE_FOCUSED))
+    keys("F10")
+    wait_for("F10 to open the File menu", menu_shown)
+    # Nothing is lit in the menu that F10 opens: Down lights "Remove System", Down "About".
+    keys("Down", "Down", "Return")
+    about = wait_for("the About alert", lambda: shown_alert(app))
+    wait_for("the About alert to be active", lambda: active(about))
+    answer_and_hear_the_focus_again(app, window, "System Name")
+    print("alerts: the focus is told again once they have gone")
 
     keys("ctrl+q")
 
