@@ -1,6 +1,8 @@
 #include "temp_folder.h"
 
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -8,8 +10,30 @@
 
 namespace sysdeck::test {
 
-TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sysdeck-test-XXXXXX").string();
+namespace {
+
+// Whether a user who is neither the owner nor in the group may walk through every folder
+// on the way to `folder` and into it.
+bool searchable_by_others(const std::filesystem::path& folder) {
+    for (std::filesystem::path at = folder;; at = at.parent_path()) {
+        struct stat info {};
+        if (::stat(at.c_str(), &info) != 0 || (info.st_mode & S_IXOTH) == 0) return false;
+        if (at == at.parent_path()) return true;
+    }
+}
+
+std::filesystem::path base_folder(TempFolder::Reach reach) {
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path();
+    if (reach == TempFolder::Reach::own_user || ::geteuid() != 0 ||
+        searchable_by_others(temporary))
+        return temporary;
+    return "/tmp";
+}
+
+}  // namespace
+
+TempFolder::TempFolder(Reach reach) {
+    std::string pattern = (base_folder(reach) / "sysdeck-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = std::filesystem::canonical(pattern).string();
 }

@@ -7,7 +7,13 @@ namespace sysdeck::test {
 
 class TempFolder {
 public:
-    TempFolder();
+    // Who must be able to reach the folder: the test's own user, or also the unprivileged
+    // user that tests running as the superuser become for a part of them
+    // (unprivileged.h). A private $TMPDIR (0700, as pam_tmpdir makes it) is reachable by
+    // its owner alone: for every_user, a superuser's folder then goes into /tmp instead.
+    enum class Reach { own_user, every_user };
+
+    explicit TempFolder(Reach reach = Reach::own_user);
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;

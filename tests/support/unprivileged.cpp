@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 namespace sysdeck::test {
 
 namespace {
@@ -30,6 +32,11 @@ std::string run_as_unprivileged_user(const std::function<std::string()>& body) {
             write_all(channel[1], "the child could not become an unprivileged user");
             ::_exit(1);
         }
+        // A private $TMPDIR (0700, the superuser's own) is closed to this user: its
+        // temporary files (captured output, say) go to /tmp instead.
+        const char* temporary = std::getenv("TMPDIR");
+        if (temporary != nullptr && ::access(temporary, W_OK | X_OK) != 0)
+            ::setenv("TMPDIR", "/tmp", 1);
         write_all(channel[1], body());
         ::_exit(0);
     }

@@ -98,7 +98,7 @@ protected:
         return directory;
     }
 
-    TempFolder root;
+    TempFolder root{TempFolder::Reach::every_user};
     const std::string apps = root / "apps";
     // A Folder whose own name needs the quoting as much as the entries do.
     const std::string roms = root / "roms 'q' \"d\" $HOME; `x` &";

@@ -45,7 +45,8 @@ protected:
         EXPECT_EQ(reason.find('\n'), std::string::npos) << reason;
     }
 
-    test::TempFolder temp_;
+    // Some tests load as an unprivileged user.
+    test::TempFolder temp_{test::TempFolder::Reach::every_user};
     const std::filesystem::path root_{temp_.path()};
     const std::string path_ = (root_ / "settings" / "systems.cfg").string();
 };

@@ -1,0 +1,10 @@
+# Run by CPack on its staging copy just before it packs it: every folder 0755, every file
+# 0644 and the program 0755, whatever the umask of the build was.
+file(CHMOD_RECURSE "${CPACK_TEMPORARY_DIRECTORY}"
+     FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
+     DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                           WORLD_READ WORLD_EXECUTE)
+file(GLOB programs "${CPACK_TEMPORARY_DIRECTORY}/usr/bin/*")
+file(CHMOD ${programs}
+     PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+                 WORLD_EXECUTE)
