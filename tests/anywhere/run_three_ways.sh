@@ -17,15 +17,24 @@ programs=(sysdeck_core_tests sysdeck_platform_tests sysdeck_ui_tests)
 umask 022
 fail() { echo "FAIL: $*"; exit 1; }
 
-# The test programs of `$1`, each in turn, in the environment given by the words before
-# them (`env` arguments), with the toolkit offscreen.
+# The test programs of `$1`, each in turn, run by the words after it (an `env` command
+# line), with the toolkit offscreen. What a program writes is shown when it fails; else
+# one line for each case it skipped, with the reason the case gave.
 run_programs() {
     local tests=$1; shift
-    local program
+    local program output
     for program in "${programs[@]}"; do
         [ -x "$tests/$program" ] || fail "no test program $tests/$program"
-        "$@" QT_QPA_PLATFORM=offscreen "$tests/$program" --gtest_brief=1 ||
-            fail "$program failed: $*"
+        output=$base/$program.out
+        if ! "$@" QT_QPA_PLATFORM=offscreen "$tests/$program" >"$output" 2>&1; then
+            cat "$output"
+            fail "$program failed, run by: $*"
+        fi
+        awk -v program="$program" '
+            / Skipped$/ { reason = ""; getline reason; next }
+            /^\[  SKIPPED \] [^ ]+ \(/ { print "   skipped " program " " $4 ": " reason }
+        ' "$output"
+        echo "   $program: $(grep -E '^\[  PASSED  \]' "$output")"
     done
 }
 
