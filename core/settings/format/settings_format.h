@@ -7,8 +7,11 @@
 // also for hostile data: back-references share values instead of copying them, nesting
 // uses no recursion, and a sequence that contains itself is never walked. Besides the data
 // itself (which read_settings_from never holds whole), the reading holds at most three
-// times the data's size and 12 MiB, the decoded texts and the map among it: data that
-// would need more fails as too_large at the offset where it ran out of room, and so does
+// times the data's size and 12 MiB, the decoded texts and the map among it, counted with
+// what the lists themselves take from the heap, and counted before a step builds what it
+// adds (a sequence or map of millions of values, while they are still on the stack too):
+// data that would need more fails as too_large at the offset where it ran out of room,
+// and so does
 // data whose systems would share a few big texts so often that their writing would run
 // far beyond the data's size. Data of 512 MiB or more fails as too_large at once.
 //

@@ -153,6 +153,12 @@ std::optional<ReadError> Reader::step(const Token& token) {
                 return ReadError{ReadErrorKind::odd_map, at,
                                  "(" + std::to_string(count) + " values)"};
             const ValueKind kind = token.opcode == 'l' ? ValueKind::sequence : ValueKind::map;
+            // Counted before it is built, while the values are still on the stack too: a
+            // sequence of millions of values holds them twice at this step's peak.
+            const std::size_t adds = growth_of(values_.containers, 1) +
+                                     (kind == ValueKind::map ? growth_of(values_.pairs, count / 2)
+                                                             : growth_of(values_.items, count));
+            if (memory_used() + adds > limit_) return too_large(at);
             values_.containers.push_back(Container{static_cast<std::uint32_t>(at), kNoLink});
             const ValueId made = make_id(kind, values_.containers.size() - 1);
             for (std::size_t i = first; i < stack_.size(); i += kind == ValueKind::map ? 2 : 1) {

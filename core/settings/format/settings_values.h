@@ -12,9 +12,9 @@
 // twice as many while it moves them: three times the list at its peak).
 //
 // The memory the reading counts (Values::bytes and the reader's stack and memo) is what
-// the lists hold, item by item: the same for the same bytes however they are read, so
-// that the limit falls at the same place in every reading. The blocks' unused room is
-// left to the limit's fixed part.
+// the lists take from the heap, their blocks and the heap's headers counted
+// (deque_bytes): the same for the same bytes however they are read, so that the limit
+// falls at the same place in every reading.
 #pragma once
 
 #include <cstddef>
@@ -29,9 +29,27 @@
 
 namespace sysdeck::settings_detail {
 
+// What the heap gives a std::deque of `count` items of T, its own overhead counted:
+// the items in blocks of 512 bytes (libstdc++'s size; one item a block when larger), each
+// block with the heap's header of 16 bytes, and the table of the blocks, which doubles as
+// it grows.
+template <typename T>
+constexpr std::size_t deque_bytes(std::size_t count) {
+    constexpr std::size_t per_block = sizeof(T) < 512 ? 512 / sizeof(T) : 1;
+    constexpr std::size_t block = per_block * sizeof(T) + 16;
+    const std::size_t blocks = count / per_block + 1;
+    return blocks * block + (2 * blocks + 8) * sizeof(void*);
+}
+
 template <typename T>
 std::size_t bytes_of(const std::deque<T>& list) {
-    return list.size() * sizeof(T);
+    return deque_bytes<T>(list.size());
+}
+
+// What `more` items appended to `list` add to it.
+template <typename T>
+std::size_t growth_of(const std::deque<T>& list, std::size_t more) {
+    return deque_bytes<T>(list.size() + more) - deque_bytes<T>(list.size());
 }
 
 enum class ValueKind : std::uint8_t { mark, text, integer, sequence, map };
@@ -127,9 +145,9 @@ inline bool fits_at_stop(std::size_t values_bytes, std::size_t pairs, std::size_
 // records whose texts take `text_bytes`: each record is a text for its key, a sequence of
 // five texts and an integer, and a pair; the map is one container more.
 inline std::size_t values_bytes_of_written_shape(std::size_t records, std::size_t text_bytes) {
-    return text_bytes + sizeof(Container) +
-           records * (6 * sizeof(Text) + sizeof(Integer) + sizeof(Container) +
-                      6 * sizeof(SequenceItem) + sizeof(MapPair));
+    return text_bytes + deque_bytes<Text>(6 * records) + deque_bytes<Integer>(records) +
+           deque_bytes<Container>(records + 1) + deque_bytes<SequenceItem>(6 * records) +
+           deque_bytes<MapPair>(records);
 }
 
 // The most bytes of a value taken from the data that a message shows: the data may be
