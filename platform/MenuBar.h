@@ -20,7 +20,7 @@ public:
     BMenu* SubmenuAt(int32 index) const;
     // The bar's width and height in pixels: a view whose top is the bar's top plus *height
     // starts just below the bar.
-    void GetPreferredSize(float* width, float* height) const;
+    void GetPreferredSize(float* width, float* height) const override;
 
 private:
     std::vector<BMenu*> fMenus;

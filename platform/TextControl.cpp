@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/qt/Accessibility.h"
+#include "platform/qt/ReadingOrder.h"
 #include "platform/qt/TextControlPeer.h"
 #include "platform/qt/ToolkitStart.h"
 #include "platform/qt/Units.h"
@@ -30,9 +31,10 @@ void TextControlWidget::ShowLabel(const QString& text) {
 
 void TextControlWidget::Arrange() {
     const int split = std::clamp(divider, 0, width());
-    label->setGeometry(0, 0, split, height());
+    // The label leads: on the left, or on the right in a right-to-left window.
+    label->setGeometry(InReadingOrder(this, QRect(0, 0, split, height())));
     label->setVisible(split > 0);
-    edit->setGeometry(split, 0, width() - split, height());
+    edit->setGeometry(InReadingOrder(this, QRect(split, 0, width() - split, height())));
 }
 
 void TextControlWidget::resizeEvent(QResizeEvent* event) {

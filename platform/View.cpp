@@ -1,11 +1,13 @@
 #include "platform/View.h"
 
+#include <QFontMetricsF>
 #include <QPalette>
 #include <algorithm>
 #include <cstring>
 
 #include "platform/Window.h"
 #include "platform/qt/Look.h"
+#include "platform/qt/ReadingOrder.h"
 #include "platform/qt/ResizeFollower.h"
 #include "platform/qt/ToolkitStart.h"
 #include "platform/qt/Units.h"
@@ -29,10 +31,12 @@ const std::vector<BView*>& ViewPeer::ChildrenOf(const BView* view) { return view
 
 void ViewPeer::LetChildrenFollow(BView* view) {
     FollowResizes(Of(view)->widget, [view](int dw, int dh) {
+        const QWidget* container = Of(view)->widget;
         for (BView* child : view->fChildren) {
             QWidget* widget = Of(child)->widget;
             if (widget != nullptr) {
-                widget->setGeometry(Followed(widget->geometry(), child->fResizingMode, dw, dh));
+                const uint32 mode = ModeInReadingOrder(container, child->fResizingMode);
+                widget->setGeometry(Followed(widget->geometry(), mode, dw, dh));
             }
         }
     });
@@ -86,7 +90,10 @@ BView::~BView() {
 
 const char* BView::Name() const { return fName.c_str(); }
 
-BRect BView::Frame() const { return platform::ToBRect(fPeer->widget->geometry()); }
+BRect BView::Frame() const {
+    const QWidget* widget = fPeer->widget;
+    return platform::ToBRect(platform::InReadingOrder(widget->parentWidget(), widget->geometry()));
+}
 
 BRect BView::Bounds() const {
     const QRect g = fPeer->widget->geometry();
@@ -144,11 +151,18 @@ BWindow* BView::Window() const {
 }
 
 void BView::MoveTo(float x, float y) {
-    fPeer->widget->move(platform::ToPixels(x), platform::ToPixels(y));
+    QWidget* widget = fPeer->widget;
+    const QRect logical(platform::ToPixels(x), platform::ToPixels(y), widget->width(),
+                        widget->height());
+    widget->move(platform::InReadingOrder(widget->parentWidget(), logical).topLeft());
 }
 
 void BView::ResizeTo(float width, float height) {
-    fPeer->widget->resize(platform::ToPixels(width + 1.0), platform::ToPixels(height + 1.0));
+    QWidget* widget = fPeer->widget;
+    // The frame's left edge stays where it is, on the right in a mirrored container.
+    QRect logical = platform::InReadingOrder(widget->parentWidget(), widget->geometry());
+    logical.setSize(QSize(platform::ToPixels(width + 1.0), platform::ToPixels(height + 1.0)));
+    widget->setGeometry(platform::InReadingOrder(widget->parentWidget(), logical));
 }
 
 void BView::SetViewColor(rgb_color color) {
@@ -218,4 +232,18 @@ void BView::Show() {
         // Not placed yet: showing it now would open it as a window of its own.
         widget->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
     }
+}
+
+void BView::GetPreferredSize(float* width, float* height) const {
+    const QSize hint = fPeer->widget->sizeHint().expandedTo(QSize(1, 1));
+    if (width != nullptr) *width = static_cast<float>(platform::ToUnits(hint.width()) - 1.0);
+    if (height != nullptr) *height = static_cast<float>(platform::ToUnits(hint.height()) - 1.0);
+}
+
+float BView::StringWidth(const char* text) const {
+    const QFontMetricsF metrics(fPeer->widget->font());
+    // In units: pixels over the layout scale, as frames are.
+    const double unitsPerPixel = platform::ToUnits(1000) / 1000.0;
+    return static_cast<float>(
+        metrics.horizontalAdvance(QString::fromUtf8(text != nullptr ? text : "")) * unitsPerPixel);
 }

@@ -51,6 +51,11 @@ public:
 
     void MoveTo(float x, float y);
     void ResizeTo(float width, float height);
+    // The size the view needs for its content (a control's text, say), as ResizeTo takes
+    // it.
+    virtual void GetPreferredSize(float* width, float* height) const;
+    // How wide `text` is in the view's font.
+    float StringWidth(const char* text) const;
 
     void SetViewColor(rgb_color color);
     rgb_color ViewColor() const;

@@ -12,6 +12,6 @@ MainApp::MainApp(const std::string& signature, BRect rect, std::string title,
 void MainApp::ReadyToRun() {
     MainWindow* window = new MainWindow(rect, title, std::exchange(settings, nullptr));
     // Nothing has written to the settings file, and nothing may now.
-    if (window->LoadFailure()) end_start_up(sysdeck::describe(*window->LoadFailure()));
+    if (window->LoadFailure()) end_start_up(sysdeck::sentence_for(*window->LoadFailure()));
     window->Show();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/Menu.h"
@@ -12,28 +13,30 @@
 #include "platform/Splitter.h"
 #include "ui/button.h"
 #include "ui/folder_lister.h"
+#include "ui/form_fit.h"
 #include "ui/launch_messenger.h"
 #include "ui/listy.h"
 #include "ui/message_codes.h"
 #include "ui/mybox.h"
 #include "ui/scrolly.h"
 #include "ui/texty.h"
+#include "ui/told.h"
 
 namespace {
 
 // The "File" menu, row by row; a row without a code is a separator.
 struct MenuRow {
     std::optional<std::uint32_t> code;
-    const char* label;
+    sysdeck::Words label;
     char key;
     std::uint32_t modifiers;
 };
 
 const MenuRow kFileMenu[] = {
-    {kRemoveSystem, "Remove System", 'r', B_COMMAND_KEY},
-    {std::nullopt, nullptr, 0, 0},
-    {kShowAbout, "About", 0, 0},
-    {B_QUIT_REQUESTED, "Quit", 0, 0},
+    {kRemoveSystem, SYSDECK_WORDS("Window", "Remove System"), 'r', B_COMMAND_KEY},
+    {std::nullopt, {}, 0, 0},
+    {kShowAbout, SYSDECK_WORDS("Window", "About"), 0, 0},
+    {B_QUIT_REQUESTED, SYSDECK_WORDS("Window", "Quit"), 0, 0},
 };
 
 // The settings form, in the order its controls are made (and walked with Tab). Frames
@@ -44,30 +47,32 @@ struct FormRow {
     FormField field;
     float left, top, right, bottom;
     const char* name;
-    const char* label;
+    sysdeck::Words label;
     std::uint32_t code;
 };
 
 const FormRow kForm[] = {
-    {FormField::sysName, 5, 20, 300, 35, "sysname", "System Name", kTextInvoked},
-    {FormField::comName, 5, 50, 300, 65, "comname", "Command", kTextInvoked},
-    {FormField::comParam, 5, 80, 300, 95, "comparam", "CLI Options", kTextInvoked},
-    {FormField::parChk, 97, 110, 250, 125, "chk", "Options after file", kFlipOrder},
-    {FormField::folderName, 5, 140, 300, 155, "foldername", "Folder", kTextInvoked},
-    {FormField::folderExt, 5, 170, 300, 185, "folderext", "File Extensions", kTextInvoked},
-    {FormField::saveButton, 5, 200, 100, 215, "save", "Save Settings", kSaveSystem},
+    {FormField::sysName, 5, 20, 300, 35, "sysname", SYSDECK_WORDS("Window", "System Name"), kTextInvoked},
+    {FormField::comName, 5, 50, 300, 65, "comname", SYSDECK_WORDS("Window", "Command"), kTextInvoked},
+    {FormField::comParam, 5, 80, 300, 95, "comparam", SYSDECK_WORDS("Window", "CLI Options"), kTextInvoked},
+    {FormField::parChk, 97, 110, 250, 125, "chk", SYSDECK_WORDS("Window", "Options after file"), kFlipOrder},
+    {FormField::folderName, 5, 140, 300, 155, "foldername", SYSDECK_WORDS("Window", "Folder"), kTextInvoked},
+    {FormField::folderExt, 5, 170, 300, 185, "folderext", SYSDECK_WORDS("Window", "File Extensions"), kTextInvoked},
+    {FormField::saveButton, 5, 200, 100, 215, "save", SYSDECK_WORDS("Window", "Save Settings"), kSaveSystem},
 };
 
 // The File Extensions rule, which the field does not show and which meets a new user at
 // once: a piece is compared with the last four bytes of a name.
-constexpr const char* kFolderExtHint =
+constexpr sysdeck::Words kFolderExtHint = SYSDECK_WORDS(
+    "Window",
     "Pieces separated by commas, without blanks. Each piece is compared with the last four "
     "bytes of a file name, so use four-byte pieces: \".txt\" lists \"notes.txt\", but \".md\" "
-    "lists nothing (\"ab.md\" ends in \"b.md\"). Case counts. Empty lists every file.";
+    "lists nothing (\"ab.md\" ends in \"b.md\"). Case counts. Empty lists every file.");
 
 // What an empty systems list says, in the list and to assistive technology, until the
 // first system is saved: where a first-time user begins.
-constexpr const char* kNoSystemsHint = "No systems yet. Fill in the form and press Save Settings.";
+constexpr sysdeck::Words kNoSystemsHint =
+    SYSDECK_WORDS("Window", "No systems yet. Fill in the form and press Save Settings.");
 
 // The width of the text controls' label part.
 constexpr float kDivider = 90.0;
@@ -107,13 +112,13 @@ void MainWindow::build_views() {
     const BRect bounds = Bounds();
 
     bar = new BMenuBar(BRect(bounds.left, bounds.top, bounds.right, bounds.bottom), "Bar");
-    BMenu* menu = new BMenu("File");
+    BMenu* menu = new BMenu(told(SYSDECK_WORDS("Window", "File")).c_str());
     for (const MenuRow& row : kFileMenu) {
         if (!row.code) {
             menu->AddItem(new BSeparatorItem());
             continue;
         }
-        BMenuItem* item = new BMenuItem(row.label, new BMessage(*row.code));
+        BMenuItem* item = new BMenuItem(told(row.label).c_str(), new BMessage(*row.code));
         if (row.key != 0) item->SetShortcut(row.key, row.modifiers);
         menu->AddItem(item);
     }
@@ -135,8 +140,9 @@ void MainWindow::build_views() {
     Splitter* split2 = new Splitter(content, "split2", 1);
     mainList = new listy(content, "tl");
     mainList->SetSelectionMessage(new BMessage(kShowSystem));
-    mainList->SetEmptyText(kNoSystemsHint);
-    confBox = new mybox(BRect(L + 40, T + 80, R - 170, B - 55), "conf", "Settings");
+    mainList->SetEmptyText(told(kNoSystemsHint).c_str());
+    confBox = new mybox(BRect(L + 40, T + 80, R - 170, B - 55), "conf",
+                        told(SYSDECK_WORDS("Window", "Settings")).c_str());
     appList = new listy(BRect(L + 20, T + 20, R - 175, B - 55), "t32");
     appList->SetInvocationMessage(new BMessage(kLaunchEntry));
     scrolly* fancyStuff = new scrolly("Fancy Stuff", appList, 0, 1);
@@ -150,33 +156,35 @@ void MainWindow::build_views() {
     const BRect box = confBox->Bounds();
     const float l = box.left;
     const float t = box.top;
+    std::vector<BView*> controls;
     for (const FormRow& row : kForm) {
         const BRect frame(l + row.left, t + row.top, l + row.right, t + row.bottom);
         BView* control = nullptr;
+        const std::string label = told(row.label);
         switch (row.field) {
             case FormField::sysName:
-                control = sysName = new texty(frame, row.name, row.label, "", kDivider, row.code);
+                control = sysName = new texty(frame, row.name, label.c_str(), "", kDivider, row.code);
                 break;
             case FormField::comName:
-                control = comName = new texty(frame, row.name, row.label, "", kDivider, row.code);
+                control = comName = new texty(frame, row.name, label.c_str(), "", kDivider, row.code);
                 break;
             case FormField::comParam:
-                control = comParam = new texty(frame, row.name, row.label, "", kDivider, row.code);
+                control = comParam = new texty(frame, row.name, label.c_str(), "", kDivider, row.code);
                 break;
             case FormField::parChk:
                 control = parChk =
-                    new BCheckBox(frame, row.name, row.label, new BMessage(row.code));
+                    new BCheckBox(frame, row.name, label.c_str(), new BMessage(row.code));
                 break;
             case FormField::folderName:
                 control = folderName =
-                    new texty(frame, row.name, row.label, "", kDivider, row.code);
+                    new texty(frame, row.name, label.c_str(), "", kDivider, row.code);
                 break;
             case FormField::folderExt:
-                control = folderExt = new texty(frame, row.name, row.label, "", kDivider, row.code);
-                folderExt->SetToolTip(kFolderExtHint);
+                control = folderExt = new texty(frame, row.name, label.c_str(), "", kDivider, row.code);
+                folderExt->SetToolTip(told(kFolderExtHint).c_str());
                 break;
             case FormField::saveButton:
-                control = saveButton = new button(frame, row.name, row.label, row.code);
+                control = saveButton = new button(frame, row.name, label.c_str(), row.code);
                 break;
         }
         // The text fields widen with the box, so that a long Folder shows whole in a wide
@@ -184,8 +192,11 @@ void MainWindow::build_views() {
         if (dynamic_cast<texty*>(control) != nullptr) {
             control->SetResizingMode(B_FOLLOW_LEFT_RIGHT | B_FOLLOW_TOP);
         }
-        confBox->AddChild(control);
+        controls.push_back(control);
     }
+    // Fitted before they are placed, so that a right-to-left window mirrors the fitted form.
+    fit_form({sysName, comName, comParam, folderName, folderExt}, parChk, saveButton);
+    for (BView* control : controls) confBox->AddChild(control);
 
     // The names in Names order, taken from the entries without a list of copies; each row
     // copies its name into itself.

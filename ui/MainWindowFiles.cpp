@@ -16,6 +16,7 @@
 #include "ui/launch_messenger.h"
 #include "ui/listy.h"
 #include "ui/texty.h"
+#include "ui/told.h"
 
 using Failure = WindowFailure::Kind;
 
@@ -62,7 +63,9 @@ sysdeck::Result<sysdeck::Done, WindowFailure> MainWindow::update_files(const std
     if (std::optional<sysdeck::Listing> listing = reader->wait(showing, kListingBound))
         return show_listing(std::move(*listing), choice.guarded, name);
     reading = Reading{showing, choice.guarded, name};
-    const std::string waiting = "Reading the folder \"" + choice.folder + "\"\u2026";
+    const std::string waiting =
+        told(sysdeck::Sentence(SYSDECK_WORDS("Window", "Reading the folder %1…"))
+                 .with("\"" + choice.folder + "\""));
     appList->SetEmptyText(waiting.c_str());
     appList->SetBusy(true);
     return sysdeck::Done{};
@@ -76,7 +79,10 @@ sysdeck::Result<sysdeck::Done, WindowFailure> MainWindow::show_listing(sysdeck::
             // The alert names no folder: the line does, for the log.
             sysdeck::report_failure(
                 describe(WindowFailure{Failure::files_not_listed, system, {}, listing.error()}));
-            (new BAlert("Sysdeck Problem", "Invalid Folder Path", "Ok"))->Go();
+            const std::string title = told(SYSDECK_WORDS("Alert", "Sysdeck Problem"));
+            const std::string text = told(SYSDECK_WORDS("Alert", "Invalid Folder Path"));
+            const std::string ok = told(SYSDECK_WORDS("Alert", "Ok"));
+            (new BAlert(title.c_str(), text.c_str(), ok.c_str()))->Go();
             return sysdeck::Done{};
         }
         return WindowFailure{Failure::files_not_listed, system, {}, listing.error()};

@@ -24,6 +24,7 @@
 #include "ui/message_codes.h"
 #include "ui/problem_alert.h"
 #include "ui/texty.h"
+#include "ui/told.h"
 
 namespace {
 
@@ -95,12 +96,12 @@ void MainWindow::save_system() {
     };
     const sysdeck::SavedChange saved = save(change);
     if (saved.failure && saved.failure->kind == sysdeck::SettingsFileFailureKind::no_room) {
-        tell_problem(sysdeck::describe(*saved.failure));
+        tell_problem(sysdeck::sentence_for(*saved.failure));
         return;
     }
     if (!saved.taken_from_file && is_new) mainList->additem(name);
     if (saved.failure) {
-        tell_problem(sysdeck::describe(*saved.failure));
+        tell_problem(sysdeck::sentence_for(*saved.failure));
         return;
     }
     report(update_files(name));
@@ -152,7 +153,7 @@ void MainWindow::launch_alert_closed() {
     foldingLaunchFailures = false;
     if (foldedLaunchFailures == 0) return;
     const int folded = std::exchange(foldedLaunchFailures, 0);
-    show_problem(sysdeck::explain_folded_failures(folded, sysdeck::log_file()));
+    show_problem(told(sysdeck::folded_failures(folded, sysdeck::log_file())));
     fold_launch_failures();
 }
 
@@ -171,14 +172,16 @@ void MainWindow::remove_system() {
         if (static_cast<std::size_t>(i) > SYSTEMS.count()) break;
     }
     const sysdeck::SavedChange saved = save(change);
-    if (saved.failure) tell_problem(sysdeck::describe(*saved.failure));
+    if (saved.failure) tell_problem(sysdeck::sentence_for(*saved.failure));
 }
 
 void MainWindow::flip_order() { optChk = optChk == 0 ? 1 : 0; }
 
 void MainWindow::show_about() {
     const std::string text = about_text(title);
-    BAlert* alert = new BAlert("About Sysdeck", text.c_str(), "Ok");
+    const std::string alertTitle = told(SYSDECK_WORDS("Alert", "About Sysdeck"));
+    const std::string ok = told(SYSDECK_WORDS("Alert", "Ok"));
+    BAlert* alert = new BAlert(alertTitle.c_str(), text.c_str(), ok.c_str());
     alert->Go();
 }
 

@@ -7,5 +7,7 @@
 
 inline constexpr const char* WindowClass = "Sysdeck";
 inline constexpr const char* DesktopEntry = "com.vantrel.Sysdeck";
+// The name of the program's translation catalogs: sysdeck_de, sysdeck_pt_BR, ...
+inline constexpr const char* kCatalog = "sysdeck";
 // The bytes of data/com.vantrel.Sysdeck.svg, built into the program.
 extern const std::string_view AppIconSvg;

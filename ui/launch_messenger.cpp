@@ -8,6 +8,7 @@
 #include "platform/Looper.h"
 #include "platform/Message.h"
 #include "ui/message_codes.h"
+#include "ui/told.h"
 
 namespace {
 
@@ -34,7 +35,9 @@ void tell_launch_failure(const sysdeck::LaunchFailure& failure) {
     BMessage message(kLaunchFailed);
     // Deliberately ignored: adding a field to a message of our own fails only for a null
     // name.
-    (void)message.AddString(kTextField, sysdeck::explain_to_user(failure, sysdeck::log_file()));
+    // The alert's text in the user's language, made here on the launch's thread.
+    (void)message.AddString(kTextField,
+                            told(sysdeck::explanation_for(failure, sysdeck::log_file())));
     std::lock_guard<std::mutex> hold(listener_lock);
     // Deliberately ignored: a window that is quitting takes no more messages, and has no
     // alert left to show.

@@ -5,6 +5,7 @@
 #include <malloc.h>
 #endif
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -17,13 +18,16 @@
 #include "core/settings/file/settings_file.h"
 #include "core/settings/file/settings_prefetch.h"
 #include "core/start/program_options.h"
+#include "core/start/desktop_languages.h"
 #include "core/start/start_folder.h"
 #include "platform/Toolkit.h"
+#include "platform/Translation.h"
 #include "ui/MainApp.h"
 #include "ui/constants.h"
 #include "ui/desktop_identity.h"
 #include "ui/problem_alert.h"
 #include "ui/startup.h"
+#include "ui/told.h"
 
 namespace {
 
@@ -62,6 +66,13 @@ std::unique_ptr<MainApp> make_main_app(sysdeck::SettingsPrefetch* settings) {
     return std::make_unique<MainApp>(application_signature(), WindowSize, window_title(), settings);
 }
 
+// The help in the user's language, paragraph by paragraph.
+std::string told_help() {
+    std::string help;
+    for (const sysdeck::Words& paragraph : sysdeck::usage_words()) help += told(paragraph);
+    return help;
+}
+
 int print_answer(const std::string& text) {
     if (auto written = sysdeck::write_whole(STDOUT_FILENO, text); !written) {
         sysdeck::report_failure(std::string("cannot write to the standard output: ") +
@@ -77,9 +88,13 @@ int start_program(int argc, char** argv) { return start_program(argc, argv, make
 
 int start_program(int argc, char** argv, AppMaker make_app) {
     const sysdeck::ProgramOptions options = sysdeck::parse_program_options(argc, argv);
+    // The language follows the desktop, for the help too; the "sysdeck: " lines stay
+    // English.
+    // Deliberately ignored: the texts themselves show which language was chosen.
+    (void)UseLanguage(kCatalog, sysdeck::desktop_languages(std::getenv));
     switch (options.answer) {
         case sysdeck::ProgramOptions::Answer::help:
-            return print_answer(sysdeck::usage_text());
+            return print_answer(told_help());
         case sysdeck::ProgramOptions::Answer::version:
             return print_answer(window_title() + "\n");
         case sysdeck::ProgramOptions::Answer::none:
@@ -126,7 +141,7 @@ int start_program(int argc, char** argv, AppMaker make_app) {
     }
     if (!entered) entered = sysdeck::enter_start_folder(options.start, options.directory);
     // Told once the toolkit has started, since the alert needs it.
-    if (!entered->ok()) end_start_up(sysdeck::describe(entered->error()));
+    if (!entered->ok()) end_start_up(sysdeck::sentence_for(entered->error()));
     if (!sysdeck::log_file().empty()) {
         const std::string folder = sysdeck::current_working_directory();
         sysdeck::write_own_line(sysdeck::start_line(

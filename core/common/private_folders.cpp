@@ -6,17 +6,28 @@
 #include <cstring>
 
 #include "core/common/message_quoting.h"
+#include "core/common/wording.h"
 
 namespace sysdeck {
 
-std::string why_not_made(int error) {
-    return error == EEXIST ? "something that is not a folder is there" : std::strerror(error);
+namespace {
+
+Sentence reason_not_made(int error) {
+    if (error == EEXIST) return SYSDECK_WORDS("Failures", "something that is not a folder is there");
+    return verbatim(std::strerror(error));
 }
 
-std::string describe(const MakeFolderFailure& failure) {
-    return "cannot make the folder " + quoted_for_message(failure.path) + ": " +
-           why_not_made(failure.error);
+}  // namespace
+
+std::string why_not_made(int error) { return reason_not_made(error).english(); }
+
+Sentence sentence_for(const MakeFolderFailure& failure) {
+    return Sentence(SYSDECK_WORDS("Failures", "cannot make the folder %1: %2"))
+        .with(quoted_for_message(failure.path))
+        .with(reason_not_made(failure.error));
 }
+
+std::string describe(const MakeFolderFailure& failure) { return sentence_for(failure).english(); }
 
 Result<Done, MakeFolderFailure> make_one_folder(const std::string& path) {
     if (::mkdir(path.c_str(), 0700) == 0) return Done{};

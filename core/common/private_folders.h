@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/common/result.h"
+#include "core/common/wording.h"
 
 namespace sysdeck {
 
@@ -17,6 +18,8 @@ struct MakeFolderFailure {
 
 // One line such as `cannot make the folder "/home/u/.local": Permission denied`.
 std::string describe(const MakeFolderFailure& failure);
+// The same in words that the window tells in the user's language.
+Sentence sentence_for(const MakeFolderFailure& failure);
 // The part of that line after the path: why mkdir's `error` made no folder.
 std::string why_not_made(int error);
 

@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "core/common/message_quoting.h"
+#include "core/common/wording.h"
 #include "core/launch/launching.h"
 
 namespace sysdeck {
@@ -15,42 +17,44 @@ namespace {
 // The system's reason for `error`; safe on the launch threads, unlike strerror.
 std::string os_reason(int error) { return std::system_category().message(error); }
 
-// How one kind of failure is told: the reason on the error output and in the user's
-// words for the alert. "{folder}" stands for the quoted command directory, "{why}" for
-// the system's reason.
+// How one kind of failure is told: the reason on the error output, where "{folder}"
+// stands for the quoted command directory and "{why}" for the system's reason, and in the
+// user's words for the alert, translated, with the same two as %1 and %2.
 struct Wording {
     LaunchFailureKind kind;
     const char* line;
-    const char* alert;
+    Words alert;
     bool kept_from_running;
 };
 
 // One row per kind, in the order of LaunchFailureKind.
 constexpr Wording kWordings[] = {
     {LaunchFailureKind::nul_byte, "the command line holds a NUL byte",
-     "the command line holds a NUL byte", true},
+     SYSDECK_WORDS("Failures", "the command line holds a NUL byte"), true},
     {LaunchFailureKind::no_directory_part, "the command has no directory part",
-     "a Command needs its folder, for example /usr/bin/wc rather than wc", true},
+     SYSDECK_WORDS("Failures", "a Command needs its folder, for example /usr/bin/wc rather than wc"),
+     true},
     {LaunchFailureKind::directory_missing, "the command directory {folder} does not exist",
-     "its folder {folder} does not exist", true},
+     SYSDECK_WORDS("Failures", "its folder %1 does not exist"), true},
     {LaunchFailureKind::directory_unusable, "the command directory {folder} cannot be used ({why})",
-     "its folder {folder} cannot be entered ({why})", true},
+     SYSDECK_WORDS("Failures", "its folder %1 cannot be entered (%2)"), true},
     {LaunchFailureKind::not_a_directory, "the command directory {folder} is not a directory",
-     "{folder} is not a folder", true},
+     SYSDECK_WORDS("Failures", "%1 is not a folder"), true},
     {LaunchFailureKind::may_not_enter, "the command directory {folder} may not be entered ({why})",
-     "its folder {folder} cannot be entered ({why})", true},
+     SYSDECK_WORDS("Failures", "its folder %1 cannot be entered (%2)"), true},
     {LaunchFailureKind::echo_not_written,
      "cannot write the command line to standard output ({why})",
-     "its command line could not be written to the output ({why})", false},
+     SYSDECK_WORDS("Failures", "its command line could not be written to the output (%2)"), false},
     {LaunchFailureKind::shell_not_started, "cannot start /bin/sh in {folder} ({why})",
-     "the shell /bin/sh could not be started ({why})", true},
+     SYSDECK_WORDS("Failures", "the shell /bin/sh could not be started (%2)"), true},
     {LaunchFailureKind::thread_not_started, "cannot start a launch thread ({why})",
-     "the launch could not be started ({why})", true},
+     SYSDECK_WORDS("Failures", "the launch could not be started (%2)"), true},
     {LaunchFailureKind::program_not_found, "/bin/sh found no such program (exit status 127)",
-     "the program was not found", true},
+     SYSDECK_WORDS("Failures", "the program was not found"), true},
     {LaunchFailureKind::program_not_executable,
      "/bin/sh could not execute the program (exit status 126)",
-     "the program could not be executed; is it marked executable?", true},
+     SYSDECK_WORDS("Failures", "the program could not be executed; is it marked executable?"),
+     true},
 };
 
 constexpr bool InKindOrder() {
@@ -88,25 +92,55 @@ std::string describe(const LaunchFailure& failure) {
            Filled(WordingOf(failure.kind).line, failure);
 }
 
+Sentence explanation_for(const LaunchFailure& failure, const std::string& log_file) {
+    const Words reason = WordingOf(failure.kind).alert;
+    // A reason that asks a question ends the sentence itself.
+    const std::string_view english = reason.text;
+    Sentence text = english.ends_with('?')
+                        ? Sentence(SYSDECK_WORDS("Failures", "Could not run %1: %2"))
+                        : Sentence(SYSDECK_WORDS("Failures", "Could not run %1: %2."));
+    text.with(quoted_for_message(failure.command))
+        .with(Sentence(reason)
+                  .with(quoted_for_message(failure.directory))
+                  .with(os_reason(failure.error)));
+    if (log_file.empty()) return text;
+    return Sentence(SYSDECK_WORDS("Failures", "%1 Details are in the log %2."))
+        .with(std::move(text))
+        .with(quoted_for_message(log_file));
+}
+
 std::string explain_to_user(const LaunchFailure& failure, const std::string& log_file) {
-    std::string text = "Could not run " + quoted_for_message(failure.command) + ": " +
-                       Filled(WordingOf(failure.kind).alert, failure);
-    if (text.back() != '?') text += '.';
-    if (!log_file.empty()) text += " Details are in the log " + quoted_for_message(log_file) + ".";
-    return text;
+    return explanation_for(failure, log_file).english();
 }
 
 bool kept_from_running(const LaunchFailure& failure) {
     return WordingOf(failure.kind).kept_from_running;
 }
 
+Sentence folded_failures(int count, const std::string& log_file) {
+    const std::string figure = std::to_string(count);
+    if (!log_file.empty()) {
+        return Sentence(count == 1 ? SYSDECK_WORDS("Failures",
+                                                   "%1 more launch could not run while the alert "
+                                                   "was open; its reason is in the log %2.")
+                                   : SYSDECK_WORDS("Failures",
+                                                   "%1 more launches could not run while the "
+                                                   "alert was open; their reasons are in the log "
+                                                   "%2."))
+            .with(figure)
+            .with(quoted_for_message(log_file));
+    }
+    return Sentence(count == 1 ? SYSDECK_WORDS("Failures",
+                                               "%1 more launch could not run while the alert was "
+                                               "open; its reason is in the error output.")
+                               : SYSDECK_WORDS("Failures",
+                                               "%1 more launches could not run while the alert "
+                                               "was open; their reasons are in the error output."))
+        .with(figure);
+}
+
 std::string explain_folded_failures(int count, const std::string& log_file) {
-    const bool one = count == 1;
-    return std::to_string(count) + (one ? " more launch" : " more launches") +
-           " could not run while the alert was open; " +
-           (one ? "its reason is" : "their reasons are") + " in " +
-           (log_file.empty() ? "the error output" : "the log " + quoted_for_message(log_file)) +
-           ".";
+    return folded_failures(count, log_file).english();
 }
 
 }  // namespace sysdeck

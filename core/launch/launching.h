@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/common/result.h"
+#include "core/common/wording.h"
 #include "core/model/system_record.h"
 
 namespace sysdeck {
@@ -62,6 +63,8 @@ std::string describe(const LaunchFailure& failure);
 //   Could not run "emu": a Command needs its folder, for example /usr/bin/wc rather than wc.
 // With a log (`log_file` not empty) the line ends by saying where the details are.
 std::string explain_to_user(const LaunchFailure& failure, const std::string& log_file);
+// The same in words that the window tells in the user's language.
+Sentence explanation_for(const LaunchFailure& failure, const std::string& log_file);
 
 // Whether the failure kept the program from running: all but an echo that could not be
 // written, after which the line ran all the same.
@@ -70,6 +73,7 @@ bool kept_from_running(const LaunchFailure& failure);
 // The one line for `count` further launches that could not run while a launch alert was
 // open, each of which wrote its own line to the error output (the log, with `log_file`).
 std::string explain_folded_failures(int count, const std::string& log_file);
+Sentence folded_failures(int count, const std::string& log_file);
 
 // Where a launch's failures are told, each once, as it happens: on the launch's thread,
 // so it must be safe to call from any thread.

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/common/message_quoting.h"
+#include "core/common/wording.h"
 
 namespace sysdeck {
 
@@ -77,32 +78,63 @@ std::string unknown_option_line(const std::string& option) {
            " (sysdeck --help lists the options)";
 }
 
+// The help in four paragraphs, so that a change to one leaves the translations of the
+// others as they are.
+const std::vector<Words>& usage_words() {
+    static const std::vector<Words> paragraphs = {
+        SYSDECK_WORDS("Help",
+                      "Usage: sysdeck [OPTION]...\n"
+                      "Keep a list of launch configurations (systems) and run the chosen one's "
+                      "program\n"
+                      "on a file of its folder. The systems are kept in settings/systems.cfg, in "
+                      "the\n"
+                      "folder Sysdeck works in: the folder it was started from, unless an option "
+                      "names\n"
+                      "another. Relative Commands and Folders are taken from that folder too.\n"),
+        SYSDECK_WORDS("Help",
+                      "\n"
+                      "  -C, --directory=DIR  work in the folder DIR, as if started from there\n"
+                      "      --user-folder    work in the per-user folder $XDG_DATA_HOME/sysdeck\n"
+                      "                       (~/.local/share/sysdeck), made with its settings "
+                      "folder\n"
+                      "                       on first use; the desktop menu starts Sysdeck this "
+                      "way\n"
+                      "      --log            append the output (each command line, its "
+                      "program's\n"
+                      "                       output, one line when it ends, and Sysdeck's own\n"
+                      "                       messages) to $XDG_STATE_HOME/sysdeck/sysdeck.log\n"
+                      "                       (~/.local/state/sysdeck/sysdeck.log), kept by you "
+                      "alone;\n"
+                      "                       past 1 MiB at start-up it becomes sysdeck.log.1; "
+                      "the\n"
+                      "                       desktop menu starts Sysdeck with --user-folder "
+                      "--log\n"
+                      "  -h, --help           print this help and end\n"
+                      "      --version        print the version and end\n"),
+        SYSDECK_WORDS("Help",
+                      "\n"
+                      "Of the toolkit's own options only -platform NAME and -display NAME are "
+                      "taken.\n"
+                      "Any other option is named as unknown and ignored; other arguments are "
+                      "ignored.\n"),
+        SYSDECK_WORDS("Help",
+                      "\n"
+                      "Exit status: 0 when the window was closed or an answer printed; 1 when no "
+                      "display\n"
+                      "could be opened or the folder or its settings could not be used; 2 for a "
+                      "mistake\n"
+                      "in these options.\n"),
+    };
+    return paragraphs;
+}
+
 const char* usage_text() {
-    return "Usage: sysdeck [OPTION]...\n"
-           "Keep a list of launch configurations (systems) and run the chosen one's program\n"
-           "on a file of its folder. The systems are kept in settings/systems.cfg, in the\n"
-           "folder Sysdeck works in: the folder it was started from, unless an option names\n"
-           "another. Relative Commands and Folders are taken from that folder too.\n"
-           "\n"
-           "  -C, --directory=DIR  work in the folder DIR, as if started from there\n"
-           "      --user-folder    work in the per-user folder $XDG_DATA_HOME/sysdeck\n"
-           "                       (~/.local/share/sysdeck), made with its settings folder\n"
-           "                       on first use; the desktop menu starts Sysdeck this way\n"
-           "      --log            append the output (each command line, its program's\n"
-           "                       output, one line when it ends, and Sysdeck's own\n"
-           "                       messages) to $XDG_STATE_HOME/sysdeck/sysdeck.log\n"
-           "                       (~/.local/state/sysdeck/sysdeck.log), kept by you alone;\n"
-           "                       past 1 MiB at start-up it becomes sysdeck.log.1; the\n"
-           "                       desktop menu starts Sysdeck with --user-folder --log\n"
-           "  -h, --help           print this help and end\n"
-           "      --version        print the version and end\n"
-           "\n"
-           "Of the toolkit's own options only -platform NAME and -display NAME are taken.\n"
-           "Any other option is named as unknown and ignored; other arguments are ignored.\n"
-           "\n"
-           "Exit status: 0 when the window was closed or an answer printed; 1 when no display\n"
-           "could be opened or the folder or its settings could not be used; 2 for a mistake\n"
-           "in these options.\n";
+    static const std::string text = [] {
+        std::string whole;
+        for (const Words& paragraph : usage_words()) whole += paragraph.text;
+        return whole;
+    }();
+    return text.c_str();
 }
 
 }  // namespace sysdeck

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/common/wording.h"
+
 namespace sysdeck {
 
 // The folder the program works in, and so where settings/systems.cfg is read and written.
@@ -49,5 +51,7 @@ std::string unknown_option_line(const std::string& option);
 
 // The text --help prints, ending in a newline.
 const char* usage_text();
+// The same in its paragraphs, marked for translation.
+const std::vector<Words>& usage_words();
 
 }  // namespace sysdeck

@@ -25,21 +25,30 @@ std::optional<std::string> per_user_folder() {
 
 }  // namespace
 
-std::string describe(const StartFolderFailure& failure) {
+Sentence sentence_for(const StartFolderFailure& failure) {
     switch (failure.kind) {
         case StartFolderFailureKind::not_entered:
-            return "cannot work in the folder " + quoted_for_message(failure.folder) + " (" +
-                   (failure.start == StartFolder::named ? "named on the command line"
-                                                        : "the per-user folder") +
-                   "): " + std::strerror(failure.error);
+            return Sentence(failure.start == StartFolder::named
+                                ? SYSDECK_WORDS("Failures",
+                                                "cannot work in the folder %1 (named on the "
+                                                "command line): %2")
+                                : SYSDECK_WORDS("Failures",
+                                                "cannot work in the folder %1 (the per-user "
+                                                "folder): %2"))
+                .with(quoted_for_message(failure.folder))
+                .with(std::strerror(failure.error));
         case StartFolderFailureKind::no_home:
-            return "found no home folder for the per-user folder: HOME is not an absolute path "
-                   "and the password database names none";
+            return SYSDECK_WORDS("Failures",
+                                 "found no home folder for the per-user folder: HOME is not an "
+                                 "absolute path and the password database names none");
         case StartFolderFailureKind::not_made:
             break;
     }
-    return describe(failure.made) + " for the per-user folder";
+    return Sentence(SYSDECK_WORDS("Failures", "%1 for the per-user folder"))
+        .with(sentence_for(failure.made));
 }
+
+std::string describe(const StartFolderFailure& failure) { return sentence_for(failure).english(); }
 
 Result<Done, StartFolderFailure> enter_start_folder(StartFolder start,
                                                     const std::string& directory) {

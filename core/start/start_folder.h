@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/common/result.h"
+#include "core/common/wording.h"
 #include "core/start/program_options.h"
 #include "core/start/user_folder.h"
 
@@ -30,6 +31,8 @@ struct StartFolderFailure {
 // One line naming the folder and the reason, e.g.
 //   cannot work in the folder "/x" (named on the command line): No such file or directory
 std::string describe(const StartFolderFailure& failure);
+// The same in words that the window tells in the user's language.
+Sentence sentence_for(const StartFolderFailure& failure);
 
 // Working folder: nothing to do. Named: enters `directory`, which must exist, as `cd`
 // would; nothing is made. Per user: finds the per-user folder from XDG_DATA_HOME, HOME and

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <cstring>
 
+#include "platform/Translation.h"
+
 namespace platform {
 namespace {
 
@@ -57,8 +59,8 @@ struct ListName {
     const char* spoken;
 };
 const ListName kListNames[] = {
-    {"tl", "Systems"},
-    {"t32", "Files"},
+    {"tl", QT_TRANSLATE_NOOP("Window", "Systems")},
+    {"t32", QT_TRANSLATE_NOOP("Window", "Files")},
 };
 
 }  // namespace
@@ -114,7 +116,8 @@ void TellFocusWhenActive(QWidget* window) {
 QString AccessibleListName(const char* viewName) {
     if (viewName == nullptr) return QString();
     for (const ListName& name : kListNames) {
-        if (std::strcmp(name.viewName, viewName) == 0) return QString::fromUtf8(name.spoken);
+        if (std::strcmp(name.viewName, viewName) == 0)
+            return QString::fromStdString(TranslatedText("Window", name.spoken));
     }
     // Any other list is heard by the name the program gave it.
     return QString::fromUtf8(viewName);

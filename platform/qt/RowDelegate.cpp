@@ -15,6 +15,17 @@ bool RowDelegate::CutsOff(const QStyleOptionViewItem& option, const QModelIndex&
     return QStyledItemDelegate::sizeHint(option, index).width() > option.rect.width();
 }
 
+void RowDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    // Where the row's text stands: at the leading edge of the list, fixed now, since the
+    // direction below would otherwise move it.
+    const Qt::Alignment across =
+        option->direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    option->displayAlignment = (option->displayAlignment & Qt::AlignVertical_Mask) | across |
+                               Qt::AlignAbsolute;
+    option->direction = option->text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
 QString TooltipShowing(const QString& text) {
     if (!Qt::mightBeRichText(text)) return text;
     return "<p style='white-space:pre'>" + text.toHtmlEscaped() + "</p>";

@@ -1,7 +1,8 @@
 // How a list draws its rows: each as wide as the list, whatever its text, so that a text
 // too long for the list ends in an ellipsis rather than running past the list's edge (as
 // every row would if only the first one were long). A row so cut off shows its whole text
-// in a tooltip.
+// in a tooltip. A row's text keeps its own direction (a Latin file name reads from the
+// left in a right-to-left window), and stands where the window's direction puts it.
 #pragma once
 
 #include <QString>
@@ -17,6 +18,9 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // Whether the row drawn in `option.rect` shows its text cut off.
     bool CutsOff(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 };
 
 // `text` as a tooltip shows it: as the characters it holds, also when it looks like markup.

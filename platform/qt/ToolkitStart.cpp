@@ -18,6 +18,7 @@
 #include "platform/Display.h"
 #include "platform/Toolkit.h"
 #include "platform/qt/Accessibility.h"
+#include "platform/qt/Language.h"
 #include "platform/qt/Look.h"
 #include "platform/qt/Units.h"
 
@@ -223,6 +224,7 @@ void EnsureToolkit() {
     // Windows close only through the looper's quit path, never because the last one went.
     QApplication::setQuitOnLastWindowClosed(false);
     InstallAccessibility();
+    ApplyLanguage();
     FollowToolkitFont();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QVariant>
 
+#include "platform/qt/ReadingOrder.h"
+
 namespace platform {
 
 namespace {
@@ -27,13 +29,13 @@ void PlaceInto(QWidget* child, QWidget* container) {
         child->isHidden() && child->testAttribute(Qt::WA_WState_ExplicitShowHide);
     const QRect geometry = child->geometry();
     child->setParent(container);
-    child->setGeometry(geometry);
+    child->setGeometry(InReadingOrder(container, geometry));
     if (!hiddenOnPurpose) child->show();
 }
 
 void TakeOutOfContainer(QWidget* widget) {
     if (widget == nullptr) return;
-    const QRect geometry = widget->geometry();
+    const QRect geometry = InReadingOrder(widget->parentWidget(), widget->geometry());
     widget->setParent(nullptr);
     widget->setGeometry(geometry);
 }

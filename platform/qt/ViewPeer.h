@@ -41,8 +41,8 @@ struct ViewPeer {
     BView* view = nullptr;
 };
 
-// Places `widget` into `container` at the geometry it has, showing it unless it was
-// hidden on purpose.
+// Places `widget` into `container` at the geometry it has, mirrored in a right-to-left
+// container (ReadingOrder.h), showing it unless it was hidden on purpose.
 void PlaceInto(QWidget* widget, QWidget* container);
 // Takes `widget` out of its container, keeping its geometry for a later PlaceInto.
 void TakeOutOfContainer(QWidget* widget);

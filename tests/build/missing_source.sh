@@ -13,7 +13,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 tree=$tmp/tree
 mkdir "$tree"
-for part in CMakeLists.txt cmake core platform ui data tests bench; do
+for part in CMakeLists.txt cmake core platform translations ui data tests bench; do
     cp -r "$source_dir/$part" "$tree/"
 done
 configure() {

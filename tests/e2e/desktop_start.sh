@@ -76,6 +76,18 @@ help_options=$(grep -o -- '--[a-z][a-z-]*' "$tmp/out" | sort -u)
 man_options=$(grep -o -- '\\-\\-[a-z][a-z\\-]*' "$source_dir/data/sysdeck.1" | sed 's/\\//g' | sort -u)
 [ -n "$help_options" ] && [ "$help_options" = "$man_options" ] ||
     fail "--help and the manual page name different options: [$help_options] and [$man_options]"
+# The help speaks the desktop's language; C, POSIX and English give these very bytes.
+cp "$tmp/out" "$tmp/english-help"
+for locale in C POSIX C.UTF-8 en_US.UTF-8; do
+    run LANG=$locale "$program" --help
+    cmp -s "$tmp/out" "$tmp/english-help" || fail "--help under LANG=$locale is not the English help"
+done
+run LANG=de_DE.UTF-8 "$program" --help
+grep -q '^Aufruf: sysdeck ' "$tmp/out" || fail "--help under LANG=de_DE.UTF-8 is not in German"
+run LANG=C LANGUAGE=fr "$program" --help
+cmp -s "$tmp/out" "$tmp/english-help" || fail "LANGUAGE counted under the C locale"
+run LANG=de_DE.UTF-8 LANGUAGE=fr:de "$program" --help
+grep -q '^Utilisation' "$tmp/out" || fail "--help did not follow LANGUAGE before LANG"
 warnings=$(groff -man -Tutf8 -ww -z "$source_dir/data/sysdeck.1" 2>&1)
 [ -z "$warnings" ] || fail "the manual page has formatting warnings: $warnings"
 
@@ -85,6 +97,10 @@ status=$(status_of run "$program" --directory)
 [ "$status" = 2 ] || fail "--directory without a folder ended with status $status, not 2"
 [ "$(wc -l <"$tmp/err")" = 1 ] && grep -q '^sysdeck: the option --directory needs a folder' "$tmp/err" ||
     fail "--directory without a folder did not give its one line"
+# The "sysdeck: " lines are for logs and bug reports: English in every language.
+run LANG=de_DE.UTF-8 "$program" --directory || true
+grep -q '^sysdeck: the option --directory needs a folder' "$tmp/err" ||
+    fail "the line of a mistake is not English under LANG=de_DE.UTF-8"
 
 echo "== no display"
 # A display number that no X server can take while the test runs (see hold_free_display).

@@ -4,10 +4,7 @@
 // font; "Save Settings" keeps its 10 points against the plain font's reference 9.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
-#include <QLabel>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -15,6 +12,7 @@
 #include <vector>
 
 #include "platform/TestAccess.h"
+#include "whole_form.h"
 #include "window_harness.h"
 #include "workspace.h"
 
@@ -25,43 +23,8 @@ namespace pt = platform::test;
 
 namespace {
 
-const char* const kForm[] = {"sysname",    "comname",   "comparam", "chk",
-                             "foldername", "folderext", "save"};
-
 // The toolkit's default font, for which the window's frames are drawn.
 constexpr double kReferencePoints = 9.0;
-
-// Where a widget lies in the window.
-QRect in_window(const QWidget* widget, const QWidget* top) {
-    return QRect(widget->mapTo(top, QPoint(0, 0)), widget->size());
-}
-
-// Every text of the form fits its frame, every control lies inside the box and the window,
-// and no two controls overlap.
-void expect_form_whole(const WindowUnderTest& w) {
-    const QWidget* top = pt::WidgetOf(w.window());
-    const QWidget* box = pt::WidgetOf(w.view("conf"));
-    std::vector<QRect> placed;
-    for (const char* name : kForm) {
-        SCOPED_TRACE(name);
-        const QWidget* control = pt::WidgetOf(w.view(name));
-        ASSERT_NE(control, nullptr);
-        const QRect where = in_window(control, top);
-        EXPECT_TRUE(in_window(box, top).contains(where)) << "the box cuts it off";
-        EXPECT_TRUE(top->rect().contains(where)) << "the window cuts it off";
-        for (const QRect& other : placed) EXPECT_FALSE(where.intersects(other)) << "overlaps";
-        placed.push_back(where);
-        for (const QLabel* label : control->findChildren<QLabel*>()) {
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
-                << label->text().toStdString();
-        }
-        if (const auto* check = qobject_cast<const QCheckBox*>(control)) {
-            EXPECT_LE(check->sizeHint().width(), check->width()) << "its text is cut";
-        } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
-            EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width());
-        }
-    }
-}
 
 class LargerFont : public testing::TestWithParam<double> {
 protected:

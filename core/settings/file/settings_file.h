@@ -95,6 +95,8 @@ struct SettingsSeen {
 //   /home/u/settings/systems.cfg: cannot save the settings: writing the new list failed;
 //   the settings file is unchanged: No space left on device
 std::string describe(const SettingsFileFailure& failure);
+// The same in words that the window tells in the user's language.
+Sentence sentence_for(const SettingsFileFailure& failure);
 
 // The disk operations that write a new file, replaceable so that tests can make the disk
 // fail (root passes every permission check, so a read-only folder proves nothing). Each

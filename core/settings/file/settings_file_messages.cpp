@@ -3,9 +3,11 @@
 // where a call failed, the system's own text for why.
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "core/common/message_quoting.h"
 #include "core/common/places.h"
+#include "core/common/wording.h"
 #include "core/settings/file/path_parts.h"
 #include "core/settings/file/settings_file.h"
 
@@ -19,106 +21,154 @@ std::string full_path(const std::string& path) {
     return path.rfind('/', 0) == 0 ? path : path_from(current_working_directory(), path);
 }
 
-std::string_view step_text(RewriteStep step) {
+Words step_text(RewriteStep step) {
     switch (step) {
         case RewriteStep::set_permissions:
-            return "the new file could not be given the old one's permissions";
+            return SYSDECK_WORDS("Failures",
+                                 "the new file could not be given the old one's permissions");
         case RewriteStep::write:
-            return "writing the new list failed";
+            return SYSDECK_WORDS("Failures", "writing the new list failed");
         case RewriteStep::flush:
-            return "writing the new list to the disk failed";
+            return SYSDECK_WORDS("Failures", "writing the new list to the disk failed");
         case RewriteStep::close:
-            return "finishing the new file failed";
+            return SYSDECK_WORDS("Failures", "finishing the new file failed");
         case RewriteStep::replace:
-            return "the new file could not take the old one's place";
+            return SYSDECK_WORDS("Failures", "the new file could not take the old one's place");
     }
-    return "a step of the saving failed";
+    return SYSDECK_WORDS("Failures", "a step of the saving failed");
 }
-
-constexpr std::string_view kUnchanged = "the settings file is unchanged";
 
 // What the failing folder leaves behind: a load changes nothing; a save into a folder
 // that is missing or no folder has no settings file to keep.
-std::string_view folder_state(const SettingsFileFailure& failure) {
+Words folder_state(const SettingsFileFailure& failure) {
     const bool gone = failure.folder.kind == FolderProblemKind::missing ||
                       failure.folder.kind == FolderProblemKind::not_a_folder;
-    if (failure.action == SettingsAction::load) return gone ? "nothing was created" : kUnchanged;
-    return gone ? "nothing was saved" : kUnchanged;
+    if (!gone) return SYSDECK_WORDS("Failures", "the settings file is unchanged");
+    if (failure.action == SettingsAction::load)
+        return SYSDECK_WORDS("Failures", "nothing was created");
+    return SYSDECK_WORDS("Failures", "nothing was saved");
 }
 
 // What failed and the state of the file, after "cannot load/save the settings: ".
-std::string what_failed(const SettingsFileFailure& failure) {
+Sentence what_failed(const SettingsFileFailure& failure) {
     const bool load = failure.action == SettingsAction::load;
     const std::string target = quoted_for_message(full_path(failure.target.path));
-    const std::string unchanged = "; " + std::string(kUnchanged);
     // The system's text for why the call failed.
-    const std::string why = std::string(": ") + std::strerror(failure.error);
+    const std::string why = std::strerror(failure.error);
     switch (failure.kind) {
         case SettingsFileFailureKind::links_not_followed:
-            return "the links that lead to the file cannot be followed" + unchanged + why;
-        case SettingsFileFailureKind::not_a_regular_file:
-            return (failure.target.linked ? "it links to " + target + ", which is "
-                                          : std::string("it is ")) +
-                   std::string(failure.entry) + ", not a regular file; it is left as it is";
+            return Sentence(SYSDECK_WORDS("Failures",
+                                          "the links that lead to the file cannot be followed; "
+                                          "the settings file is unchanged: %1"))
+                .with(why);
+        case SettingsFileFailureKind::not_a_regular_file: {
+            const Sentence entry(Words{"Failures", failure.entry.data()});
+            if (failure.target.linked)
+                return Sentence(SYSDECK_WORDS("Failures",
+                                              "it links to %1, which is %2, not a regular file; "
+                                              "it is left as it is"))
+                    .with(target)
+                    .with(entry);
+            return Sentence(SYSDECK_WORDS("Failures",
+                                          "it is %1, not a regular file; it is left as it is"))
+                .with(entry);
+        }
         case SettingsFileFailureKind::not_readable:
-            return "the file cannot be read" + unchanged + why;
+            return Sentence(SYSDECK_WORDS(
+                                "Failures",
+                                "the file cannot be read; the settings file is unchanged: %1"))
+                .with(why);
         case SettingsFileFailureKind::folder_unusable: {
+            Sentence folder = describe_folder(
+                failure.folder, folder_state(failure),
+                load ? SYSDECK_WORDS("Failures", "start Sysdeck again")
+                     : SYSDECK_WORDS("Failures", "save again"));
             // Where the file is read and written: at the link's end when the path is a link.
-            std::string line =
-                (failure.target.linked ? "it links to " + target + ", and " : std::string()) +
-                describe(failure.folder, folder_state(failure),
-                         load ? "start Sysdeck again" : "save again");
+            if (failure.target.linked)
+                return Sentence(SYSDECK_WORDS("Failures", "it links to %1, and %2"))
+                    .with(target)
+                    .with(std::move(folder));
             // A first start in a folder without "settings", the usual one being from a
             // terminal in the home folder: the per-user folder needs nothing made by hand.
-            if (load && !failure.target.linked && failure.folder.kind == FolderProblemKind::missing)
-                line +=
-                    ", or start \"sysdeck --user-folder\", which keeps the list in a folder "
-                    "of your own, as the menu does";
-            return line;
+            if (load && failure.folder.kind == FolderProblemKind::missing)
+                return Sentence(SYSDECK_WORDS("Failures",
+                                              "%1, or start \"sysdeck --user-folder\", which "
+                                              "keeps the list in a folder of your own, as the "
+                                              "menu does"))
+                    .with(std::move(folder));
+            return folder;
         }
         case SettingsFileFailureKind::not_created:
-            return "the file is missing and cannot be created; nothing was created" + why;
+            return Sentence(SYSDECK_WORDS("Failures",
+                                          "the file is missing and cannot be created; nothing "
+                                          "was created: %1"))
+                .with(why);
         case SettingsFileFailureKind::bad_bytes:
-            return describe(failure.read) + unchanged;
-        case SettingsFileFailureKind::changed_unreadable:
-            return "the file was changed by someone else since Sysdeck last read it, and " +
-                   (!failure.entry.empty() ? "is now " + std::string(failure.entry)
-                    : failure.error != 0
-                        ? "cannot be read now" + why
-                        : "no longer reads as settings: " + describe(failure.read)) +
-                   "; nothing was saved and the file is left as it is";
+            // The reading's own account names bytes and opcodes of the file: it is for bug
+            // reports and stays as it is.
+            return Sentence(SYSDECK_WORDS("Failures", "%1; the settings file is unchanged"))
+                .with(describe(failure.read));
+        case SettingsFileFailureKind::changed_unreadable: {
+            Sentence now = !failure.entry.empty()
+                               ? Sentence(SYSDECK_WORDS("Failures", "is now %1"))
+                                     .with(Sentence(Words{"Failures", failure.entry.data()}))
+                           : failure.error != 0
+                               ? Sentence(SYSDECK_WORDS("Failures", "cannot be read now: %1"))
+                                     .with(why)
+                               : Sentence(SYSDECK_WORDS("Failures",
+                                                        "no longer reads as settings: %1"))
+                                     .with(describe(failure.read));
+            return Sentence(SYSDECK_WORDS("Failures",
+                                          "the file was changed by someone else since Sysdeck "
+                                          "last read it, and %1; nothing was saved and the file "
+                                          "is left as it is"))
+                .with(std::move(now));
+        }
         case SettingsFileFailureKind::no_room:
             break;
         case SettingsFileFailureKind::no_temporary_file:
-            return "no new file can be made in the folder " +
-                   quoted_for_message(full_path(folder_of(failure.target.path))) +
-                   " to write the list to first" + unchanged + why;
+            return Sentence(SYSDECK_WORDS("Failures",
+                                          "no new file can be made in the folder %1 to write the "
+                                          "list to first; the settings file is unchanged: %2"))
+                .with(quoted_for_message(full_path(folder_of(failure.target.path))))
+                .with(why);
         case SettingsFileFailureKind::rewrite_step_failed:
-            return std::string(step_text(failure.step)) + unchanged + why;
+            return Sentence(SYSDECK_WORDS("Failures", "%1; the settings file is unchanged: %2"))
+                .with(Sentence(step_text(failure.step)))
+                .with(why);
         case SettingsFileFailureKind::folder_not_flushed:
             break;
     }
-    return {};
+    return Sentence(Words{"", ""});
 }
 
 }  // namespace
 
-std::string describe(const SettingsFileFailure& failure) {
+Sentence sentence_for(const SettingsFileFailure& failure) {
     if (failure.kind == SettingsFileFailureKind::no_room)
-        return "cannot keep the system " + quoted_for_message(failure.system, 40) +
-               ": there is no room for it in memory";
+        return Sentence(SYSDECK_WORDS("Failures",
+                                      "cannot keep the system %1: there is no room for it in "
+                                      "memory"))
+            .with(quoted_for_message(failure.system, 40));
     const std::string path = full_path(failure.path);
     if (failure.kind == SettingsFileFailureKind::folder_not_flushed) {
-        return path + ": the settings are saved, but the folder " +
-               quoted_for_message(full_path(folder_of(failure.target.path))) +
-               " could not be written to the disk, so after a power cut the old settings may "
-               "come back: " +
-               std::strerror(failure.error);
+        return Sentence(SYSDECK_WORDS("Failures",
+                                      "%1: the settings are saved, but the folder %2 could not "
+                                      "be written to the disk, so after a power cut the old "
+                                      "settings may come back: %3"))
+            .with(path)
+            .with(quoted_for_message(full_path(folder_of(failure.target.path))))
+            .with(std::strerror(failure.error));
     }
-    return path +
-           (failure.action == SettingsAction::load ? ": cannot load the settings: "
-                                                   : ": cannot save the settings: ") +
-           what_failed(failure);
+    if (failure.action == SettingsAction::load)
+        return Sentence(SYSDECK_WORDS("Failures", "%1: cannot load the settings: %2"))
+            .with(path)
+            .with(what_failed(failure));
+    return Sentence(SYSDECK_WORDS("Failures", "%1: cannot save the settings: %2"))
+        .with(path)
+        .with(what_failed(failure));
 }
+
+std::string describe(const SettingsFileFailure& failure) { return sentence_for(failure).english(); }
 
 }  // namespace sysdeck

@@ -29,23 +29,35 @@ std::optional<FolderProblem> settings_folder_problem(const std::string& folder) 
     return FolderProblem{kind, folder, std::move(working_folder), error};
 }
 
-std::string describe(const FolderProblem& problem, std::string_view state, std::string_view retry) {
+Sentence describe_folder(const FolderProblem& problem, Words state, Words retry) {
     const std::string named = quoted_for_message(path_from(problem.working_folder, problem.folder));
-    const std::string then = "; " + std::string(state);
-    const std::string again(retry);
-    const std::string why = std::string(": ") + std::strerror(problem.error);
+    const std::string why = std::strerror(problem.error);
     switch (problem.kind) {
         case FolderProblemKind::missing:
-            return "the folder " + named + " does not exist" + then + "; create it and " + again;
+            return Sentence(SYSDECK_WORDS("Failures",
+                                          "the folder %1 does not exist; %2; create it and %3"))
+                .with(named)
+                .with(Sentence(state))
+                .with(Sentence(retry));
         case FolderProblemKind::unreachable:
-            return "the folder " + named + " cannot be looked into" + then + why;
+            return Sentence(SYSDECK_WORDS("Failures", "the folder %1 cannot be looked into; %2: %3"))
+                .with(named)
+                .with(Sentence(state))
+                .with(why);
         case FolderProblemKind::not_writable:
-            return "the folder " + named +
-                   " may not be written, so Sysdeck could not keep your changes" + then + why;
+            return Sentence(SYSDECK_WORDS("Failures",
+                                          "the folder %1 may not be written, so Sysdeck could not "
+                                          "keep your changes; %2: %3"))
+                .with(named)
+                .with(Sentence(state))
+                .with(why);
         case FolderProblemKind::not_a_folder:
             break;
     }
-    return named + " is not a folder" + then + "; make it a folder and " + again;
+    return Sentence(SYSDECK_WORDS("Failures", "%1 is not a folder; %2; make it a folder and %3"))
+        .with(named)
+        .with(Sentence(state))
+        .with(Sentence(retry));
 }
 
 }  // namespace sysdeck

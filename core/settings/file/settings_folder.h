@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/common/wording.h"
+
 namespace sysdeck {
 
 enum class FolderProblemKind {
@@ -31,6 +33,6 @@ struct FolderProblem {
 // step, or the system's text for why at the end, e.g.
 //   the folder "/home/u/games/settings" does not exist; nothing was created; create it
 //   and start Sysdeck again
-std::string describe(const FolderProblem& problem, std::string_view state, std::string_view retry);
+Sentence describe_folder(const FolderProblem& problem, Words state, Words retry);
 
 }  // namespace sysdeck

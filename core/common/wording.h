@@ -1,0 +1,60 @@
+// Texts the user reads, written in English where they are made and put in the user's
+// language where they are shown. SYSDECK_WORDS marks a text, under a context that groups
+// it for the translators, so that the translators' tools find it (the build tells them the
+// macro's name); it stands for the text as it is. A Sentence fills the %1, %2, ... of its
+// words with plain texts (names, paths, figures), which stay as they are, or with other
+// sentences, which are told in the same language: in English for the error output and the
+// log, in the user's language for the window.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace sysdeck {
+
+struct Words {
+    const char* context;
+    const char* text;
+};
+
+#define SYSDECK_WORDS(context, text) (::sysdeck::Words{context, text})
+
+// What puts a text in the user's language; the English text when it has no translation.
+using Translator = std::function<std::string(const Words&)>;
+
+class Sentence {
+public:
+    Sentence(Words words);  // NOLINT: a text without places is a sentence
+    Sentence(const Sentence&);
+    Sentence(Sentence&&) noexcept;
+    Sentence& operator=(const Sentence&);
+    Sentence& operator=(Sentence&&) noexcept;
+    ~Sentence();
+
+    // Fills the next place, %1 first, with `text` as it is.
+    Sentence& with(std::string text);
+    // Fills the next place with `inner`, told in the language of this sentence.
+    Sentence& with(Sentence inner);
+
+    std::string english() const;
+    std::string told(const Translator& translate) const;
+
+    const Words& words() const { return fWords; }
+
+private:
+    struct Filling;
+    Words fWords;
+    std::vector<Filling> fFillings;
+};
+
+// A text that has no words of its own to translate (the system's text for an error, say),
+// told as it is in every language.
+Sentence verbatim(std::string text);
+
+// `words` with its places %1 to %9 filled from `fillings` in one pass: a filling is never
+// searched for places itself, and a place without a filling stays as it is.
+std::string fill_places(const std::string& words, const std::vector<std::string>& fillings);
+
+}  // namespace sysdeck

@@ -1,0 +1,66 @@
+// Sentences: their places filled in one pass, in English or through a translator, the
+// inner sentences in the same language and the plain texts as they are.
+#include "core/common/wording.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace {
+
+using sysdeck::fill_places;
+using sysdeck::Sentence;
+using sysdeck::Words;
+
+TEST(Wording, PlacesAreFilledOnceEach) {
+    struct Case {
+        const char* words;
+        std::vector<std::string> fillings;
+        const char* filled;
+    };
+    const Case cases[] = {
+        {"cannot make the folder %1: %2", {"\"/x\"", "denied"}, "cannot make the folder \"/x\": denied"},
+        // A translation may put the places in another order.
+        {"%2 — %1", {"one", "two"}, "two — one"},
+        // A filling is never searched for places itself.
+        {"system %1", {"%2 and %1"}, "system %2 and %1"},
+        // A place without a filling, a lone % and %0 stay as they are.
+        {"%1 of %2", {"one"}, "one of %2"},
+        {"100% sure, %0", {}, "100% sure, %0"},
+        {"ends in %", {}, "ends in %"},
+        {"%1%1", {"ab"}, "abab"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        EXPECT_EQ(fill_places(c.words, c.fillings), c.filled);
+    }
+}
+
+TEST(Wording, InnerSentencesAreToldInTheSameLanguage) {
+    const Sentence sentence =
+        Sentence(Words{"Failures", "%1: cannot save the settings: %2"})
+            .with("/home/u/settings/systems.cfg")
+            .with(Sentence(Words{"Failures", "%1; the settings file is unchanged: %2"})
+                      .with(Sentence(Words{"Failures", "writing the new list failed"}))
+                      .with("No space left on device"));
+    EXPECT_EQ(sentence.english(),
+              "/home/u/settings/systems.cfg: cannot save the settings: writing the new list "
+              "failed; the settings file is unchanged: No space left on device");
+
+    // A translator that knows the words of one context, and gives the rest as they are.
+    const sysdeck::Translator shouting = [](const Words& words) {
+        std::string text = words.text;
+        if (std::string(words.context) != "Failures") return text;
+        for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return text;
+    };
+    // The names and the system's text stay as they are; every sentence is translated.
+    EXPECT_EQ(sentence.told(shouting),
+              "/home/u/settings/systems.cfg: CANNOT SAVE THE SETTINGS: WRITING THE NEW LIST "
+              "FAILED; THE SETTINGS FILE IS UNCHANGED: No space left on device");
+    EXPECT_EQ(sysdeck::verbatim("No such file").told(shouting), "No such file");
+}
+
+}  // namespace
