@@ -31,6 +31,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The toolkit loads its Wayland platform at run time, so no library names it. Recommended,
 # not required: without it Sysdeck runs on X11 (also XWayland in a Wayland session), and
 # apt installs recommendations by default, so a Wayland desktop gets it; a minimal or
-# X-only system need not take it and the Qt Quick libraries it brings.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# X-only system need not take it and the Qt Quick libraries it brings. The toolkit's own
+# translations (a text field's context menu, say) are loaded at run time too: without
+# them Sysdeck speaks the desktop's language in its own texts and English in the toolkit's.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 include(CPack)

@@ -52,13 +52,20 @@ struct FormRow {
 };
 
 const FormRow kForm[] = {
-    {FormField::sysName, 5, 20, 300, 35, "sysname", SYSDECK_WORDS("Window", "System Name"), kTextInvoked},
-    {FormField::comName, 5, 50, 300, 65, "comname", SYSDECK_WORDS("Window", "Command"), kTextInvoked},
-    {FormField::comParam, 5, 80, 300, 95, "comparam", SYSDECK_WORDS("Window", "CLI Options"), kTextInvoked},
-    {FormField::parChk, 97, 110, 250, 125, "chk", SYSDECK_WORDS("Window", "Options after file"), kFlipOrder},
-    {FormField::folderName, 5, 140, 300, 155, "foldername", SYSDECK_WORDS("Window", "Folder"), kTextInvoked},
-    {FormField::folderExt, 5, 170, 300, 185, "folderext", SYSDECK_WORDS("Window", "File Extensions"), kTextInvoked},
-    {FormField::saveButton, 5, 200, 100, 215, "save", SYSDECK_WORDS("Window", "Save Settings"), kSaveSystem},
+    {FormField::sysName, 5, 20, 300, 35, "sysname", SYSDECK_WORDS("Window", "System Name"),
+     kTextInvoked},
+    {FormField::comName, 5, 50, 300, 65, "comname", SYSDECK_WORDS("Window", "Command"),
+     kTextInvoked},
+    {FormField::comParam, 5, 80, 300, 95, "comparam", SYSDECK_WORDS("Window", "CLI Options"),
+     kTextInvoked},
+    {FormField::parChk, 97, 110, 250, 125, "chk", SYSDECK_WORDS("Window", "Options after file"),
+     kFlipOrder},
+    {FormField::folderName, 5, 140, 300, 155, "foldername", SYSDECK_WORDS("Window", "Folder"),
+     kTextInvoked},
+    {FormField::folderExt, 5, 170, 300, 185, "folderext",
+     SYSDECK_WORDS("Window", "File Extensions"), kTextInvoked},
+    {FormField::saveButton, 5, 200, 100, 215, "save", SYSDECK_WORDS("Window", "Save Settings"),
+     kSaveSystem},
 };
 
 // The File Extensions rule, which the field does not show and which meets a new user at
@@ -163,13 +170,16 @@ void MainWindow::build_views() {
         const std::string label = told(row.label);
         switch (row.field) {
             case FormField::sysName:
-                control = sysName = new texty(frame, row.name, label.c_str(), "", kDivider, row.code);
+                control = sysName =
+                    new texty(frame, row.name, label.c_str(), "", kDivider, row.code);
                 break;
             case FormField::comName:
-                control = comName = new texty(frame, row.name, label.c_str(), "", kDivider, row.code);
+                control = comName =
+                    new texty(frame, row.name, label.c_str(), "", kDivider, row.code);
                 break;
             case FormField::comParam:
-                control = comParam = new texty(frame, row.name, label.c_str(), "", kDivider, row.code);
+                control = comParam =
+                    new texty(frame, row.name, label.c_str(), "", kDivider, row.code);
                 break;
             case FormField::parChk:
                 control = parChk =
@@ -180,7 +190,8 @@ void MainWindow::build_views() {
                     new texty(frame, row.name, label.c_str(), "", kDivider, row.code);
                 break;
             case FormField::folderExt:
-                control = folderExt = new texty(frame, row.name, label.c_str(), "", kDivider, row.code);
+                control = folderExt =
+                    new texty(frame, row.name, label.c_str(), "", kDivider, row.code);
                 folderExt->SetToolTip(told(kFolderExtHint).c_str());
                 break;
             case FormField::saveButton:

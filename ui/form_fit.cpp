@@ -55,8 +55,8 @@ void fit_form(const std::vector<BTextControl*>& fields, BControl* check, BContro
             field->SetDivider(column);
             const BRect frame = field->Frame();
             const float entry = frame.Width() - column;
-            if (entry < kLeastEntry) field->ResizeTo(frame.Width() + kLeastEntry - entry,
-                                                     frame.Height());
+            if (entry < kLeastEntry)
+                field->ResizeTo(frame.Width() + kLeastEntry - entry, frame.Height());
         }
         // The check box stands under the entry fields, a little in from their left edge.
         const BRect frame = check->Frame();

@@ -13,7 +13,8 @@ namespace sysdeck {
 namespace {
 
 Sentence reason_not_made(int error) {
-    if (error == EEXIST) return SYSDECK_WORDS("Failures", "something that is not a folder is there");
+    if (error == EEXIST)
+        return SYSDECK_WORDS("Failures", "something that is not a folder is there");
     return verbatim(std::strerror(error));
 }
 

@@ -21,8 +21,8 @@ void RowDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelInde
     // direction below would otherwise move it.
     const Qt::Alignment across =
         option->direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
-    option->displayAlignment = (option->displayAlignment & Qt::AlignVertical_Mask) | across |
-                               Qt::AlignAbsolute;
+    option->displayAlignment =
+        (option->displayAlignment & Qt::AlignVertical_Mask) | across | Qt::AlignAbsolute;
     option->direction = option->text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
 }
 

@@ -91,7 +91,7 @@ TEST_P(InLanguage, FormMenuAndListsSpeakIt) {
     // Every language names the first field in words of its own.
     EXPECT_NE(tr("Window", "System Name"), "System Name");
     const std::map<std::string, const char*> labels = {
-        {"sysname", "System Name"}, {"comname", "Command"},     {"comparam", "CLI Options"},
+        {"sysname", "System Name"},    {"comname", "Command"},   {"comparam", "CLI Options"},
         {"chk", "Options after file"}, {"foldername", "Folder"}, {"folderext", "File Extensions"},
         {"save", "Save Settings"}};
     for (const auto& [name, english] : labels) {
@@ -112,12 +112,10 @@ TEST_P(InLanguage, FormMenuAndListsSpeakIt) {
     std::vector<std::string> items;
     for (QAction* item : bar->actions().first()->menu()->actions())
         if (!item->isSeparator()) items.push_back(item->text().toStdString());
-    EXPECT_EQ(items, (std::vector<std::string>{tr("Window", "Remove System"),
-                                               tr("Window", "About"), tr("Window", "Quit")}));
-    EXPECT_EQ(pt::WidgetOf(w->list("tl"))->accessibleName().toStdString(),
-              tr("Window", "Systems"));
-    EXPECT_EQ(pt::WidgetOf(w->list("t32"))->accessibleName().toStdString(),
-              tr("Window", "Files"));
+    EXPECT_EQ(items, (std::vector<std::string>{tr("Window", "Remove System"), tr("Window", "About"),
+                                               tr("Window", "Quit")}));
+    EXPECT_EQ(pt::WidgetOf(w->list("tl"))->accessibleName().toStdString(), tr("Window", "Systems"));
+    EXPECT_EQ(pt::WidgetOf(w->list("t32"))->accessibleName().toStdString(), tr("Window", "Files"));
 }
 
 TEST_P(InLanguage, FormIsWholeAt9And16Points) {

@@ -74,15 +74,15 @@ Sentence what_failed(const SettingsFileFailure& failure) {
                 .with(entry);
         }
         case SettingsFileFailureKind::not_readable:
-            return Sentence(SYSDECK_WORDS(
-                                "Failures",
-                                "the file cannot be read; the settings file is unchanged: %1"))
+            return Sentence(
+                       SYSDECK_WORDS("Failures",
+                                     "the file cannot be read; the settings file is unchanged: %1"))
                 .with(why);
         case SettingsFileFailureKind::folder_unusable: {
-            Sentence folder = describe_folder(
-                failure.folder, folder_state(failure),
-                load ? SYSDECK_WORDS("Failures", "start Sysdeck again")
-                     : SYSDECK_WORDS("Failures", "save again"));
+            Sentence folder =
+                describe_folder(failure.folder, folder_state(failure),
+                                load ? SYSDECK_WORDS("Failures", "start Sysdeck again")
+                                     : SYSDECK_WORDS("Failures", "save again"));
             // Where the file is read and written: at the link's end when the path is a link.
             if (failure.target.linked)
                 return Sentence(SYSDECK_WORDS("Failures", "it links to %1, and %2"))
@@ -109,15 +109,14 @@ Sentence what_failed(const SettingsFileFailure& failure) {
             return Sentence(SYSDECK_WORDS("Failures", "%1; the settings file is unchanged"))
                 .with(describe(failure.read));
         case SettingsFileFailureKind::changed_unreadable: {
-            Sentence now = !failure.entry.empty()
-                               ? Sentence(SYSDECK_WORDS("Failures", "is now %1"))
-                                     .with(Sentence(Words{"Failures", failure.entry.data()}))
-                           : failure.error != 0
-                               ? Sentence(SYSDECK_WORDS("Failures", "cannot be read now: %1"))
-                                     .with(why)
-                               : Sentence(SYSDECK_WORDS("Failures",
-                                                        "no longer reads as settings: %1"))
-                                     .with(describe(failure.read));
+            Sentence now =
+                !failure.entry.empty()
+                    ? Sentence(SYSDECK_WORDS("Failures", "is now %1"))
+                          .with(Sentence(Words{"Failures", failure.entry.data()}))
+                : failure.error != 0
+                    ? Sentence(SYSDECK_WORDS("Failures", "cannot be read now: %1")).with(why)
+                    : Sentence(SYSDECK_WORDS("Failures", "no longer reads as settings: %1"))
+                          .with(describe(failure.read));
             return Sentence(SYSDECK_WORDS("Failures",
                                           "the file was changed by someone else since Sysdeck "
                                           "last read it, and %1; nothing was saved and the file "

@@ -40,7 +40,8 @@ Sentence describe_folder(const FolderProblem& problem, Words state, Words retry)
                 .with(Sentence(state))
                 .with(Sentence(retry));
         case FolderProblemKind::unreachable:
-            return Sentence(SYSDECK_WORDS("Failures", "the folder %1 cannot be looked into; %2: %3"))
+            return Sentence(
+                       SYSDECK_WORDS("Failures", "the folder %1 cannot be looked into; %2: %3"))
                 .with(named)
                 .with(Sentence(state))
                 .with(why);

@@ -21,7 +21,9 @@ TEST(Wording, PlacesAreFilledOnceEach) {
         const char* filled;
     };
     const Case cases[] = {
-        {"cannot make the folder %1: %2", {"\"/x\"", "denied"}, "cannot make the folder \"/x\": denied"},
+        {"cannot make the folder %1: %2",
+         {"\"/x\"", "denied"},
+         "cannot make the folder \"/x\": denied"},
         // A translation may put the places in another order.
         {"%2 — %1", {"one", "two"}, "two — one"},
         // A filling is never searched for places itself.
