@@ -306,8 +306,8 @@ folder Sysdeck works in: the folder it was started from, unless an option names
 another. Relative Commands and Folders are taken from that folder too.
 </source>
         <translation>Aufruf: sysdeck [OPTION]...
-Führt eine Liste von Startkonfigurationen (Systemen) und startet das Programm des
-gewählten Systems mit einer Datei aus dessen Ordner. Die Systeme stehen in
+Führt eine Liste von Startkonfigurationen (Systemen) und startet das Programm
+des gewählten Systems mit einer Datei aus dessen Ordner. Die Systeme stehen in
 settings/systems.cfg im Ordner, in dem Sysdeck arbeitet: dem Ordner, aus dem es
 gestartet wurde, sofern keine Option einen anderen nennt. Relative Befehle und
 Ordner werden ebenfalls von dort aus genommen.
@@ -332,13 +332,15 @@ Ordner werden ebenfalls von dort aus genommen.
   -C, --directory=DIR  im Ordner DIR arbeiten, als wäre Sysdeck dort gestartet
       --user-folder    im Benutzerordner $XDG_DATA_HOME/sysdeck arbeiten
                        (~/.local/share/sysdeck), der beim ersten Mal samt seinem
-                       Ordner settings angelegt wird; so startet das Menü Sysdeck
+                       Ordner settings angelegt wird; so startet das Menü
+                       Sysdeck
       --log            die Ausgabe (jede Befehlszeile, die Ausgabe ihres
                        Programms, eine Zeile an ihrem Ende und Sysdecks eigene
-                       Meldungen) an $XDG_STATE_HOME/sysdeck/sysdeck.log anhängen
-                       (~/.local/state/sysdeck/sysdeck.log), nur für Sie lesbar;
-                       über 1 MiB beim Start wird daraus sysdeck.log.1; das Menü
-                       startet Sysdeck mit --user-folder --log
+                       Meldungen) an $XDG_STATE_HOME/sysdeck/sysdeck.log
+                       anhängen (~/.local/state/sysdeck/sysdeck.log), nur für
+                       Sie lesbar; über 1 MiB beim Start wird daraus
+                       sysdeck.log.1; das Menü startet Sysdeck mit --user-folder
+                       --log
   -h, --help           diese Hilfe ausgeben und beenden
       --version        die Version ausgeben und beenden
 </translation>
@@ -349,9 +351,9 @@ Of the toolkit&apos;s own options only -platform NAME and -display NAME are take
 Any other option is named as unknown and ignored; other arguments are ignored.
 </source>
         <translation>
-Von den Optionen des Toolkits werden nur -platform NAME und -display NAME genommen.
-Jede andere Option wird als unbekannt genannt und übergangen; andere Argumente
-werden übergangen.
+Von den Optionen des Toolkits werden nur -platform NAME und -display NAME
+genommen. Jede andere Option wird als unbekannt genannt und übergangen; andere
+Argumente werden übergangen.
 </translation>
     </message>
     <message>
@@ -361,9 +363,9 @@ could be opened or the folder or its settings could not be used; 2 for a mistake
 in these options.
 </source>
         <translation>
-Rückgabewert: 0, wenn das Fenster geschlossen oder eine Antwort ausgegeben wurde;
-1, wenn keine Anzeige geöffnet oder der Ordner oder seine Einstellungen nicht
-genutzt werden konnten; 2 bei einem Fehler in diesen Optionen.
+Rückgabewert: 0, wenn das Fenster geschlossen oder eine Antwort ausgegeben
+wurde; 1, wenn keine Anzeige geöffnet oder der Ordner oder seine Einstellungen
+nicht genutzt werden konnten; 2 bei einem Fehler in diesen Optionen.
 </translation>
     </message>
 </context>

@@ -309,8 +309,8 @@ another. Relative Commands and Folders are taken from that folder too.
 Mantiene una lista de configuraciones de lanzamiento (sistemas) y ejecuta el
 programa del sistema elegido sobre un archivo de su carpeta. Los sistemas se
 guardan en settings/systems.cfg, en la carpeta en la que trabaja Sysdeck: la
-carpeta desde la que se inició, salvo que una opción indique otra. Las órdenes
-y carpetas relativas también se toman desde esa carpeta.
+carpeta desde la que se inició, salvo que una opción indique otra. Las órdenes y
+carpetas relativas también se toman desde esa carpeta.
 </translation>
     </message>
     <message>
@@ -337,9 +337,10 @@ y carpetas relativas también se toman desde esa carpeta.
       --log            añadir la salida (cada línea de órdenes, la salida de su
                        programa, una línea cuando termina y los mensajes del
                        propio Sysdeck) a $XDG_STATE_HOME/sysdeck/sysdeck.log
-                       (~/.local/state/sysdeck/sysdeck.log), solo para usted;
-                       si pasa de 1 MiB al iniciar, pasa a ser sysdeck.log.1; el
-                       menú del escritorio inicia Sysdeck con --user-folder --log
+                       (~/.local/state/sysdeck/sysdeck.log), solo para usted; si
+                       pasa de 1 MiB al iniciar, pasa a ser sysdeck.log.1; el
+                       menú del escritorio inicia Sysdeck con --user-folder
+                       --log
   -h, --help           mostrar esta ayuda y terminar
       --version        mostrar la versión y terminar
 </translation>

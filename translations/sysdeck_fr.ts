@@ -331,9 +331,9 @@ sont aussi pris depuis ce dossier.
         <translation>
   -C, --directory=DIR  travailler dans le dossier DIR, comme si lancé de là
       --user-folder    travailler dans le dossier propre à l’utilisateur
-                       $XDG_DATA_HOME/sysdeck (~/.local/share/sysdeck), créé avec
-                       son dossier settings au premier usage&#xa0;; le menu du bureau
-                       lance Sysdeck ainsi
+                       $XDG_DATA_HOME/sysdeck (~/.local/share/sysdeck), créé
+                       avec son dossier settings au premier usage&#xa0;; le menu du
+                       bureau lance Sysdeck ainsi
       --log            ajouter la sortie (chaque ligne de commande, la sortie de
                        son programme, une ligne à sa fin et les messages de
                        Sysdeck) à $XDG_STATE_HOME/sysdeck/sysdeck.log
@@ -351,9 +351,9 @@ Of the toolkit&apos;s own options only -platform NAME and -display NAME are take
 Any other option is named as unknown and ignored; other arguments are ignored.
 </source>
         <translation>
-Des options de la boîte à outils, seules -platform NOM et -display NOM sont prises.
-Toute autre option est signalée comme inconnue et ignorée&#xa0;; les autres arguments
-sont ignorés.
+Des options de la boîte à outils, seules -platform NOM et -display NOM sont
+prises. Toute autre option est signalée comme inconnue et ignorée&#xa0;; les autres
+arguments sont ignorés.
 </translation>
     </message>
     <message>
@@ -363,9 +363,9 @@ could be opened or the folder or its settings could not be used; 2 for a mistake
 in these options.
 </source>
         <translation>
-Code de sortie&#xa0;: 0 quand la fenêtre a été fermée ou une réponse affichée&#xa0;; 1 quand
-aucun écran n’a pu être ouvert ou que le dossier ou ses réglages n’ont pu servir&#xa0;;
-2 pour une erreur dans ces options.
+Code de sortie&#xa0;: 0 quand la fenêtre a été fermée ou une réponse affichée&#xa0;; 1
+quand aucun écran n’a pu être ouvert ou que le dossier ou ses réglages n’ont pu
+servir&#xa0;; 2 pour une erreur dans ces options.
 </translation>
     </message>
 </context>

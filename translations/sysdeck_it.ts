@@ -308,9 +308,9 @@ another. Relative Commands and Folders are taken from that folder too.
         <translation>Uso: sysdeck [OPZIONE]...
 Tiene un elenco di configurazioni di avvio (sistemi) ed esegue il programma del
 sistema scelto su un file della sua cartella. I sistemi sono tenuti in
-settings/systems.cfg, nella cartella in cui lavora Sysdeck: quella da cui è stato
-avviato, salvo che un’opzione ne indichi un’altra. Anche i comandi e le cartelle
-relativi sono presi da quella cartella.
+settings/systems.cfg, nella cartella in cui lavora Sysdeck: quella da cui è
+stato avviato, salvo che un’opzione ne indichi un’altra. Anche i comandi e le
+cartelle relativi sono presi da quella cartella.
 </translation>
     </message>
     <message>
@@ -350,9 +350,9 @@ Of the toolkit&apos;s own options only -platform NAME and -display NAME are take
 Any other option is named as unknown and ignored; other arguments are ignored.
 </source>
         <translation>
-Delle opzioni del toolkit si prendono solo -platform NOME e -display NOME.
-Ogni altra opzione viene segnalata come sconosciuta e ignorata; gli altri
-argomenti sono ignorati.
+Delle opzioni del toolkit si prendono solo -platform NOME e -display NOME. Ogni
+altra opzione viene segnalata come sconosciuta e ignorata; gli altri argomenti
+sono ignorati.
 </translation>
     </message>
     <message>

@@ -338,8 +338,8 @@ worden ook vanuit die map genomen.
                        programma, een regel als het eindigt en de eigen
                        meldingen van Sysdeck) toevoegen aan
                        $XDG_STATE_HOME/sysdeck/sysdeck.log
-                       (~/.local/state/sysdeck/sysdeck.log), alleen voor u; boven
-                       1 MiB bij het starten wordt het sysdeck.log.1; het
+                       (~/.local/state/sysdeck/sysdeck.log), alleen voor u;
+                       boven 1 MiB bij het starten wordt het sysdeck.log.1; het
                        bureaubladmenu start Sysdeck met --user-folder --log
   -h, --help           deze hulp tonen en stoppen
       --version        de versie tonen en stoppen

@@ -306,8 +306,8 @@ folder Sysdeck works in: the folder it was started from, unless an option names
 another. Relative Commands and Folders are taken from that folder too.
 </source>
         <translation>Uso: sysdeck [OPÇÃO]...
-Mantém uma lista de configurações de execução (sistemas) e executa o programa
-do sistema escolhido num arquivo da sua pasta. Os sistemas ficam em
+Mantém uma lista de configurações de execução (sistemas) e executa o programa do
+sistema escolhido num arquivo da sua pasta. Os sistemas ficam em
 settings/systems.cfg, na pasta em que o Sysdeck trabalha: a pasta de onde ele
 foi iniciado, a menos que uma opção indique outra. Comandos e pastas relativos
 também são tomados a partir dessa pasta.
@@ -350,9 +350,9 @@ Of the toolkit&apos;s own options only -platform NAME and -display NAME are take
 Any other option is named as unknown and ignored; other arguments are ignored.
 </source>
         <translation>
-Das opções do toolkit só são aceitas -platform NOME e -display NOME.
-Qualquer outra opção é apontada como desconhecida e ignorada; os outros
-argumentos são ignorados.
+Das opções do toolkit só são aceitas -platform NOME e -display NOME. Qualquer
+outra opção é apontada como desconhecida e ignorada; os outros argumentos são
+ignorados.
 </translation>
     </message>
     <message>
@@ -362,9 +362,9 @@ could be opened or the folder or its settings could not be used; 2 for a mistake
 in these options.
 </source>
         <translation>
-Status de saída: 0 quando a janela foi fechada ou uma resposta impressa; 1 quando
-nenhuma tela pôde ser aberta ou a pasta ou suas configurações não puderam ser
-usadas; 2 para um erro nestas opções.
+Status de saída: 0 quando a janela foi fechada ou uma resposta impressa; 1
+quando nenhuma tela pôde ser aberta ou a pasta ou suas configurações não puderam
+ser usadas; 2 para um erro nestas opções.
 </translation>
     </message>
 </context>

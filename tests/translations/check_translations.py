@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks the translation sources: every text of every language is translated, keeps the
 English text's places (%1, %2, ...), mnemonics (&) and leading and trailing line breaks,
-and every source is up to date with the code (the translators' tool finds no new text
+the help's lines fit a terminal of 80 columns, and every source is up to date with the code (the translators' tool finds no new text
 and no text gone).
 
 Usage: check_translations.py LUPDATE SOURCE_DIR FOLDER... -- TS_FILE... -- LUPDATE_OPTION...
@@ -12,11 +12,24 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import unicodedata
 import xml.etree.ElementTree as ElementTree
 
 PLACE = re.compile(r"%[1-9]")
 # A mnemonic's "&", not the "&&" that shows one.
 MNEMONIC = re.compile(r"&(?!&)")
+# The help is printed on a terminal: no line wider than this many columns.
+HELP_COLUMNS = 80
+
+
+def columns(line):
+    """How many terminal columns `line` takes: two for a wide character, none for a mark."""
+    width = 0
+    for char in line:
+        if unicodedata.category(char) in ("Mn", "Me", "Cf"):
+            continue
+        width += 2 if unicodedata.east_asian_width(char) in ("W", "F") else 1
+    return width
 
 
 def messages(path):
@@ -49,6 +62,10 @@ def problems_of(path):
             found.append(f"{where}: the places differ: {text[:60]!r}")
         if len(MNEMONIC.findall(source)) != len(MNEMONIC.findall(text)):
             found.append(f"{where}: the mnemonics differ: {text[:60]!r}")
+        if context == "Help":
+            for line in text.split("\n"):
+                if columns(line) > HELP_COLUMNS:
+                    found.append(f"{where}: a line of {columns(line)} columns: {line[:40]!r}")
         for end, test in (("starts", str.startswith), ("ends", str.endswith)):
             if test(source, "\n") != test(text, "\n"):
                 found.append(f"{where}: only one of the two {end} with a line break")
