@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/common/places.h"
+#include "core/common/system_reason.h"
 #include "core/output/console_output.h"
 #include "core/output/output_log.h"
 #include "core/settings/file/settings_file.h"
@@ -76,7 +77,7 @@ std::string told_help() {
 int print_answer(const std::string& text) {
     if (auto written = sysdeck::write_whole(STDOUT_FILENO, text); !written) {
         sysdeck::report_failure(std::string("cannot write to the standard output: ") +
-                                std::strerror(written.error()));
+                                sysdeck::system_reason(written.error()));
         return 1;
     }
     return 0;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/common/message_quoting.h"
+#include "core/common/system_reason.h"
 #include "core/common/wording.h"
 
 namespace sysdeck {
@@ -15,7 +16,7 @@ namespace {
 Sentence reason_not_made(int error) {
     if (error == EEXIST)
         return SYSDECK_WORDS("Failures", "something that is not a folder is there");
-    return verbatim(std::strerror(error));
+    return verbatim(system_reason(error));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/common/message_quoting.h"
+#include "core/common/system_reason.h"
 #include "core/files/file_list.h"
 
 namespace sysdeck {
@@ -23,7 +24,7 @@ ListingFailure failure_for(const std::string& folder, int error) {
     ListingFailureKind kind = ListingFailureKind::not_readable;
     if (error == ENOENT) kind = ListingFailureKind::missing;
     if (error == ENOTDIR) kind = ListingFailureKind::not_a_folder;
-    return ListingFailure{kind, folder, std::system_category().message(error)};
+    return ListingFailure{kind, folder, system_reason(error)};
 }
 
 ListingFailure nul_byte_failure(const std::string& folder) {

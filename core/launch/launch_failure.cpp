@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/common/message_quoting.h"
+#include "core/common/system_reason.h"
 #include "core/common/wording.h"
 #include "core/launch/launching.h"
 
@@ -14,8 +15,8 @@ namespace sysdeck {
 
 namespace {
 
-// The system's reason for `error`; safe on the launch threads, unlike strerror.
-std::string os_reason(int error) { return std::system_category().message(error); }
+// The system's reason for `error`, in English; safe on the launch threads.
+std::string os_reason(int error) { return system_reason(error); }
 
 // How one kind of failure is told: the reason on the error output, where "{folder}"
 // stands for the quoted command directory and "{why}" for the system's reason, and in the

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/common/message_quoting.h"
+#include "core/common/system_reason.h"
 #include "core/output/log_time.h"
 
 namespace sysdeck {
@@ -87,7 +88,7 @@ void tell_log_unwritable(int fd, int error) {
     if (outputs.first_error_output < 0 || (fd != STDOUT_FILENO && fd != STDERR_FILENO)) return;
     if (outputs.failure_told.exchange(true)) return;
     const std::string line = "sysdeck: cannot write to the log " +
-                             quoted_for_message(outputs.log_path) + ": " + std::strerror(error) +
+                             quoted_for_message(outputs.log_path) + ": " + system_reason(error) +
                              "; Sysdeck goes on, and its output and the launched programs' "
                              "is lost until the log can be written again\n";
     // Deliberately ignored: this is the last place left to tell.

@@ -18,6 +18,7 @@
 #include "core/common/message_quoting.h"
 #include "core/common/places.h"
 #include "core/common/private_folders.h"
+#include "core/common/system_reason.h"
 #include "core/output/console_output.h"
 
 namespace sysdeck {
@@ -45,7 +46,7 @@ ActiveLog& active_log() {
 // nothing: it must be of the kind wanted, the user's own, and writable by nobody else.
 std::optional<std::string> why_not_ours(int fd, bool folder) {
     struct stat info {};
-    if (::fstat(fd, &info) != 0) return std::string(std::strerror(errno));
+    if (::fstat(fd, &info) != 0) return system_reason(errno);
     const bool right_kind = folder ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode);
     if (!right_kind)
         return "it is " + std::string(entry_kind(info.st_mode)) + ", not " +
@@ -150,7 +151,7 @@ std::optional<std::string> log_folder_path(const char* xdg_state_home, const cha
 }
 
 std::string describe(const LogFailure& failure) {
-    const std::string reason = std::strerror(failure.error);
+    const std::string reason = system_reason(failure.error);
     switch (failure.kind) {
         case LogFailure::Kind::no_home:
             return "cannot keep a log: HOME is not an absolute path and the password database "

@@ -9,6 +9,7 @@
 
 #include "core/common/message_quoting.h"
 #include "core/common/places.h"
+#include "core/common/system_reason.h"
 
 namespace sysdeck {
 
@@ -36,7 +37,7 @@ Sentence sentence_for(const StartFolderFailure& failure) {
                                                 "cannot work in the folder %1 (the per-user "
                                                 "folder): %2"))
                 .with(quoted_for_message(failure.folder))
-                .with(std::strerror(failure.error));
+                .with(system_reason(failure.error));
         case StartFolderFailureKind::no_home:
             return SYSDECK_WORDS("Failures",
                                  "found no home folder for the per-user folder: HOME is not an "

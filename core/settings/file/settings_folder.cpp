@@ -8,6 +8,7 @@
 
 #include "core/common/message_quoting.h"
 #include "core/common/places.h"
+#include "core/common/system_reason.h"
 #include "core/settings/file/path_parts.h"
 
 namespace sysdeck {
@@ -31,7 +32,7 @@ std::optional<FolderProblem> settings_folder_problem(const std::string& folder) 
 
 Sentence describe_folder(const FolderProblem& problem, Words state, Words retry) {
     const std::string named = quoted_for_message(path_from(problem.working_folder, problem.folder));
-    const std::string why = std::strerror(problem.error);
+    const std::string why = system_reason(problem.error);
     switch (problem.kind) {
         case FolderProblemKind::missing:
             return Sentence(SYSDECK_WORDS("Failures",
