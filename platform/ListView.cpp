@@ -26,8 +26,9 @@ BListView::BListView(BRect frame, const char* name, list_view_type, uint32 resiz
 }
 
 BListView::~BListView() {
-    // The items are not the list's; they only stop pointing at it.
-    for (BListItem* item : ListOf(this)->model->items) item->fOwner = nullptr;
+    // The items are not the list's, but those it made; they all stop pointing at it, and the
+    // model deletes those it made.
+    ReleaseItems();
     delete fSelectionMessage;
     delete fInvocationMessage;
 }
@@ -60,6 +61,23 @@ bool BListView::AddItem(BListItem* item, int32 index) {
     return true;
 }
 
+void BListView::AddText(std::string_view text) { ListOf(this)->model->AppendTexts(&text, 1); }
+
+void BListView::AddTexts(const std::vector<std::string_view>& texts) {
+    ListOf(this)->model->AppendTexts(texts.data(), texts.size());
+}
+
+bool BListView::TextAt(int32 index, std::string_view* text) const {
+    const auto& rows = ListOf(this)->model->rows;
+    if (index < 0 || static_cast<size_t>(index) >= rows.size()) return false;
+    return platform::RowBytes(rows[static_cast<size_t>(index)], text);
+}
+
+void BListView::ReleaseItems() {
+    for (const platform::ListRow& row : ListOf(this)->model->rows)
+        if (row.item != nullptr) row.item->fOwner = nullptr;
+}
+
 BListItem* BListView::RemoveItem(int32 index) {
     platform::ListPeer* peer = ListOf(this);
     if (index < 0 || index >= CountItems()) return nullptr;
@@ -77,27 +95,30 @@ bool BListView::RemoveItem(BListItem* item) {
 
 void BListView::MakeEmpty() {
     platform::ListPeer* peer = ListOf(this);
-    for (BListItem* item : peer->model->items) item->fOwner = nullptr;
+    ReleaseItems();
     peer->model->Clear();
     // The rows that come next start at the top. The view lays its rows out later, when the
     // new ones may be there already, so it would keep the old scroll position by itself.
     peer->list->scrollToTop();
 }
 
-int32 BListView::CountItems() const {
-    return static_cast<int32>(ListOf(this)->model->items.size());
-}
+int32 BListView::CountItems() const { return static_cast<int32>(ListOf(this)->model->rows.size()); }
 
 BListItem* BListView::ItemAt(int32 index) const {
-    const auto& items = ListOf(this)->model->items;
-    if (index < 0 || static_cast<size_t>(index) >= items.size()) return nullptr;
-    return items[static_cast<size_t>(index)];
+    platform::ListModel* model = ListOf(this)->model;
+    if (index < 0 || static_cast<size_t>(index) >= model->rows.size()) return nullptr;
+    BListItem* item = model->ItemOf(index);
+    // Made just now for a row of text: it is in this list, as every row's item is.
+    if (item->fOwner == nullptr) item->fOwner = const_cast<BListView*>(this);
+    return item;
 }
 
 int32 BListView::IndexOf(const BListItem* item) const {
-    const auto& items = ListOf(this)->model->items;
-    auto found = std::find(items.begin(), items.end(), item);
-    return found == items.end() ? -1 : static_cast<int32>(found - items.begin());
+    if (item == nullptr) return -1;
+    const auto& rows = ListOf(this)->model->rows;
+    auto found = std::find_if(rows.begin(), rows.end(),
+                              [item](const platform::ListRow& row) { return row.item == item; });
+    return found == rows.end() ? -1 : static_cast<int32>(found - rows.begin());
 }
 
 int32 BListView::CurrentSelection(int32 index) const {

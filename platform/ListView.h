@@ -16,6 +16,9 @@
 // send nothing.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "platform/View.h"
 
 namespace platform {
@@ -47,11 +50,20 @@ public:
     // False for a null item, an item in a list already, or an index past the end.
     bool AddItem(BListItem* item);
     bool AddItem(BListItem* item, int32 index);
+    // Appends a row showing `text` (or one for each of `texts`, in order), as a BStringItem
+    // of it would, but the row costs its bytes and a few words: its item is made only when
+    // someone asks for it (ItemAt, RemoveItem). Such an item is the list's: MakeEmpty and
+    // the list's end delete it, and RemoveItem hands it over as any item.
+    void AddText(std::string_view text);
+    void AddTexts(const std::vector<std::string_view>& texts);
+    // The exact bytes row `index` shows, for a row of text or of a BStringItem; false for
+    // any other row or an index that names no row. Makes no item.
+    bool TextAt(int32 index, std::string_view* text) const;
     // Takes row `index` out and hands its item back; null when there is no such row.
     BListItem* RemoveItem(int32 index);
     bool RemoveItem(BListItem* item);
-    // Takes every row out at once; the items are not deleted. The rows added next show
-    // from the top.
+    // Takes every row out at once; the items are not deleted, except those the list made
+    // for rows of text. The rows added next show from the top.
     void MakeEmpty();
     int32 CountItems() const;
     // The item of row `index`, or null when there is no such row.
@@ -81,6 +93,8 @@ private:
     friend class BListItem;
     void SendSelection();
     void SendInvocation();
+    // Every item in the list stops pointing at it.
+    void ReleaseItems();
     // A copy of `model` with the selected row as "index", to the window; nothing without
     // a message or a window.
     void Send(const BMessage* model);

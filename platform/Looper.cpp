@@ -1,5 +1,8 @@
 #include "platform/Looper.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include "platform/qt/LooperPeer.h"
 #include "platform/qt/ToolkitStart.h"
 
@@ -38,3 +41,14 @@ void BLooper::DispatchMessage(BMessage* message) {
 }
 
 bool BLooper::IsDispatching() const { return fPeer->IsDispatching(); }
+
+bool BLooper::WaitDrawing(std::chrono::milliseconds bound, const std::function<bool()>& done) {
+    const platform::LooperPeer::Hold held;
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        if (done()) return true;
+        if (clock.elapsed() >= bound.count()) return false;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}

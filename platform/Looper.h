@@ -4,6 +4,9 @@
 // handled after the handler returns: handlers never run re-entrantly.
 #pragma once
 
+#include <chrono>
+#include <functional>
+
 #include "platform/Message.h"
 #include "platform/SupportDefs.h"
 
@@ -30,6 +33,13 @@ public:
     // Stops the looper: it accepts no more messages, and the ones still queued are
     // dropped. Windows and the application do more (see there).
     virtual void Quit();
+
+    // From one of this looper's handlers: waits until `done` says yes or `bound` has
+    // passed, asking `done` about every millisecond (it may itself wait that long), while
+    // the windows go on drawing themselves and timers run. No looper's message and no
+    // input of the user is handled meanwhile: they wait, in their order, until the handler
+    // returns. Gives whether `done` said yes.
+    bool WaitDrawing(std::chrono::milliseconds bound, const std::function<bool()>& done);
 
 protected:
     // Hands one message to its handling; the standard handling of B_QUIT_REQUESTED

@@ -60,7 +60,12 @@ sysdeck::Result<sysdeck::Done, WindowFailure> MainWindow::update_files(const std
         return show_listing(sysdeck::list_matching_entries(choice.folder, record.extensions()),
                             choice.guarded, name);
     }
-    if (std::optional<sysdeck::Listing> listing = reader->wait(showing, kListingBound))
+    // The window goes on drawing while it waits, and handles nothing else.
+    std::optional<sysdeck::Listing> listing;
+    if (WaitDrawing(kListingBound, [&] {
+            listing = reader->wait(showing, std::chrono::milliseconds(1));
+            return listing.has_value();
+        }))
         return show_listing(std::move(*listing), choice.guarded, name);
     reading = Reading{showing, choice.guarded, name};
     const std::string waiting =

@@ -1,11 +1,40 @@
 #include "platform/qt/ListModel.h"
 
 #include <QMetaObject>
+#include <algorithm>
+#include <cstring>
+#include <typeinfo>
 
 #include "platform/ListItem.h"
 #include "platform/StringItem.h"
 
 namespace platform {
+
+namespace {
+
+constexpr std::size_t kTextBlock = 256 * 1024;
+
+}  // namespace
+
+bool RowBytes(const ListRow& row, std::string_view* bytes) {
+    if (row.item == nullptr) {
+        *bytes = row.Text();
+        return true;
+    }
+    // Lists hold string items, mostly: telling them by their exact type is many times
+    // quicker than a dynamic_cast, which would take most of a search's time.
+    const auto* text = typeid(*row.item) == typeid(BStringItem)
+                           ? static_cast<const BStringItem*>(row.item)
+                           : dynamic_cast<const BStringItem*>(row.item);
+    if (text == nullptr) return false;
+    *bytes = text->Bytes();
+    return true;
+}
+
+ListModel::~ListModel() {
+    for (const ListRow& row : rows)
+        if (row.own) delete row.item;
+}
 
 int ListModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid()) return 0;
@@ -17,25 +46,55 @@ int ListModel::rowCount(const QModelIndex& parent) const {
 
 QVariant ListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= fAnnounced) return QVariant();
-    const BListItem* item = items[static_cast<size_t>(index.row())];
-    if (dynamic_cast<const BStringItem*>(item) == nullptr) return QVariant();
-    QString shown = TextOf(index.row());
-    if (item->OutlineLevel() > 0) shown.prepend(QString(4 * item->OutlineLevel(), u' '));
+    const ListRow& row = rows[static_cast<size_t>(index.row())];
+    std::string_view bytes;
+    if (!RowBytes(row, &bytes)) return QVariant();
+    QString shown = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    if (row.item != nullptr && row.item->OutlineLevel() > 0)
+        shown.prepend(QString(4 * row.item->OutlineLevel(), u' '));
     return shown;
 }
 
 QString ListModel::TextOf(int row) const {
     if (row < 0 || row >= fAnnounced) return QString();
-    const auto* text = dynamic_cast<const BStringItem*>(items[static_cast<size_t>(row)]);
-    // Shown from UTF-8, with replacement characters for bytes that are not; the item keeps
+    std::string_view bytes;
+    // Shown from UTF-8, with replacement characters for bytes that are not; the row keeps
     // its bytes as they are.
-    if (text == nullptr) return QString();
-    const std::string_view bytes = text->Bytes();
+    if (!RowBytes(rows[static_cast<size_t>(row)], &bytes)) return QString();
     return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 void ListModel::Append(BListItem* item) {
-    items.push_back(item);
+    rows.push_back(ListRow{item, nullptr, 0, false});
+    QueueAnnounce();
+}
+
+void ListModel::AppendTexts(const std::string_view* texts, std::size_t count) {
+    if (count == 0) return;
+    rows.reserve(rows.size() + count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string_view text = texts[i];
+        rows.push_back(ListRow{nullptr, Keep(text), static_cast<std::uint32_t>(text.size()), true});
+    }
+    QueueAnnounce();
+}
+
+const char* ListModel::Keep(std::string_view text) {
+    if (text.size() > fRoom) {
+        // A text longer than a block gets a block of its own size.
+        const std::size_t size = std::max(kTextBlock, text.size());
+        fBlocks.push_back(std::make_unique_for_overwrite<char[]>(size));
+        fFree = fBlocks.back().get();
+        fRoom = size;
+    }
+    char* kept = fFree;
+    if (!text.empty()) std::memcpy(kept, text.data(), text.size());
+    fFree += text.size();
+    fRoom -= text.size();
+    return kept;
+}
+
+void ListModel::QueueAnnounce() {
     if (fAnnounceQueued) return;
     fAnnounceQueued = true;
     // Posted to the model, so it is dropped with the model when the list goes first.
@@ -49,7 +108,7 @@ void ListModel::Append(BListItem* item) {
 }
 
 void ListModel::Announce() {
-    const int count = static_cast<int>(items.size());
+    const int count = static_cast<int>(rows.size());
     if (fAnnounced >= count || fTelling) return;
     fTelling = true;
     beginInsertRows(QModelIndex(), fAnnounced, count - 1);
@@ -58,19 +117,25 @@ void ListModel::Announce() {
     fTelling = false;
 }
 
+BListItem* ListModel::ItemOf(int row) {
+    ListRow& shown = rows[static_cast<size_t>(row)];
+    if (shown.item == nullptr) shown.item = new BStringItem(shown.Text());
+    return shown.item;
+}
+
 void ListModel::Insert(int row, BListItem* item) {
     Announce();
     beginInsertRows(QModelIndex(), row, row);
-    items.insert(items.begin() + row, item);
+    rows.insert(rows.begin() + row, ListRow{item, nullptr, 0, false});
     ++fAnnounced;
     endInsertRows();
 }
 
 BListItem* ListModel::Take(int row) {
     Announce();
+    BListItem* item = ItemOf(row);
     beginRemoveRows(QModelIndex(), row, row);
-    BListItem* item = items[static_cast<size_t>(row)];
-    items.erase(items.begin() + row);
+    rows.erase(rows.begin() + row);
     --fAnnounced;
     endRemoveRows();
     return item;
@@ -80,10 +145,16 @@ void ListModel::Clear() {
     // Rows not yet told of go without being told of: the reset covers them.
     fTelling = true;
     beginResetModel();
-    items.clear();
+    std::vector<ListRow> gone;
+    gone.swap(rows);
     fAnnounced = 0;
     endResetModel();
     fTelling = false;
+    for (const ListRow& row : gone)
+        if (row.own) delete row.item;
+    fBlocks.clear();
+    fFree = nullptr;
+    fRoom = 0;
 }
 
 }  // namespace platform

@@ -88,7 +88,7 @@ void ListWidget::SetEmptyText(const QString& text) {
 
 void ListWidget::DescribeEmptiness() {
     // The rows the views have not heard of count too: they are shown next.
-    const bool empty = static_cast<ListModel*>(model())->items.empty();
+    const bool empty = static_cast<ListModel*>(model())->rows.empty();
     const QString description = empty ? fEmptyText : QString();
     // The toolkit tells assistive technology of a changed description itself.
     if (accessibleDescription() != description) setAccessibleDescription(description);
@@ -96,7 +96,7 @@ void ListWidget::DescribeEmptiness() {
 
 void ListWidget::paintEvent(QPaintEvent* event) {
     QListView::paintEvent(event);
-    if (fEmptyText.isEmpty() || !static_cast<ListModel*>(model())->items.empty()) return;
+    if (fEmptyText.isEmpty() || !static_cast<ListModel*>(model())->rows.empty()) return;
     QPainter painter(viewport());
     painter.setPen(palette().color(QPalette::PlaceholderText));
     const int margin = fontMetrics().height() / 2;
@@ -151,7 +151,7 @@ bool ListWidget::TypeToFind(const QString& typed, std::uint64_t when) {
     model()->rowCount();  // the view knows of every row before one is chosen
     const QByteArray bytes = typed.toUtf8();
     const int row = fTypeAhead.Type(std::string_view(bytes.constData(), bytes.size()), when,
-                                    static_cast<ListModel*>(model())->items, SelectedRow());
+                                    static_cast<ListModel*>(model())->rows, SelectedRow());
     if (TypingBurst* burst = WindowPeer::TypingOf(this)) burst->Took(when);
     if (row >= 0) SelectByUser(row);
     return true;

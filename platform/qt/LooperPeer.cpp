@@ -1,6 +1,7 @@
 #include "platform/qt/LooperPeer.h"
 
 #include <QCoreApplication>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -8,11 +9,33 @@ namespace {
 const QEvent::Type kWake = static_cast<QEvent::Type>(QEvent::registerEventType());
 const QEvent::Type kDelete = static_cast<QEvent::Type>(QEvent::registerEventType());
 
+// The holds that live, and the loopers woken while one did (GUI thread only).
+int gHolds = 0;
+std::vector<LooperPeer*>& woken_while_held() {
+    static std::vector<LooperPeer*> peers;
+    return peers;
+}
+
 }  // namespace
 
 LooperPeer::LooperPeer(BLooper* looper) : fLooper(looper) {}
 
-LooperPeer::~LooperPeer() { fBeingDeleted = true; }
+LooperPeer::~LooperPeer() {
+    fBeingDeleted = true;
+    std::erase(woken_while_held(), this);
+}
+
+LooperPeer::Hold::Hold() { ++gHolds; }
+
+LooperPeer::Hold::~Hold() {
+    if (--gHolds > 0) return;
+    std::vector<LooperPeer*> peers;
+    peers.swap(woken_while_held());
+    for (LooperPeer* peer : peers) {
+        peer->fWokenWhileHeld = false;
+        QCoreApplication::postEvent(peer, new QEvent(kWake));
+    }
+}
 
 bool LooperPeer::Post(const BMessage& message) {
     {
@@ -57,6 +80,11 @@ void LooperPeer::Drain() {
     // A wake that comes while a handler runs (in the nested loop of an alert, say) leaves
     // the queue alone: the loop below, further up the stack, goes on once it returns.
     if (fDispatching) return;
+    if (gHolds > 0) {
+        if (!fWokenWhileHeld) woken_while_held().push_back(this);
+        fWokenWhileHeld = true;
+        return;
+    }
     for (;;) {
         std::unique_ptr<BMessage> message;
         {

@@ -34,6 +34,16 @@ public:
     void Detach() { fLooper = nullptr; }
     bool IsBeingDeleted() const { return fBeingDeleted; }
 
+    // While one lives, no looper hands out a message (BLooper::WaitDrawing); the loopers
+    // that were woken meanwhile are woken again when the last one goes. GUI thread only.
+    class Hold {
+    public:
+        Hold();
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+    };
+
 protected:
     bool event(QEvent* event) override;
 
@@ -46,6 +56,7 @@ private:
     bool fAccepting = true;
     bool fDispatching = false;
     bool fBeingDeleted = false;
+    bool fWokenWhileHeld = false;
 };
 
 }  // namespace platform

@@ -2,9 +2,6 @@
 
 #include <chrono>
 #include <cstddef>
-#include <typeinfo>
-
-#include "platform/StringItem.h"
 
 namespace platform {
 namespace {
@@ -22,17 +19,14 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-bool Matches(const BListItem* row, std::string_view prefix) {
-    // Lists hold string items, mostly: telling them by their exact type is many times
-    // quicker than a dynamic_cast, which would take most of a search's time.
-    const auto* text = typeid(*row) == typeid(BStringItem) ? static_cast<const BStringItem*>(row)
-                                                           : dynamic_cast<const BStringItem*>(row);
-    return text != nullptr && StartsWith(text->Bytes(), prefix);
+bool Matches(const ListRow& row, std::string_view prefix) {
+    std::string_view text;
+    return RowBytes(row, &text) && StartsWith(text, prefix);
 }
 
 }  // namespace
 
-int FindRowStartingWith(const std::vector<BListItem*>& rows, std::string_view prefix, int from) {
+int FindRowStartingWith(const std::vector<ListRow>& rows, std::string_view prefix, int from) {
     const int count = static_cast<int>(rows.size());
     if (count == 0) return -1;
     if (from < 0 || from >= count) from = 0;
@@ -65,7 +59,7 @@ bool TypingBurst::Continues(std::uint64_t when) {
 
 void TypingBurst::End() { fGoing = false; }
 
-int TypeAhead::Type(std::string_view typed, std::uint64_t when, const std::vector<BListItem*>& rows,
+int TypeAhead::Type(std::string_view typed, std::uint64_t when, const std::vector<ListRow>& rows,
                     int selected) {
     // A clock that went back (keys from two sources) counts as a pause.
     const bool goesOn = !fPrefix.empty() && when >= fLast && when - fLast <= kPause;

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-class BListItem;
+#include "platform/qt/ListRow.h"
 
 namespace platform {
 
@@ -24,7 +24,7 @@ public:
     // after a pause goes to the next row starting with it; a longer prefix looks from
     // `selected` itself, which stays when it still matches. The search goes round past
     // the last row to the first.
-    int Type(std::string_view typed, std::uint64_t when, const std::vector<BListItem*>& rows,
+    int Type(std::string_view typed, std::uint64_t when, const std::vector<ListRow>& rows,
              int selected);
 
     const std::string& Prefix() const { return fPrefix; }
@@ -62,7 +62,7 @@ private:
 };
 
 // The first row from `from` on, going round past the end, whose text starts with `prefix`
-// (ASCII letters in either case), or -1. Rows that are not string items never match.
-int FindRowStartingWith(const std::vector<BListItem*>& rows, std::string_view prefix, int from);
+// (ASCII letters in either case), or -1. Rows that show no text never match.
+int FindRowStartingWith(const std::vector<ListRow>& rows, std::string_view prefix, int from);
 
 }  // namespace platform
