@@ -8,8 +8,10 @@
 #include <QTextDocumentFragment>
 #include <QToolTip>
 #include <QtTest/QTest>
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ListView.h"
@@ -528,3 +530,66 @@ TEST(ListRows, AppendedRowsReachTheViewBeforeAnyOtherChange) {
     EXPECT_TRUE(ShownRows(list).empty());
     EXPECT_EQ(list.CountItems(), 0);
 }
+
+namespace {
+
+// A million rows of text, through the real widgets: counted, read and found as item rows
+// are, selected and invoked by the user's keys and clicks, each row's item made when asked.
+TEST(LongList, AMillionRowsOfTextBehaveAsItemRows) {
+    auto* window = new RecordingWindow(BRect(100, 100, 399, 399));
+    auto* list = new BListView(BRect(0, 0, 299, 299), "long");
+    list->SetSelectionMessage(new BMessage(kSelected));
+    list->SetInvocationMessage(new BMessage(kInvoked));
+    window->AddChild(list);
+    constexpr int kCount = 1'000'000;
+    std::vector<std::string> texts;
+    texts.reserve(kCount);
+    char name[32];
+    for (int i = 0; i < kCount; ++i) {
+        std::snprintf(name, sizeof name, "entry %07d", i);
+        texts.emplace_back(name);
+    }
+    list->AddTexts(std::vector<std::string_view>(texts.begin(), texts.end()));
+    ASSERT_TRUE(window->ShowAndActivate());
+    EXPECT_EQ(list->CountItems(), kCount);
+    std::string_view bytes;
+    ASSERT_TRUE(list->TextAt(kCount - 1, &bytes));
+    EXPECT_EQ(bytes, "entry 0999999");
+    EXPECT_FALSE(list->TextAt(kCount, &bytes));
+    EXPECT_STREQ(static_cast<BStringItem*>(list->ItemAt(kCount - 1))->Text(), "entry 0999999");
+    EXPECT_EQ(list->IndexOf(list->ItemAt(kCount - 1)), kCount - 1);
+
+    QWidget* focus = platform::test::FocusWidgetOf(list);
+    QTest::keyClick(focus, Qt::Key_End);
+    QTest::keyClick(focus, Qt::Key_Return);
+    // From the last row, "e" goes round to the first row; the rest of the prefix goes on.
+    TypeText(focus, "entry 05");
+    ASSERT_TRUE(window->Settle());
+    EXPECT_EQ(
+        window->received,
+        (std::vector<Received>{
+            {kSelected, kCount - 1}, {kInvoked, kCount - 1}, {kSelected, 0}, {kSelected, 500000}}));
+    window->received.clear();
+    // The found row was scrolled into view; the one above it is shown beside it.
+    const QRect viewport = platform::test::ViewportOf(list)->rect();
+    ASSERT_TRUE(viewport.contains(platform::test::RowRect(list, 500000)));
+    const QRect shown = platform::test::RowRect(list, 499999);
+    ASSERT_TRUE(viewport.contains(shown));
+    QTest::mouseDClick(platform::test::ViewportOf(list), Qt::LeftButton, {}, shown.center());
+    ASSERT_TRUE(window->Settle());
+    EXPECT_EQ(window->received, (std::vector<Received>{{kSelected, 499999}, {kInvoked, 499999}}));
+
+    // A row of text taken out hands over its item, as any row does.
+    BListItem* first = list->RemoveItem(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_STREQ(static_cast<BStringItem*>(first)->Text(), "entry 0000000");
+    delete first;
+    EXPECT_EQ(list->CountItems(), kCount - 1);
+    ASSERT_TRUE(list->TextAt(0, &bytes));
+    EXPECT_EQ(bytes, "entry 0000001");
+    list->MakeEmpty();
+    EXPECT_EQ(list->CountItems(), 0);
+    window->Quit();
+}
+
+}  // namespace

@@ -2,6 +2,8 @@
 // may be posted from any thread.
 #include <gtest/gtest.h>
 
+#include <QTimer>
+#include <chrono>
 #include <thread>
 
 #include "platform/Alert.h"
@@ -92,6 +94,38 @@ TEST(Looper, MessagesArrivingWhileAnAlertWaitsAreHandledAfterTheHandlerReturns) 
     EXPECT_EQ(events, (std::vector<std::string>{"begin 1", "alert shown", "end 1", "begin 2",
                                                 "end 2", "begin 3", "end 3"}));
     EXPECT_EQ(answer, 1);
+    delete window;
+}
+
+// While a handler waits with WaitDrawing, timers run (the window draws) but no message of
+// this looper or of another is handled before it returns; they come after, in order. The wait ends
+// when its condition holds, or at its bound.
+TEST(Looper, WaitingDrawingHandlesNoMessageAndNoInputUntilTheHandlerReturns) {
+    auto* window = new RecordingWindow();
+    auto* other = new RecordingWindow();
+    std::vector<std::string> events;
+    bool waited = false, timed_out = true;
+    window->onMessage = [&](BMessage* message) {
+        events.push_back("begin " + std::to_string(message->what));
+        if (message->what != 1) return;
+        EXPECT_EQ(window->PostMessage(2), B_OK);
+        EXPECT_EQ(other->PostMessage(3), B_OK);
+        int ticks = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        timer.start(1);
+        waited = window->WaitDrawing(std::chrono::seconds(30), [&] { return ticks >= 5; });
+        timed_out = !window->WaitDrawing(std::chrono::milliseconds(20), [] { return false; });
+        EXPECT_TRUE(other->received.empty());
+        events.push_back("end 1");
+    };
+    EXPECT_EQ(window->PostMessage(1), B_OK);
+    ASSERT_TRUE(wait_handling_events([&] { return window->received.size() == 2; }));
+    ASSERT_TRUE(wait_handling_events([&] { return other->received.size() == 1; }));
+    EXPECT_TRUE(waited);
+    EXPECT_TRUE(timed_out);
+    EXPECT_EQ(events, (std::vector<std::string>{"begin 1", "end 1", "begin 2"}));
+    delete other;
     delete window;
 }
 

@@ -9,6 +9,8 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ListView.h"
@@ -81,6 +83,44 @@ TEST(RowCost, OneAllocationPerRowWhateverTheViewDoesNotShow) {
     EXPECT_LE(made, static_cast<unsigned long>(kRows + kRows / 4));
     list->MakeEmpty();
     for (BListItem* item : items) delete item;
+    window->Quit();
+}
+
+// Rows of text cost their bytes and a few words each, in blocks: 20,000 of them, laid out
+// and scrolled to the last, take no allocation of their own, and asking for one row's item
+// makes that one item alone.
+TEST(RowCost, RowsOfTextAllocateNothingOfTheirOwn) {
+#if !SYSDECK_COUNTS_ALLOCATIONS
+    GTEST_SKIP() << "the sanitizer's allocator counts for itself";
+#endif
+    auto* window = new RecordingWindow(BRect(100, 100, 399, 399));
+    auto* list = new BListView(BRect(0, 0, 299, 299), "long");
+    window->AddChild(list);
+    ASSERT_TRUE(window->ShowAndActivate());
+    constexpr int kRows = 20000;
+    std::vector<std::string> texts;
+    for (int i = 0; i < kRows; ++i)
+        texts.push_back("System " + std::to_string(100000 + i) + " of the long lists");
+    const std::vector<std::string_view> views(texts.begin(), texts.end());
+
+    const unsigned long before = gAllocations.load();
+    list->AddTexts(views);
+    ASSERT_TRUE(window->Settle());
+    QTest::keyClick(platform::test::FocusWidgetOf(list), Qt::Key_End);
+    ASSERT_TRUE(window->Settle());
+    const unsigned long made = gAllocations.load() - before;
+    EXPECT_TRUE(platform::test::ViewportOf(list)->rect().contains(
+        platform::test::RowRect(list, kRows - 1)));
+    // The toolkit's own, as above, and a few blocks of text: a tenth of one a row at most.
+    EXPECT_LE(made, static_cast<unsigned long>(kRows / 10));
+
+    const unsigned long beforeItem = gAllocations.load();
+    auto* item = dynamic_cast<BStringItem*>(list->ItemAt(kRows / 2));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Bytes(), texts[kRows / 2]);
+    EXPECT_EQ(list->ItemAt(kRows / 2), item);  // made once
+    EXPECT_EQ(gAllocations.load() - beforeItem, 1u);
+    list->MakeEmpty();
     window->Quit();
 }
 
