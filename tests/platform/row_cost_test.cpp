@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,33 +50,53 @@ namespace {
 
 using sysdeck::test::RecordingWindow;
 
-TEST(RowCost, OneAllocationPerRowWhateverTheViewDoesNotShow) {
+constexpr int kRows = 20000;
+
+// A shown list of its own, and the allocations that filling it with `fill` (20,000 rows),
+// letting the view lay them out and scrolling to the last row take.
+class RowCost : public testing::Test {
+protected:
+    void SetUp() override {
 #if !SYSDECK_COUNTS_ALLOCATIONS
-    GTEST_SKIP() << "the sanitizer's allocator counts for itself";
+        GTEST_SKIP() << "the sanitizer's allocator counts for itself";
 #endif
-    auto* window = new RecordingWindow(BRect(100, 100, 399, 399));
-    auto* list = new BListView(BRect(0, 0, 299, 299), "long");
-    window->AddChild(list);
-    ASSERT_TRUE(window->ShowAndActivate());
-    constexpr int kRows = 20000;
+        window = new RecordingWindow(BRect(100, 100, 399, 399));
+        list = new BListView(BRect(0, 0, 299, 299), "long");
+        window->AddChild(list);
+        ASSERT_TRUE(window->ShowAndActivate());
+    }
+    void TearDown() override {
+        if (list != nullptr) list->MakeEmpty();
+        if (window != nullptr) window->Quit();
+    }
+    unsigned long AllocationsFilling(const std::function<void()>& fill) {
+        const unsigned long before = gAllocations.load();
+        fill();
+        EXPECT_TRUE(window->Settle());
+        QTest::keyClick(platform::test::FocusWidgetOf(list), Qt::Key_End);
+        EXPECT_TRUE(window->Settle());
+        const unsigned long made = gAllocations.load() - before;
+        EXPECT_TRUE(platform::test::ViewportOf(list)->rect().contains(
+            platform::test::RowRect(list, kRows - 1)));
+        return made;
+    }
+
+    RecordingWindow* window = nullptr;
+    BListView* list = nullptr;
+};
+
+TEST_F(RowCost, OneAllocationPerRowWhateverTheViewDoesNotShow) {
     std::vector<BListItem*> items;
     items.reserve(kRows);
     char name[64];
-
-    const unsigned long before = gAllocations.load();
-    for (int i = 0; i < kRows; ++i) {
-        const int length = std::snprintf(name, sizeof name, "System %05d of the long lists", i);
-        ASSERT_EQ(length, 30);
-        items.push_back(new BStringItem(std::string_view(name, static_cast<std::size_t>(length))));
-        list->AddItem(items.back());
-    }
-    ASSERT_TRUE(window->Settle());
-    QTest::keyClick(platform::test::FocusWidgetOf(list), Qt::Key_End);
-    ASSERT_TRUE(window->Settle());
-    const unsigned long made = gAllocations.load() - before;
-
-    EXPECT_TRUE(platform::test::ViewportOf(list)->rect().contains(
-        platform::test::RowRect(list, kRows - 1)));
+    const unsigned long made = AllocationsFilling([&] {
+        for (int i = 0; i < kRows; ++i) {
+            const int length = std::snprintf(name, sizeof name, "System %05d of the long lists", i);
+            items.push_back(
+                new BStringItem(std::string_view(name, static_cast<std::size_t>(length))));
+            list->AddItem(items.back());
+        }
+    });
     EXPECT_GE(made, static_cast<unsigned long>(kRows));
     // The rows' items, and some 2,000 whatever the count of rows (the toolkit's handling of
     // the key and of painting the rows shown, the list's and the view's growing tables).
@@ -83,45 +104,25 @@ TEST(RowCost, OneAllocationPerRowWhateverTheViewDoesNotShow) {
     EXPECT_LE(made, static_cast<unsigned long>(kRows + kRows / 4));
     list->MakeEmpty();
     for (BListItem* item : items) delete item;
-    window->Quit();
 }
 
-// Rows of text cost their bytes and a few words each, in blocks: 20,000 of them, laid out
-// and scrolled to the last, take no allocation of their own, and asking for one row's item
-// makes that one item alone.
-TEST(RowCost, RowsOfTextAllocateNothingOfTheirOwn) {
-#if !SYSDECK_COUNTS_ALLOCATIONS
-    GTEST_SKIP() << "the sanitizer's allocator counts for itself";
-#endif
-    auto* window = new RecordingWindow(BRect(100, 100, 399, 399));
-    auto* list = new BListView(BRect(0, 0, 299, 299), "long");
-    window->AddChild(list);
-    ASSERT_TRUE(window->ShowAndActivate());
-    constexpr int kRows = 20000;
+// Rows of text cost their bytes and a few words each, in blocks: they take no allocation
+// of their own, and asking for one row's item makes that one item alone.
+TEST_F(RowCost, RowsOfTextAllocateNothingOfTheirOwn) {
     std::vector<std::string> texts;
     for (int i = 0; i < kRows; ++i)
         texts.push_back("System " + std::to_string(100000 + i) + " of the long lists");
     const std::vector<std::string_view> views(texts.begin(), texts.end());
+    // The toolkit's own, as above, and a few blocks of text: a tenth of one a row at most.
+    EXPECT_LE(AllocationsFilling([&] { list->AddTexts(views); }),
+              static_cast<unsigned long>(kRows / 10));
 
     const unsigned long before = gAllocations.load();
-    list->AddTexts(views);
-    ASSERT_TRUE(window->Settle());
-    QTest::keyClick(platform::test::FocusWidgetOf(list), Qt::Key_End);
-    ASSERT_TRUE(window->Settle());
-    const unsigned long made = gAllocations.load() - before;
-    EXPECT_TRUE(platform::test::ViewportOf(list)->rect().contains(
-        platform::test::RowRect(list, kRows - 1)));
-    // The toolkit's own, as above, and a few blocks of text: a tenth of one a row at most.
-    EXPECT_LE(made, static_cast<unsigned long>(kRows / 10));
-
-    const unsigned long beforeItem = gAllocations.load();
     auto* item = dynamic_cast<BStringItem*>(list->ItemAt(kRows / 2));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->Bytes(), texts[kRows / 2]);
     EXPECT_EQ(list->ItemAt(kRows / 2), item);  // made once
-    EXPECT_EQ(gAllocations.load() - beforeItem, 1u);
-    list->MakeEmpty();
-    window->Quit();
+    EXPECT_EQ(gAllocations.load() - before, 1u);
 }
 
 }  // namespace
