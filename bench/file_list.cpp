@@ -6,9 +6,11 @@
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -163,25 +165,48 @@ private:
     int saved_;
 };
 
-// The benchmarks' launches touch a marker file each; a launch has finished when its
-// marker is there.
+// The burst's launches touch a marker file each, "launch-N" in their folder; a launch of
+// the burst has finished when its marker is there.
+std::string burst_entry(std::size_t launch) { return "launch-" + std::to_string(launch); }
+
 std::size_t markers_in(const std::string& folder) {
     std::size_t count = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++count;
     return count;
 }
 
-bool wait_until_finished(const std::string& markers, std::size_t count) {
+// Waits until the markers of the first `count` launches are all there. Each look asks for
+// one marker by name, so that the waiting never reads the folder that the launches are
+// writing to.
+bool wait_until_touched(const std::string& folder, std::size_t count) {
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (markers_in(markers) < count) {
+    for (std::size_t launch = 0; launch < count;) {
+        if (access((folder + "/" + burst_entry(launch)).c_str(), F_OK) == 0) {
+            ++launch;
+            continue;
+        }
         if (std::chrono::steady_clock::now() > give_up) return false;
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return true;
 }
 
-// A failed launch is the benchmark's error, told by the missing marker.
 void ignore_failure(const LaunchFailure&) {}
+
+// The single launches run a program that ends with the status of a program not found, so
+// that each launch's end is told, at once, as the end of its launch thread's work.
+std::atomic<int> ended_launches{0};
+
+void count_end(const LaunchFailure&) { ended_launches.fetch_add(1); }
+
+bool wait_until_ended(int count) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (ended_launches.load() < count) {
+        if (std::chrono::steady_clock::now() > give_up) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
 
 // What the window thread pays per launch: composing the line and starting the thread.
 // Each launch is left to finish, untimed, before the next so that they do not pile up.
@@ -189,21 +214,26 @@ void ignore_failure(const LaunchFailure&) {}
 // machine a few launches whose thread was preempted pull the mean up, while the median
 // stays the typical cost.
 void BM_LaunchFileReturns(benchmark::State& state) {
-    const std::string markers = make_temp_folder("sysdeck-bench-launch");
-    const SystemRecord record{"Bench", "/usr/bin/touch", "", 0, markers, ""};
+    const std::string programs = make_temp_folder("sysdeck-bench-launch");
+    const std::string ends = programs + "/ends";
+    if (FILE* script = std::fopen(ends.c_str(), "w")) {
+        std::fputs("exit 127\n", script);
+        std::fclose(script);
+    }
+    chmod(ends.c_str(), 0755);
+    const SystemRecord record{"Bench", ends, "-q", 0, "/data/roms/", ""};
     const std::string home = default_folder();
     const std::string cwd = current_working_directory();
     EchoesDiscarded quiet;
-    std::size_t launched = 0;
+    ended_launches = 0;
+    int launched = 0;
     std::vector<double> each_us;
     each_us.reserve(static_cast<std::size_t>(state.max_iterations));
     for (auto _ : state) {
-        // Each launch touches a marker of its own, named before the clock starts.
-        const std::string entry = "Game Title (Europe) " + std::to_string(launched) + ".rom";
         const auto start = std::chrono::steady_clock::now();
-        std::string line = compose_command_line(record, 0, entry, home, cwd);
+        std::string line = compose_command_line(record, 0, "Game Title (Europe).rom", home, cwd);
         Result<Done, LaunchFailure> started =
-            start_launch_thread(std::move(line), record.command, &ignore_failure);
+            start_launch_thread(std::move(line), record.command, &count_end);
         const auto returned = std::chrono::steady_clock::now();
         const std::chrono::duration<double> took = returned - start;
         state.SetIterationTime(took.count());
@@ -213,13 +243,13 @@ void BM_LaunchFileReturns(benchmark::State& state) {
             break;
         }
         ++launched;
-        if (!wait_until_finished(markers, launched)) {
+        if (!wait_until_ended(launched)) {
             state.SkipWithError("a launch never finished");
             break;
         }
     }
-    state.counters["finished"] = static_cast<double>(markers_in(markers));
-    std::filesystem::remove_all(markers);
+    state.counters["finished"] = ended_launches.load();
+    std::filesystem::remove_all(programs);
     if (each_us.empty()) return;
     std::sort(each_us.begin(), each_us.end());
     state.counters["median_us"] = each_us[each_us.size() / 2];
@@ -242,8 +272,7 @@ void BM_LaunchBurst(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kBurst; ++i) {
             const auto one = std::chrono::steady_clock::now();
-            std::string line =
-                compose_command_line(record, 0, "launch-" + std::to_string(i), "/", "/");
+            std::string line = compose_command_line(record, 0, burst_entry(i), "/", "/");
             if (!start_launch_thread(std::move(line), record.command, &ignore_failure)) {
                 state.SkipWithError("a launch thread could not be started");
                 break;
@@ -256,7 +285,7 @@ void BM_LaunchBurst(benchmark::State& state) {
         start_us =
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
                 .count();
-        if (!wait_until_finished(markers, kBurst)) state.SkipWithError("the burst never finished");
+        if (!wait_until_touched(markers, kBurst)) state.SkipWithError("the burst never finished");
         const auto done = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(done - start).count());
         markers_found = markers_in(markers);
