@@ -1,12 +1,15 @@
 // The file list and the launch path under load: listing and filtering a folder of
-// 100,000 entries against a bare opendir/readdir loop over the same folder, the window
-// thread's cost of starting a launch, and a burst of 200 launches that must all finish.
+// 100,000 entries against a bare opendir/readdir loop over the same folder, the window's
+// whole listing (in its helper process) against `ls -U`, the window thread's cost of
+// starting a launch, and a burst of 200 launches that must all finish.
 #include "core/files/file_list.h"
 
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +25,8 @@
 
 #include "core/common/places.h"
 #include "core/launch/launching.h"
+
+extern char** environ;
 
 namespace {
 
@@ -143,6 +148,59 @@ void BM_ListingAgainstBareLoop(benchmark::State& state) {
     state.counters["ratio"] = listing.count() / bare.count();
 }
 BENCHMARK(BM_ListingAgainstBareLoop)->Iterations(30)->Unit(benchmark::kMillisecond);
+
+// Runs `ls -U folder` with its output to /dev/null, straight (no shell); its wait status.
+int run_ls(const std::string& folder) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    std::string program = "ls", unsorted = "-U", where = folder;
+    char* argv[] = {program.data(), unsorted.data(), where.data(), nullptr};
+    pid_t child = -1;
+    int status = -1;
+    if (posix_spawnp(&child, "ls", &actions, nullptr, argv, environ) == 0)
+        waitpid(child, &status, 0);
+    posix_spawn_file_actions_destroy(&actions);
+    return status;
+}
+
+// The whole of the window's listing (the folder read by a helper process and handed over
+// a pipe, every name kept) against `ls -U` listing the same folder to /dev/null, process
+// start included (no shell), in turns; ratio is the window's listing over ls's (aim <= 1.05).
+void BM_WindowListingAgainstLs(benchmark::State& state) {
+    const std::string folder = big_folder();
+    std::chrono::duration<double, std::milli> listing{0};
+    std::chrono::duration<double, std::milli> ls{0};
+    bool listing_first = true;
+    for (auto _ : state) {
+        auto time_listing = [&] {
+            const auto start = std::chrono::steady_clock::now();
+            auto names = list_matching_entries_apart(folder, "");
+            benchmark::DoNotOptimize(names);
+            listing += std::chrono::steady_clock::now() - start;
+            if (!names.ok() || names.value().size() != kEntries) state.SkipWithError("listing");
+        };
+        auto time_ls = [&] {
+            const auto start = std::chrono::steady_clock::now();
+            const int status = run_ls(folder);
+            ls += std::chrono::steady_clock::now() - start;
+            if (status != 0) state.SkipWithError("ls -U failed");
+        };
+        if (listing_first) {
+            time_listing();
+            time_ls();
+        } else {
+            time_ls();
+            time_listing();
+        }
+        listing_first = !listing_first;
+    }
+    const double rounds = static_cast<double>(state.iterations());
+    state.counters["listing_ms"] = listing.count() / rounds;
+    state.counters["ls_ms"] = ls.count() / rounds;
+    state.counters["ratio"] = listing.count() / ls.count();
+}
+BENCHMARK(BM_WindowListingAgainstLs)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 // Standard output pointed at /dev/null while it lives, so that the echo lines of the
 // launches stay out of the benchmark's report.

@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Way, Quit,
 TEST(QuitChild, DISABLED_Menu) { quit_once_shown(Way::menu); }
 TEST(QuitChild, DISABLED_MenuWhileAListingNeverEnds) {
     // Held for good: nobody lets it go, not even at the process's end.
-    auto* never = new HeldListings();
+    static HeldListings* const never = new HeldListings();
     never->hold(sysdeck::default_folder());
     use_window_folder_lister(never->lister());
     quit_once_shown(Way::menu_while_a_listing_never_ends);
