@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -114,38 +115,46 @@ void BM_BareReaddirLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_BareReaddirLoop)->Unit(benchmark::kMillisecond);
 
-// Both contenders in turns within each iteration, so that they meet the same state of
-// the machine; the ratio is the listing's total time over the bare loop's.
-void BM_ListingAgainstBareLoop(benchmark::State& state) {
-    const SystemRecord record{"Bench", "/bin/true", "", 0, big_folder(), ".rom,.zip"};
-    std::chrono::duration<double, std::milli> listing{0};
-    std::chrono::duration<double, std::milli> bare{0};
+// Times `listing` and `other` in turns within each iteration, so that they meet the same
+// state of the machine, and reports their mean times (listing_ms and `other_name`) and
+// the ratio of the listing's total time over the other's.
+void race(benchmark::State& state, const char* other_name, const std::function<void()>& listing,
+          const std::function<void()>& other) {
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    Milliseconds listing_time{0};
+    Milliseconds other_time{0};
+    const auto timed = [](const std::function<void()>& run, Milliseconds& total) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        total += std::chrono::steady_clock::now() - start;
+    };
     bool listing_first = true;
     for (auto _ : state) {
-        auto time_listing = [&] {
-            const auto start = std::chrono::steady_clock::now();
-            FileList files = list_system_files(record, "/unused/");
-            benchmark::DoNotOptimize(files);
-            listing += std::chrono::steady_clock::now() - start;
-        };
-        auto time_bare = [&] {
-            const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(bare_readdir_pass(big_folder()));
-            bare += std::chrono::steady_clock::now() - start;
-        };
         if (listing_first) {
-            time_listing();
-            time_bare();
+            timed(listing, listing_time);
+            timed(other, other_time);
         } else {
-            time_bare();
-            time_listing();
+            timed(other, other_time);
+            timed(listing, listing_time);
         }
         listing_first = !listing_first;
     }
     const double rounds = static_cast<double>(state.iterations());
-    state.counters["listing_ms"] = listing.count() / rounds;
-    state.counters["bare_ms"] = bare.count() / rounds;
-    state.counters["ratio"] = listing.count() / bare.count();
+    state.counters["listing_ms"] = listing_time.count() / rounds;
+    state.counters[other_name] = other_time.count() / rounds;
+    state.counters["ratio"] = listing_time.count() / other_time.count();
+}
+
+// The listing and filtering against the bare loop.
+void BM_ListingAgainstBareLoop(benchmark::State& state) {
+    const SystemRecord record{"Bench", "/bin/true", "", 0, big_folder(), ".rom,.zip"};
+    race(
+        state, "bare_ms",
+        [&] {
+            FileList files = list_system_files(record, "/unused/");
+            benchmark::DoNotOptimize(files);
+        },
+        [] { benchmark::DoNotOptimize(bare_readdir_pass(big_folder())); });
 }
 BENCHMARK(BM_ListingAgainstBareLoop)->Iterations(30)->Unit(benchmark::kMillisecond);
 
@@ -165,40 +174,20 @@ int run_ls(const std::string& folder) {
 }
 
 // The whole of the window's listing (the folder read by a helper process and handed over
-// a pipe, every name kept) against `ls -U` listing the same folder to /dev/null, process
-// start included (no shell), in turns; ratio is the window's listing over ls's (aim <= 1.05).
+// a pipe, every name kept) against `ls -U` listing the same folder to /dev/null, its
+// process's start included (no shell); the ratio's aim is at most 1.05.
 void BM_WindowListingAgainstLs(benchmark::State& state) {
     const std::string folder = big_folder();
-    std::chrono::duration<double, std::milli> listing{0};
-    std::chrono::duration<double, std::milli> ls{0};
-    bool listing_first = true;
-    for (auto _ : state) {
-        auto time_listing = [&] {
-            const auto start = std::chrono::steady_clock::now();
+    race(
+        state, "ls_ms",
+        [&] {
             auto names = list_matching_entries_apart(folder, "");
-            benchmark::DoNotOptimize(names);
-            listing += std::chrono::steady_clock::now() - start;
             if (!names.ok() || names.value().size() != kEntries) state.SkipWithError("listing");
-        };
-        auto time_ls = [&] {
-            const auto start = std::chrono::steady_clock::now();
-            const int status = run_ls(folder);
-            ls += std::chrono::steady_clock::now() - start;
-            if (status != 0) state.SkipWithError("ls -U failed");
-        };
-        if (listing_first) {
-            time_listing();
-            time_ls();
-        } else {
-            time_ls();
-            time_listing();
-        }
-        listing_first = !listing_first;
-    }
-    const double rounds = static_cast<double>(state.iterations());
-    state.counters["listing_ms"] = listing.count() / rounds;
-    state.counters["ls_ms"] = ls.count() / rounds;
-    state.counters["ratio"] = listing.count() / ls.count();
+            benchmark::DoNotOptimize(names);
+        },
+        [&] {
+            if (run_ls(folder) != 0) state.SkipWithError("ls -U failed");
+        });
 }
 BENCHMARK(BM_WindowListingAgainstLs)->Iterations(30)->Unit(benchmark::kMillisecond);
 
