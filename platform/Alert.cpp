@@ -60,6 +60,21 @@ BAlert::BAlert(const char* title, const char* text, const char* button0, const c
 
 BAlert::~BAlert() = default;
 
+namespace {
+
+// An alert speaks the program's language: in a right-to-left one each of its lines reads
+// from the right, also one that begins with a path or a name, which would otherwise set
+// the line's direction. A right-to-left mark leads each line.
+QString ShownText(const std::string& text) {
+    QString shown = QString::fromUtf8(text);
+    if (!QGuiApplication::isRightToLeft()) return shown;
+    constexpr QChar kRightToLeftMark(0x200F);
+    shown.replace(u'\n', QString(u'\n') + kRightToLeftMark);
+    return kRightToLeftMark + shown;
+}
+
+}  // namespace
+
 int32 BAlert::Go() {
     platform::EnsureToolkit();
     platform::AlertDialog dialog;
@@ -75,7 +90,7 @@ int32 BAlert::Go() {
         icon->setAlignment(Qt::AlignTop);
         top->addWidget(icon);
     }
-    dialog.text = new QLabel(QString::fromUtf8(fText));
+    dialog.text = new QLabel(ShownText(fText));
     dialog.text->setObjectName("text");
     dialog.text->setTextFormat(Qt::PlainText);
     dialog.text->setWordWrap(true);

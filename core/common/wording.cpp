@@ -30,13 +30,17 @@ std::string Sentence::english() const {
 }
 
 std::string Sentence::told(const Translator& translate) const {
+    return told(translate, [](const std::string& text) { return text; });
+}
+
+std::string Sentence::told(const Translator& translate, const Isolator& isolate) const {
     std::vector<std::string> fillings;
     fillings.reserve(fFillings.size());
     for (const Filling& filling : fFillings) {
         if (const auto* text = std::get_if<std::string>(&filling.value)) {
-            fillings.push_back(*text);
+            fillings.push_back(isolate(*text));
         } else {
-            fillings.push_back(std::get<Sentence>(filling.value).told(translate));
+            fillings.push_back(std::get<Sentence>(filling.value).told(translate, isolate));
         }
     }
     return fill_places(translate(fWords), fillings);

@@ -23,6 +23,9 @@ struct Words {
 
 // What puts a text in the user's language; the English text when it has no translation.
 using Translator = std::function<std::string(const Words&)>;
+// What a plain text becomes inside a translated sentence: in a right-to-left language, a
+// path or a name set apart so that it keeps its own direction.
+using Isolator = std::function<std::string(const std::string&)>;
 
 class Sentence {
 public:
@@ -40,6 +43,7 @@ public:
 
     std::string english() const;
     std::string told(const Translator& translate) const;
+    std::string told(const Translator& translate, const Isolator& isolate) const;
 
     const Words& words() const { return fWords; }
 

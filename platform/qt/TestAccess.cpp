@@ -103,7 +103,8 @@ QAbstractButton* AlertButton(QWidget* alert, int index) {
 
 QString AlertText(QWidget* alert) {
     auto* dialog = qobject_cast<AlertDialog*>(alert);
-    return dialog != nullptr ? dialog->text->text() : QString();
+    // Without the marks that lead its lines in a right-to-left language (Alert.cpp).
+    return dialog != nullptr ? dialog->text->text().remove(QChar(0x200F)) : QString();
 }
 
 AlertIcon AlertIconOf(QWidget* alert) {

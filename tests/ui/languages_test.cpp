@@ -142,7 +142,10 @@ TEST_P(InLanguage, EachKindOfAlertSpeaksIt) {
     ASSERT_EQ(alerts->seen().size(), 1u);
     EXPECT_EQ(alerts->seen()[0].title, tr("Alert", "About Sysdeck"));
     EXPECT_EQ(alerts->seen()[0].first_button, ok);
-    EXPECT_EQ(alerts->seen()[0].text.rfind("Sysdeck 0.4.1 \n", 0), 0u);
+    // The window's title comes first, set apart in a right-to-left language.
+    const std::string title =
+        LanguageIsRightToLeft() ? "\u2068Sysdeck 0.4.1\u2069" : "Sysdeck 0.4.1";
+    EXPECT_EQ(alerts->seen()[0].text.rfind(title + " \n", 0), 0u) << alerts->seen()[0].text;
     EXPECT_NE(alerts->seen()[0].text.find("lanternfox"), std::string::npos);
     EXPECT_EQ(alerts->seen()[0].text.find("Thanks to"), std::string::npos);
 
@@ -168,11 +171,13 @@ TEST_P(InLanguage, EachKindOfAlertSpeaksIt) {
     const SeenAlert& launch = alerts->seen()[2];
     EXPECT_EQ(launch.title, problem);
     EXPECT_TRUE(launch.warns);
+    // In a right-to-left language a name keeps its own direction, set apart.
+    const std::string command = LanguageIsRightToLeft() ? "\u2068\"rec.sh\"\u2069" : "\"rec.sh\"";
     EXPECT_EQ(launch.text,
               sysdeck::fill_places(tr("Failures", "Could not run %1: %2."),
-                                   {"\"rec.sh\"", tr("Failures",
-                                                     "a Command needs its folder, for example "
-                                                     "/usr/bin/wc rather than wc")}));
+                                   {command, tr("Failures",
+                                                "a Command needs its folder, for example "
+                                                "/usr/bin/wc rather than wc")}));
 
     // A settings file that cannot be written: the same failure, English on the error
     // output, in the language in the alert.

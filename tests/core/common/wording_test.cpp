@@ -63,6 +63,11 @@ TEST(Wording, InnerSentencesAreToldInTheSameLanguage) {
               "/home/u/settings/systems.cfg: CANNOT SAVE THE SETTINGS: WRITING THE NEW LIST "
               "FAILED; THE SETTINGS FILE IS UNCHANGED: No space left on device");
     EXPECT_EQ(sysdeck::verbatim("No such file").told(shouting), "No such file");
+    // Only the plain texts are set apart, each once, at every depth.
+    const sysdeck::Isolator bracket = [](const std::string& text) { return "[" + text + "]"; };
+    EXPECT_EQ(sentence.told(shouting, bracket),
+              "[/home/u/settings/systems.cfg]: CANNOT SAVE THE SETTINGS: WRITING THE NEW LIST "
+              "FAILED; THE SETTINGS FILE IS UNCHANGED: [No space left on device]");
 }
 
 }  // namespace
