@@ -185,7 +185,7 @@ Thanks to everyone else who helped.
     </message>
     <message>
         <source>%1, or start &quot;sysdeck --user-folder&quot;, which keeps the list in a folder of your own, as the menu does</source>
-        <translation>%1, או הפעילו „⁦sysdeck --user-folder⁩”, ששומר את הרשימה בתיקייה משלכם, כמו התפריט</translation>
+        <translation>%1, או הפעילו „⁦sysdeck&#xa0;--user-folder⁩”, ששומר את הרשימה בתיקייה משלכם, כמו התפריט</translation>
     </message>
     <message>
         <source>the file is missing and cannot be created; nothing was created: %1</source>
