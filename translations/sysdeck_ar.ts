@@ -295,6 +295,74 @@ Thanks to everyone else who helped.
         <source>the file was changed by someone else since Sysdeck last read it, and %1; nothing was saved and the file is left as it is</source>
         <translation>غيّر شخص آخر الملف منذ أن قرأه Sysdeck آخر مرة، و%1؛ لم يُحفظ شيء وتُرك الملف كما هو</translation>
     </message>
+    <message>
+        <source>early end of the data</source>
+        <translation>نهاية مبكرة للبيانات</translation>
+    </message>
+    <message>
+        <source>unknown opcode</source>
+        <translation>رمز عملية غير معروف</translation>
+    </message>
+    <message>
+        <source>unsafe quoted text</source>
+        <translation>نص مقتبس غير آمن</translation>
+    </message>
+    <message>
+        <source>bad escape</source>
+        <translation>تهريب خاطئ</translation>
+    </message>
+    <message>
+        <source>bad integer</source>
+        <translation>عدد صحيح خاطئ</translation>
+    </message>
+    <message>
+        <source>unknown memo</source>
+        <translation>memo غير معروف</translation>
+    </message>
+    <message>
+        <source>stack empty</source>
+        <translation>المكدس فارغ</translation>
+    </message>
+    <message>
+        <source>no mark</source>
+        <translation>لا توجد علامة</translation>
+    </message>
+    <message>
+        <source>odd map</source>
+        <translation>خريطة فردية</translation>
+    </message>
+    <message>
+        <source>wrong type</source>
+        <translation>نوع خاطئ</translation>
+    </message>
+    <message>
+        <source>result not a map of sequences</source>
+        <translation>النتيجة ليست خريطة من المتتاليات</translation>
+    </message>
+    <message>
+        <source>malformed record</source>
+        <translation>سجل مشوّه</translation>
+    </message>
+    <message>
+        <source>integer out of range</source>
+        <translation>عدد صحيح خارج النطاق</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>كبير جدًا</translation>
+    </message>
+    <message>
+        <source>unknown failure</source>
+        <translation>فشل غير معروف</translation>
+    </message>
+    <message>
+        <source>at byte %1: %2</source>
+        <translation>عند البايت %1: %2</translation>
+    </message>
+    <message>
+        <source>at byte %1: %2 %3</source>
+        <translation>عند البايت %1: %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -295,6 +295,74 @@ Dank an alle anderen, die geholfen haben.
         <source>the file was changed by someone else since Sysdeck last read it, and %1; nothing was saved and the file is left as it is</source>
         <translation>die Datei wurde von jemand anderem geändert, seit Sysdeck sie zuletzt gelesen hat, und %1; es wurde nichts gespeichert, und die Datei bleibt, wie sie ist</translation>
     </message>
+    <message>
+        <source>early end of the data</source>
+        <translation>vorzeitiges Ende der Daten</translation>
+    </message>
+    <message>
+        <source>unknown opcode</source>
+        <translation>unbekannter Opcode</translation>
+    </message>
+    <message>
+        <source>unsafe quoted text</source>
+        <translation>unsicherer Text in Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>bad escape</source>
+        <translation>ungültige Escape-Sequenz</translation>
+    </message>
+    <message>
+        <source>bad integer</source>
+        <translation>ungültige Ganzzahl</translation>
+    </message>
+    <message>
+        <source>unknown memo</source>
+        <translation>unbekannter Memo-Eintrag</translation>
+    </message>
+    <message>
+        <source>stack empty</source>
+        <translation>Stapel leer</translation>
+    </message>
+    <message>
+        <source>no mark</source>
+        <translation>keine Marke</translation>
+    </message>
+    <message>
+        <source>odd map</source>
+        <translation>ungerade Zuordnung</translation>
+    </message>
+    <message>
+        <source>wrong type</source>
+        <translation>falscher Typ</translation>
+    </message>
+    <message>
+        <source>result not a map of sequences</source>
+        <translation>Ergebnis ist keine Zuordnung von Folgen</translation>
+    </message>
+    <message>
+        <source>malformed record</source>
+        <translation>fehlerhafter Eintrag</translation>
+    </message>
+    <message>
+        <source>integer out of range</source>
+        <translation>Ganzzahl außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>zu groß</translation>
+    </message>
+    <message>
+        <source>unknown failure</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>at byte %1: %2</source>
+        <translation>bei Byte %1: %2</translation>
+    </message>
+    <message>
+        <source>at byte %1: %2 %3</source>
+        <translation>bei Byte %1: %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

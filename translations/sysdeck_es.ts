@@ -295,6 +295,74 @@ Gracias a todos los demás que ayudaron.
         <source>the file was changed by someone else since Sysdeck last read it, and %1; nothing was saved and the file is left as it is</source>
         <translation>alguien más cambió el archivo desde que Sysdeck lo leyó por última vez, y %1; no se guardó nada y el archivo se deja como está</translation>
     </message>
+    <message>
+        <source>early end of the data</source>
+        <translation>fin prematuro de los datos</translation>
+    </message>
+    <message>
+        <source>unknown opcode</source>
+        <translation>código de operación desconocido</translation>
+    </message>
+    <message>
+        <source>unsafe quoted text</source>
+        <translation>texto entre comillas inseguro</translation>
+    </message>
+    <message>
+        <source>bad escape</source>
+        <translation>escape incorrecto</translation>
+    </message>
+    <message>
+        <source>bad integer</source>
+        <translation>entero incorrecto</translation>
+    </message>
+    <message>
+        <source>unknown memo</source>
+        <translation>memo desconocido</translation>
+    </message>
+    <message>
+        <source>stack empty</source>
+        <translation>pila vacía</translation>
+    </message>
+    <message>
+        <source>no mark</source>
+        <translation>sin marca</translation>
+    </message>
+    <message>
+        <source>odd map</source>
+        <translation>mapa impar</translation>
+    </message>
+    <message>
+        <source>wrong type</source>
+        <translation>tipo incorrecto</translation>
+    </message>
+    <message>
+        <source>result not a map of sequences</source>
+        <translation>el resultado no es un mapa de secuencias</translation>
+    </message>
+    <message>
+        <source>malformed record</source>
+        <translation>registro mal formado</translation>
+    </message>
+    <message>
+        <source>integer out of range</source>
+        <translation>entero fuera de rango</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>demasiado grande</translation>
+    </message>
+    <message>
+        <source>unknown failure</source>
+        <translation>fallo desconocido</translation>
+    </message>
+    <message>
+        <source>at byte %1: %2</source>
+        <translation>en el byte %1: %2</translation>
+    </message>
+    <message>
+        <source>at byte %1: %2 %3</source>
+        <translation>en el byte %1: %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

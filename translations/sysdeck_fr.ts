@@ -295,6 +295,74 @@ Merci à tous les autres qui ont aidé.
         <source>the file was changed by someone else since Sysdeck last read it, and %1; nothing was saved and the file is left as it is</source>
         <translation>le fichier a été modifié par quelqu’un d’autre depuis que Sysdeck l’a lu, et %1&#xa0;; rien n’a été enregistré et le fichier est laissé tel quel</translation>
     </message>
+    <message>
+        <source>early end of the data</source>
+        <translation>fin prématurée des données</translation>
+    </message>
+    <message>
+        <source>unknown opcode</source>
+        <translation>opcode inconnu</translation>
+    </message>
+    <message>
+        <source>unsafe quoted text</source>
+        <translation>texte entre guillemets non sûr</translation>
+    </message>
+    <message>
+        <source>bad escape</source>
+        <translation>échappement invalide</translation>
+    </message>
+    <message>
+        <source>bad integer</source>
+        <translation>entier invalide</translation>
+    </message>
+    <message>
+        <source>unknown memo</source>
+        <translation>mémo inconnu</translation>
+    </message>
+    <message>
+        <source>stack empty</source>
+        <translation>pile vide</translation>
+    </message>
+    <message>
+        <source>no mark</source>
+        <translation>aucune marque</translation>
+    </message>
+    <message>
+        <source>odd map</source>
+        <translation>table impaire</translation>
+    </message>
+    <message>
+        <source>wrong type</source>
+        <translation>mauvais type</translation>
+    </message>
+    <message>
+        <source>result not a map of sequences</source>
+        <translation>le résultat n’est pas une table de séquences</translation>
+    </message>
+    <message>
+        <source>malformed record</source>
+        <translation>enregistrement mal formé</translation>
+    </message>
+    <message>
+        <source>integer out of range</source>
+        <translation>entier hors limites</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>trop grand</translation>
+    </message>
+    <message>
+        <source>unknown failure</source>
+        <translation>échec inconnu</translation>
+    </message>
+    <message>
+        <source>at byte %1: %2</source>
+        <translation>à l’octet %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>at byte %1: %2 %3</source>
+        <translation>à l’octet %1&#xa0;: %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

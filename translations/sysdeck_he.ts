@@ -295,6 +295,74 @@ Thanks to everyone else who helped.
         <source>the file was changed by someone else since Sysdeck last read it, and %1; nothing was saved and the file is left as it is</source>
         <translation>הקובץ שונה על ידי מישהו אחר מאז ש־Sysdeck קרא אותו לאחרונה, ו%1; לא נשמר דבר והקובץ נשאר כפי שהוא</translation>
     </message>
+    <message>
+        <source>early end of the data</source>
+        <translation>סוף מוקדם של הנתונים</translation>
+    </message>
+    <message>
+        <source>unknown opcode</source>
+        <translation>קוד פעולה לא מוכר</translation>
+    </message>
+    <message>
+        <source>unsafe quoted text</source>
+        <translation>טקסט לא בטוח במירכאות</translation>
+    </message>
+    <message>
+        <source>bad escape</source>
+        <translation>רצף מילוט שגוי</translation>
+    </message>
+    <message>
+        <source>bad integer</source>
+        <translation>מספר שלם שגוי</translation>
+    </message>
+    <message>
+        <source>unknown memo</source>
+        <translation>memo לא מוכר</translation>
+    </message>
+    <message>
+        <source>stack empty</source>
+        <translation>המחסנית ריקה</translation>
+    </message>
+    <message>
+        <source>no mark</source>
+        <translation>אין סימון</translation>
+    </message>
+    <message>
+        <source>odd map</source>
+        <translation>מיפוי אי־זוגי</translation>
+    </message>
+    <message>
+        <source>wrong type</source>
+        <translation>סוג שגוי</translation>
+    </message>
+    <message>
+        <source>result not a map of sequences</source>
+        <translation>התוצאה אינה מיפוי של רצפים</translation>
+    </message>
+    <message>
+        <source>malformed record</source>
+        <translation>רשומה פגומה</translation>
+    </message>
+    <message>
+        <source>integer out of range</source>
+        <translation>מספר שלם מחוץ לטווח</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>גדול מדי</translation>
+    </message>
+    <message>
+        <source>unknown failure</source>
+        <translation>כשל לא מוכר</translation>
+    </message>
+    <message>
+        <source>at byte %1: %2</source>
+        <translation>בבית %1: %2</translation>
+    </message>
+    <message>
+        <source>at byte %1: %2 %3</source>
+        <translation>בבית %1: %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -295,6 +295,74 @@ Grazie a tutti gli altri che hanno aiutato.
         <source>the file was changed by someone else since Sysdeck last read it, and %1; nothing was saved and the file is left as it is</source>
         <translation>il file è stato modificato da qualcun altro dopo l’ultima lettura di Sysdeck, e %1; non è stato salvato nulla e il file viene lasciato com’è</translation>
     </message>
+    <message>
+        <source>early end of the data</source>
+        <translation>fine prematura dei dati</translation>
+    </message>
+    <message>
+        <source>unknown opcode</source>
+        <translation>codice operativo sconosciuto</translation>
+    </message>
+    <message>
+        <source>unsafe quoted text</source>
+        <translation>testo tra virgolette non sicuro</translation>
+    </message>
+    <message>
+        <source>bad escape</source>
+        <translation>sequenza di escape errata</translation>
+    </message>
+    <message>
+        <source>bad integer</source>
+        <translation>intero errato</translation>
+    </message>
+    <message>
+        <source>unknown memo</source>
+        <translation>memo sconosciuto</translation>
+    </message>
+    <message>
+        <source>stack empty</source>
+        <translation>pila vuota</translation>
+    </message>
+    <message>
+        <source>no mark</source>
+        <translation>nessun segno</translation>
+    </message>
+    <message>
+        <source>odd map</source>
+        <translation>mappa dispari</translation>
+    </message>
+    <message>
+        <source>wrong type</source>
+        <translation>tipo errato</translation>
+    </message>
+    <message>
+        <source>result not a map of sequences</source>
+        <translation>il risultato non è una mappa di sequenze</translation>
+    </message>
+    <message>
+        <source>malformed record</source>
+        <translation>record malformato</translation>
+    </message>
+    <message>
+        <source>integer out of range</source>
+        <translation>intero fuori intervallo</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>troppo grande</translation>
+    </message>
+    <message>
+        <source>unknown failure</source>
+        <translation>errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>at byte %1: %2</source>
+        <translation>al byte %1: %2</translation>
+    </message>
+    <message>
+        <source>at byte %1: %2 %3</source>
+        <translation>al byte %1: %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -295,6 +295,74 @@ Thanks to everyone else who helped.
         <source>the file was changed by someone else since Sysdeck last read it, and %1; nothing was saved and the file is left as it is</source>
         <translation>Sysdeck が最後に読んだ後にファイルが他の誰かに変更され、%1。何も保存されず、ファイルはそのままです</translation>
     </message>
+    <message>
+        <source>early end of the data</source>
+        <translation>データが途中で終わっています</translation>
+    </message>
+    <message>
+        <source>unknown opcode</source>
+        <translation>不明なオペコード</translation>
+    </message>
+    <message>
+        <source>unsafe quoted text</source>
+        <translation>安全でない引用テキスト</translation>
+    </message>
+    <message>
+        <source>bad escape</source>
+        <translation>不正なエスケープ</translation>
+    </message>
+    <message>
+        <source>bad integer</source>
+        <translation>不正な整数</translation>
+    </message>
+    <message>
+        <source>unknown memo</source>
+        <translation>不明なメモ</translation>
+    </message>
+    <message>
+        <source>stack empty</source>
+        <translation>スタックが空です</translation>
+    </message>
+    <message>
+        <source>no mark</source>
+        <translation>マークがありません</translation>
+    </message>
+    <message>
+        <source>odd map</source>
+        <translation>マップの要素数が奇数です</translation>
+    </message>
+    <message>
+        <source>wrong type</source>
+        <translation>型が違います</translation>
+    </message>
+    <message>
+        <source>result not a map of sequences</source>
+        <translation>結果がシーケンスのマップではありません</translation>
+    </message>
+    <message>
+        <source>malformed record</source>
+        <translation>不正なレコード</translation>
+    </message>
+    <message>
+        <source>integer out of range</source>
+        <translation>整数が範囲外です</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>大きすぎます</translation>
+    </message>
+    <message>
+        <source>unknown failure</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>at byte %1: %2</source>
+        <translation>%1 バイト目: %2</translation>
+    </message>
+    <message>
+        <source>at byte %1: %2 %3</source>
+        <translation>%1 バイト目: %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

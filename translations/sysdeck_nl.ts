@@ -295,6 +295,74 @@ Met dank aan iedereen die verder heeft geholpen.
         <source>the file was changed by someone else since Sysdeck last read it, and %1; nothing was saved and the file is left as it is</source>
         <translation>het bestand is door iemand anders gewijzigd sinds Sysdeck het las, en %1; er is niets opgeslagen en het bestand blijft zoals het is</translation>
     </message>
+    <message>
+        <source>early end of the data</source>
+        <translation>voortijdig einde van de gegevens</translation>
+    </message>
+    <message>
+        <source>unknown opcode</source>
+        <translation>onbekende opcode</translation>
+    </message>
+    <message>
+        <source>unsafe quoted text</source>
+        <translation>onveilige tekst tussen aanhalingstekens</translation>
+    </message>
+    <message>
+        <source>bad escape</source>
+        <translation>ongeldige escape</translation>
+    </message>
+    <message>
+        <source>bad integer</source>
+        <translation>ongeldig geheel getal</translation>
+    </message>
+    <message>
+        <source>unknown memo</source>
+        <translation>onbekende memo</translation>
+    </message>
+    <message>
+        <source>stack empty</source>
+        <translation>stapel leeg</translation>
+    </message>
+    <message>
+        <source>no mark</source>
+        <translation>geen markering</translation>
+    </message>
+    <message>
+        <source>odd map</source>
+        <translation>oneven map</translation>
+    </message>
+    <message>
+        <source>wrong type</source>
+        <translation>verkeerd type</translation>
+    </message>
+    <message>
+        <source>result not a map of sequences</source>
+        <translation>resultaat is geen map van reeksen</translation>
+    </message>
+    <message>
+        <source>malformed record</source>
+        <translation>misvormd record</translation>
+    </message>
+    <message>
+        <source>integer out of range</source>
+        <translation>geheel getal buiten bereik</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>te groot</translation>
+    </message>
+    <message>
+        <source>unknown failure</source>
+        <translation>onbekende fout</translation>
+    </message>
+    <message>
+        <source>at byte %1: %2</source>
+        <translation>bij byte %1: %2</translation>
+    </message>
+    <message>
+        <source>at byte %1: %2 %3</source>
+        <translation>bij byte %1: %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -295,6 +295,74 @@ Dzięki dla wszystkich innych, którzy pomogli.
         <source>the file was changed by someone else since Sysdeck last read it, and %1; nothing was saved and the file is left as it is</source>
         <translation>plik został zmieniony przez kogoś innego od ostatniego odczytu przez Sysdeck, a %1; nic nie zapisano i plik pozostaje bez zmian</translation>
     </message>
+    <message>
+        <source>early end of the data</source>
+        <translation>przedwczesny koniec danych</translation>
+    </message>
+    <message>
+        <source>unknown opcode</source>
+        <translation>nieznany kod operacji</translation>
+    </message>
+    <message>
+        <source>unsafe quoted text</source>
+        <translation>niebezpieczny tekst w cudzysłowie</translation>
+    </message>
+    <message>
+        <source>bad escape</source>
+        <translation>błędna sekwencja ucieczki</translation>
+    </message>
+    <message>
+        <source>bad integer</source>
+        <translation>błędna liczba całkowita</translation>
+    </message>
+    <message>
+        <source>unknown memo</source>
+        <translation>nieznane memo</translation>
+    </message>
+    <message>
+        <source>stack empty</source>
+        <translation>pusty stos</translation>
+    </message>
+    <message>
+        <source>no mark</source>
+        <translation>brak znacznika</translation>
+    </message>
+    <message>
+        <source>odd map</source>
+        <translation>nieparzysta mapa</translation>
+    </message>
+    <message>
+        <source>wrong type</source>
+        <translation>zły typ</translation>
+    </message>
+    <message>
+        <source>result not a map of sequences</source>
+        <translation>wynik nie jest mapą sekwencji</translation>
+    </message>
+    <message>
+        <source>malformed record</source>
+        <translation>błędny rekord</translation>
+    </message>
+    <message>
+        <source>integer out of range</source>
+        <translation>liczba całkowita poza zakresem</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>za duże</translation>
+    </message>
+    <message>
+        <source>unknown failure</source>
+        <translation>nieznany błąd</translation>
+    </message>
+    <message>
+        <source>at byte %1: %2</source>
+        <translation>w bajcie %1: %2</translation>
+    </message>
+    <message>
+        <source>at byte %1: %2 %3</source>
+        <translation>w bajcie %1: %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

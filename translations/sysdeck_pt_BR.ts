@@ -295,6 +295,74 @@ Obrigado a todos os outros que ajudaram.
         <source>the file was changed by someone else since Sysdeck last read it, and %1; nothing was saved and the file is left as it is</source>
         <translation>o arquivo foi alterado por outra pessoa desde a última leitura do Sysdeck, e %1; nada foi salvo e o arquivo fica como está</translation>
     </message>
+    <message>
+        <source>early end of the data</source>
+        <translation>fim prematuro dos dados</translation>
+    </message>
+    <message>
+        <source>unknown opcode</source>
+        <translation>código de operação desconhecido</translation>
+    </message>
+    <message>
+        <source>unsafe quoted text</source>
+        <translation>texto entre aspas inseguro</translation>
+    </message>
+    <message>
+        <source>bad escape</source>
+        <translation>escape inválido</translation>
+    </message>
+    <message>
+        <source>bad integer</source>
+        <translation>inteiro inválido</translation>
+    </message>
+    <message>
+        <source>unknown memo</source>
+        <translation>memo desconhecido</translation>
+    </message>
+    <message>
+        <source>stack empty</source>
+        <translation>pilha vazia</translation>
+    </message>
+    <message>
+        <source>no mark</source>
+        <translation>nenhuma marca</translation>
+    </message>
+    <message>
+        <source>odd map</source>
+        <translation>mapa ímpar</translation>
+    </message>
+    <message>
+        <source>wrong type</source>
+        <translation>tipo errado</translation>
+    </message>
+    <message>
+        <source>result not a map of sequences</source>
+        <translation>o resultado não é um mapa de sequências</translation>
+    </message>
+    <message>
+        <source>malformed record</source>
+        <translation>registro malformado</translation>
+    </message>
+    <message>
+        <source>integer out of range</source>
+        <translation>inteiro fora do intervalo</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>grande demais</translation>
+    </message>
+    <message>
+        <source>unknown failure</source>
+        <translation>falha desconhecida</translation>
+    </message>
+    <message>
+        <source>at byte %1: %2</source>
+        <translation>no byte %1: %2</translation>
+    </message>
+    <message>
+        <source>at byte %1: %2 %3</source>
+        <translation>no byte %1: %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

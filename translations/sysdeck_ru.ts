@@ -295,6 +295,74 @@ Thanks to everyone else who helped.
         <source>the file was changed by someone else since Sysdeck last read it, and %1; nothing was saved and the file is left as it is</source>
         <translation>файл изменил кто-то другой с тех пор, как Sysdeck его прочитал, и %1; ничего не сохранено, файл оставлен как есть</translation>
     </message>
+    <message>
+        <source>early end of the data</source>
+        <translation>преждевременный конец данных</translation>
+    </message>
+    <message>
+        <source>unknown opcode</source>
+        <translation>неизвестный код операции</translation>
+    </message>
+    <message>
+        <source>unsafe quoted text</source>
+        <translation>небезопасный текст в кавычках</translation>
+    </message>
+    <message>
+        <source>bad escape</source>
+        <translation>неверная escape-последовательность</translation>
+    </message>
+    <message>
+        <source>bad integer</source>
+        <translation>неверное целое число</translation>
+    </message>
+    <message>
+        <source>unknown memo</source>
+        <translation>неизвестный memo</translation>
+    </message>
+    <message>
+        <source>stack empty</source>
+        <translation>стек пуст</translation>
+    </message>
+    <message>
+        <source>no mark</source>
+        <translation>нет метки</translation>
+    </message>
+    <message>
+        <source>odd map</source>
+        <translation>нечётное отображение</translation>
+    </message>
+    <message>
+        <source>wrong type</source>
+        <translation>неверный тип</translation>
+    </message>
+    <message>
+        <source>result not a map of sequences</source>
+        <translation>результат — не отображение последовательностей</translation>
+    </message>
+    <message>
+        <source>malformed record</source>
+        <translation>повреждённая запись</translation>
+    </message>
+    <message>
+        <source>integer out of range</source>
+        <translation>целое число вне диапазона</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>слишком большой</translation>
+    </message>
+    <message>
+        <source>unknown failure</source>
+        <translation>неизвестный сбой</translation>
+    </message>
+    <message>
+        <source>at byte %1: %2</source>
+        <translation>в байте %1: %2</translation>
+    </message>
+    <message>
+        <source>at byte %1: %2 %3</source>
+        <translation>в байте %1: %2 %3</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -295,6 +295,74 @@ Thanks to everyone else who helped.
         <source>the file was changed by someone else since Sysdeck last read it, and %1; nothing was saved and the file is left as it is</source>
         <translation>自 Sysdeck 上次读取以来，该文件已被他人修改，并且%1；未保存任何东西，文件保持原样</translation>
     </message>
+    <message>
+        <source>early end of the data</source>
+        <translation>数据提前结束</translation>
+    </message>
+    <message>
+        <source>unknown opcode</source>
+        <translation>未知操作码</translation>
+    </message>
+    <message>
+        <source>unsafe quoted text</source>
+        <translation>不安全的引号文本</translation>
+    </message>
+    <message>
+        <source>bad escape</source>
+        <translation>错误的转义</translation>
+    </message>
+    <message>
+        <source>bad integer</source>
+        <translation>错误的整数</translation>
+    </message>
+    <message>
+        <source>unknown memo</source>
+        <translation>未知的 memo</translation>
+    </message>
+    <message>
+        <source>stack empty</source>
+        <translation>栈为空</translation>
+    </message>
+    <message>
+        <source>no mark</source>
+        <translation>没有标记</translation>
+    </message>
+    <message>
+        <source>odd map</source>
+        <translation>映射项数为奇数</translation>
+    </message>
+    <message>
+        <source>wrong type</source>
+        <translation>类型错误</translation>
+    </message>
+    <message>
+        <source>result not a map of sequences</source>
+        <translation>结果不是序列的映射</translation>
+    </message>
+    <message>
+        <source>malformed record</source>
+        <translation>记录格式错误</translation>
+    </message>
+    <message>
+        <source>integer out of range</source>
+        <translation>整数超出范围</translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>过大</translation>
+    </message>
+    <message>
+        <source>unknown failure</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>at byte %1: %2</source>
+        <translation>在第 %1 字节：%2</translation>
+    </message>
+    <message>
+        <source>at byte %1: %2 %3</source>
+        <translation>在第 %1 字节：%2 %3</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -108,7 +108,7 @@ Sentence what_failed(const SettingsFileFailure& failure) {
             // The reading's own account names bytes and opcodes of the file: it is for bug
             // reports and stays as it is.
             return Sentence(SYSDECK_WORDS("Failures", "%1; the settings file is unchanged"))
-                .with(describe(failure.read));
+                .with(sentence_for(failure.read));
         case SettingsFileFailureKind::changed_unreadable: {
             Sentence now =
                 !failure.entry.empty()
@@ -117,7 +117,7 @@ Sentence what_failed(const SettingsFileFailure& failure) {
                 : failure.error != 0
                     ? Sentence(SYSDECK_WORDS("Failures", "cannot be read now: %1")).with(why)
                     : Sentence(SYSDECK_WORDS("Failures", "no longer reads as settings: %1"))
-                          .with(describe(failure.read));
+                          .with(sentence_for(failure.read));
             return Sentence(SYSDECK_WORDS("Failures",
                                           "the file was changed by someone else since Sysdeck "
                                           "last read it, and %1; nothing was saved and the file "

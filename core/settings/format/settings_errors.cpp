@@ -1,36 +1,50 @@
 // The wording of reading failures: one line each, for the window's message.
+#include "core/common/wording.h"
 #include "core/settings/format/settings_format.h"
 
 namespace sysdeck {
 
-std::string_view describe(ReadErrorKind kind) {
-    // In the order of the kinds.
-    static constexpr std::string_view kPhrases[] = {"early end of the data",
-                                                    "unknown opcode",
-                                                    "unsafe quoted text",
-                                                    "bad escape",
-                                                    "bad integer",
-                                                    "unknown memo",
-                                                    "stack empty",
-                                                    "no mark",
-                                                    "odd map",
-                                                    "wrong type",
-                                                    "result not a map of sequences",
-                                                    "malformed record",
-                                                    "integer out of range",
-                                                    "too large"};
+namespace {
+
+// In the order of the kinds.
+constexpr Words kPhrases[] = {SYSDECK_WORDS("Failures", "early end of the data"),
+                              SYSDECK_WORDS("Failures", "unknown opcode"),
+                              SYSDECK_WORDS("Failures", "unsafe quoted text"),
+                              SYSDECK_WORDS("Failures", "bad escape"),
+                              SYSDECK_WORDS("Failures", "bad integer"),
+                              SYSDECK_WORDS("Failures", "unknown memo"),
+                              SYSDECK_WORDS("Failures", "stack empty"),
+                              SYSDECK_WORDS("Failures", "no mark"),
+                              SYSDECK_WORDS("Failures", "odd map"),
+                              SYSDECK_WORDS("Failures", "wrong type"),
+                              SYSDECK_WORDS("Failures", "result not a map of sequences"),
+                              SYSDECK_WORDS("Failures", "malformed record"),
+                              SYSDECK_WORDS("Failures", "integer out of range"),
+                              SYSDECK_WORDS("Failures", "too large")};
+
+Words phrase_of(ReadErrorKind kind) {
     const auto index = static_cast<std::size_t>(kind);
-    return index < std::size(kPhrases) ? kPhrases[index] : "unknown failure";
+    return index < std::size(kPhrases) ? kPhrases[index]
+                                       : SYSDECK_WORDS("Failures", "unknown failure");
 }
 
-std::string describe(const ReadError& error) {
-    std::string line = "at byte " + std::to_string(error.offset) + ": ";
-    line += describe(error.kind);
-    if (!error.detail.empty()) {
-        line += ' ';
-        line += error.detail;
-    }
-    return line;
+}  // namespace
+
+std::string_view describe(ReadErrorKind kind) { return phrase_of(kind).text; }
+
+Sentence sentence_for(const ReadError& error) {
+    // The detail names bytes, opcodes and positions of the file, for bug reports: it stays
+    // as it is.
+    if (error.detail.empty())
+        return Sentence(SYSDECK_WORDS("Failures", "at byte %1: %2"))
+            .with(std::to_string(error.offset))
+            .with(Sentence(phrase_of(error.kind)));
+    return Sentence(SYSDECK_WORDS("Failures", "at byte %1: %2 %3"))
+        .with(std::to_string(error.offset))
+        .with(Sentence(phrase_of(error.kind)))
+        .with(error.detail);
 }
+
+std::string describe(const ReadError& error) { return sentence_for(error).english(); }
 
 }  // namespace sysdeck

@@ -42,6 +42,7 @@
 
 #include "core/common/content_digest.h"
 #include "core/common/result.h"
+#include "core/common/wording.h"
 #include "core/model/system_map.h"
 
 namespace sysdeck {
@@ -77,6 +78,9 @@ struct ReadError {
 std::string_view describe(ReadErrorKind kind);
 // One line: "at byte OFFSET: KIND[ DETAIL]", e.g. "at byte 17: unknown opcode 'Z'".
 std::string describe(const ReadError& error);
+// The same in words that the window tells in the user's language; the detail stays as it
+// is.
+Sentence sentence_for(const ReadError& error);
 
 // The bytes of a settings file holding `systems`, in entries() order.
 std::string write_settings(const SystemMap& systems);
