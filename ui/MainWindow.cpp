@@ -210,7 +210,7 @@ void MainWindow::build_views() {
     for (BView* control : controls) confBox->AddChild(control);
 
     // The names in Names order, taken from the entries without a list of copies; each row
-    // copies its name into itself.
+    // keeps its name's bytes in the list's text store, and no item.
     for (const sysdeck::SystemMap::Entry& entry : SYSTEMS.entries()) mainList->additem(entry.name);
 }
 

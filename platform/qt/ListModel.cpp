@@ -71,7 +71,10 @@ void ListModel::Append(BListItem* item) {
 
 void ListModel::AppendTexts(const std::string_view* texts, std::size_t count) {
     if (count == 0) return;
-    rows.reserve(rows.size() + count);
+    // Room for all of them at once, but growing as the vector does for rows added one by
+    // one: reserving just enough for each would copy every row each time.
+    if (rows.capacity() < rows.size() + count)
+        rows.reserve(std::max(rows.size() + count, 2 * rows.capacity()));
     for (std::size_t i = 0; i < count; ++i) {
         const std::string_view text = texts[i];
         rows.push_back(ListRow{nullptr, Keep(text), static_cast<std::uint32_t>(text.size()), true});
