@@ -375,6 +375,47 @@ TEST(OutputLog, InAPlaceOfAnotherUserIsNotUsed) {
     for (const NotOurs& c : cases) expect_not_used(c);
 }
 
+// Whatever stands at "sysdeck.log.1" when a full log is set aside is replaced by the
+// log, never written through: a link's target and a named pipe's readers get nothing.
+TEST(OutputLog, SetAsideReplacesWhateverStandsAtTheOlderName) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& older, const std::string& elsewhere)> plant;
+    };
+    const Case cases[] = {
+        {"a link",
+         [](const std::string& older, const std::string& elsewhere) {
+             ::symlink(elsewhere.c_str(), older.c_str());
+         }},
+        {"a named pipe",
+         [](const std::string& older, const std::string&) { ::mkfifo(older.c_str(), 0600); }},
+        {"a file open to all",
+         [](const std::string& older, const std::string&) {
+             write_file(older, "");
+             ::chmod(older.c_str(), 0666);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder root;
+        const std::string folder = root / "sysdeck";
+        private_folder(folder);
+        const std::string file = folder + "/sysdeck.log";
+        const std::string elsewhere = root / "elsewhere";
+        write_file(elsewhere, "someone's file\n");
+        const std::string old(kLogBound + 1, 'o');
+        write_file(file, old);
+        c.plant(file + ".1", elsewhere);
+
+        ASSERT_EQ(start_in_child(folder), "started");
+
+        EXPECT_EQ(read_file(elsewhere), "someone's file\n");
+        EXPECT_EQ(read_file(file + ".1"), old);
+        EXPECT_EQ(test::mode_of(file + ".1"), S_IFREG | 0600u);
+        EXPECT_EQ(mode_of(file), 0600u);
+    }
+}
+
 // Two Sysdecks starting at the same moment on a log past the bound, again and again: one
 // sets it aside, both write to the new one, and the old log is never lost.
 TEST(OutputLog, TwoStartsAtOncePastTheBoundLoseNoLog) {
