@@ -56,8 +56,24 @@ CurrentFile look_at_current(int in, const std::string& name) {
         digest.update(std::string_view(bytes, static_cast<std::size_t>(got)));
     }
     current.seen = SettingsSeen{true, static_cast<std::uint64_t>(info.st_dev),
-                                static_cast<std::uint64_t>(info.st_ino), digest.value()};
+                                static_cast<std::uint64_t>(info.st_ino), false, digest.value()};
     return current;
+}
+
+// Whether `current` is the file that `seen` tells of, byte for byte.
+bool same_file(const SettingsSeen& current, const SettingsSeen& seen) {
+    return current.known && seen.known && !seen.digest_pending && current.device == seen.device &&
+           current.inode == seen.inode && current.digest == seen.digest;
+}
+
+// The digest of `systems` as a save writes them.
+ContentDigest::Value digest_of_writing(const SystemMap& systems) {
+    ContentDigest digest;
+    write_settings(systems, [&](std::string_view piece) {
+        digest.update(piece);
+        return true;
+    });
+    return digest.value();
 }
 
 // Applies `change` to `systems`; false when the record does not fit.
@@ -78,6 +94,12 @@ bool apply(SystemMap& systems, const SettingsChange& change) {
 
 SavedChange save_settings_change(const std::string& path, SystemMap& systems, SettingsSeen& seen,
                                  const SettingsChange& change, const RewriteSteps& steps) {
+    // The loaded list is the file's content as far as a save can tell it: taken now,
+    // while the list is still the one loaded.
+    if (seen.known && seen.digest_pending) {
+        seen.digest = digest_of_writing(systems);
+        seen.digest_pending = false;
+    }
     SavedChange saved;
     const auto failed = [&](SettingsFileFailure failure) {
         saved.failure = std::move(failure);
@@ -110,7 +132,7 @@ SavedChange save_settings_change(const std::string& path, SystemMap& systems, Se
         full.system = change.name;
         return failed(std::move(full));
     };
-    const bool unchanged = current.file.get() >= 0 && seen.known && current.seen == seen;
+    const bool unchanged = current.file.get() >= 0 && same_file(current.seen, seen);
     if (unchanged) {
         if (!apply(systems, change)) return no_room();
     } else {
@@ -120,8 +142,7 @@ SavedChange save_settings_change(const std::string& path, SystemMap& systems, Se
                 unreadable.error = errno;
                 return keep_in_list(unreadable);
             }
-            ContentDigest digest;
-            auto read = read_settings_from(current.file.get(), digest);
+            auto read = read_settings_from(current.file.get());
             if (!read) {
                 if (const auto* bytes = std::get_if<ReadError>(&read.error()))
                     unreadable.read = *bytes;

@@ -57,11 +57,12 @@ std::optional<SettingsFileFailure> folder_failure(SettingsAction action, const s
 
 }  // namespace
 
-SettingsSeen seen_file(int fd, const ContentDigest& digest) {
+SettingsSeen seen_file(int fd, const std::optional<ContentDigest>& digest) {
     struct stat info {};
     if (::fstat(fd, &info) != 0) return SettingsSeen{};
     return SettingsSeen{true, static_cast<std::uint64_t>(info.st_dev),
-                        static_cast<std::uint64_t>(info.st_ino), digest.value()};
+                        static_cast<std::uint64_t>(info.st_ino), !digest.has_value(),
+                        digest ? digest->value() : ContentDigest::Value{}};
 }
 
 Result<Descriptor, SettingsFileFailure> open_settings_folder(SettingsAction action,
@@ -183,11 +184,10 @@ Result<SettingsFileRead, SettingsFileFailure> read_settings_file(const std::stri
         return failed;
     }
     if (auto unusable = folder_failure(SettingsAction::load, path, target)) return *unusable;
-    ContentDigest digest;
-    auto systems = read_settings_from(opened.value().get(), digest);
+    auto systems = read_settings_from(opened.value().get());
     if (systems)
         return SettingsFileRead{path, target, std::move(systems).value(),
-                                seen_file(opened.value().get(), digest)};
+                                seen_file(opened.value().get(), std::nullopt)};
     if (const auto* bytes = std::get_if<ReadError>(&systems.error())) {
         failed.kind = Kind::bad_bytes;
         failed.read = *bytes;

@@ -75,15 +75,18 @@ struct SettingsFileFailure {
 
 // The settings file as the window last read or wrote it: which file it was (its device
 // and inode, so that a file put in its place, or a folder link turned to another folder,
-// is another file) and the SHA-256 digest of all its bytes (so that any edit of them
-// shows). Not `known` when there is nothing to compare with: any file then counts as
-// changed.
+// is another file) and the SHA-256 digest of its bytes (so that any edit of them shows).
+// After a write, the digest of the bytes written. After a load, the digest is left to be
+// taken (digest_pending): it is that of the loaded list as a save writes it, taken at the
+// next save before the list changes (core/settings/file/settings_change.h), so that no
+// start pays for hashing the file it reads. Not `known` when there is nothing to compare
+// with: any file then counts as changed.
 struct SettingsSeen {
     bool known = false;
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
+    bool digest_pending = false;
     ContentDigest::Value digest = {};
-    friend bool operator==(const SettingsSeen&, const SettingsSeen&) = default;
 };
 
 // The failure as one line that starts with the settings file's full path (a relative

@@ -19,8 +19,9 @@ Result<Descriptor, SettingsFileFailure> open_settings_folder(SettingsAction acti
                                                              const std::string& path,
                                                              const FinalTarget& target);
 
-// Which file `fd` is, with `digest` of its bytes; not known when it cannot be told.
-SettingsSeen seen_file(int fd, const ContentDigest& digest);
+// Which file `fd` is, with `digest` of its bytes (none: to be taken later, from the list
+// read from it); not known when it cannot be told.
+SettingsSeen seen_file(int fd, const std::optional<ContentDigest>& digest);
 
 // Writes the settings of `systems` to a new temporary file in folder `in` (the folder of
 // `target`), flushes it, and renames it into place there: over the file there on a save,

@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "core/common/content_digest.h"
-
 namespace sysdeck {
 
 ByteWindow::ByteWindow(std::string_view bytes)
@@ -61,7 +59,6 @@ bool ByteWindow::read_more(std::size_t keep) {
         if (got == 0) break;
         got_all += static_cast<std::size_t>(got);
     }
-    if (digest_ != nullptr) digest_->update(std::string_view(buffer + size_, got_all));
     size_ += got_all;
     cut_short_ = offset_ + size_ > most_;
     return got_all > 0 && !cut_short_;
@@ -75,7 +72,6 @@ bool ByteWindow::rewind() {
             return false;
         }
         size_ = 0;
-        if (digest_ != nullptr) digest_->reset();
     }
     offset_ = 0;
     return true;

@@ -12,8 +12,6 @@
 
 namespace sysdeck {
 
-class ContentDigest;
-
 class ByteWindow {
 public:
     // All of `bytes`: there is nothing more to read.
@@ -48,9 +46,6 @@ public:
     int error() const { return error_; }
     // Whether the reading stopped after `most` bytes with more to come.
     bool cut_short() const { return cut_short_; }
-    // Feeds every byte read from the descriptor from now on to `digest`, which a rewind
-    // starts again, so that it ends up the digest of exactly the bytes the reading saw.
-    void feed(ContentDigest* digest) { digest_ = digest; }
 
 private:
     const char* data_;
@@ -65,7 +60,6 @@ private:
     std::size_t capacity_ = 0;
     int error_ = 0;
     bool cut_short_ = false;
-    ContentDigest* digest_ = nullptr;
 };
 
 }  // namespace sysdeck

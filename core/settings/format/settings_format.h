@@ -40,7 +40,6 @@
 #include <string_view>
 #include <variant>
 
-#include "core/common/content_digest.h"
 #include "core/common/result.h"
 #include "core/common/wording.h"
 #include "core/model/system_map.h"
@@ -109,10 +108,5 @@ using ReadFailure = std::variant<UnreadableFile, ReadError>;
 // Tests read `chunk` bytes at a time instead of 64 KiB, which puts the ends of the chunks
 // anywhere in the lines.
 Result<SystemMap, ReadFailure> read_settings_from(int fd, std::size_t chunk = 64 << 10);
-
-// The same, and `digest` is left the digest of every byte of `fd` from where it stood to
-// its end: those the reading decoded and any after them, read in the same pass.
-Result<SystemMap, ReadFailure> read_settings_from(int fd, ContentDigest& digest,
-                                                  std::size_t chunk = 64 << 10);
 
 }  // namespace sysdeck

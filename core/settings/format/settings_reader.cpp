@@ -4,9 +4,6 @@
 // "d"/"l" work proportional to the values they take off the stack. A file in the shape
 // that the writer writes is read without it (written_shape.cpp), and one that this gives up
 // on is read by the stack machine from its start.
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <deque>
@@ -281,38 +278,14 @@ Result<SystemMap, ReadError> read_settings(std::string_view bytes) {
     return read_window(input);
 }
 
-namespace {
-
-Result<SystemMap, ReadFailure> read_from(int fd, std::size_t chunk, ContentDigest* digest) {
+Result<SystemMap, ReadFailure> read_settings_from(int fd, std::size_t chunk) {
     ByteWindow input(fd, kLargestData - 1, chunk);
-    input.feed(digest);
     auto read = read_window(input);
     // A reading that ran out of data because the file could not be read further.
     if (input.error() != 0) return ReadFailure{UnreadableFile{input.error()}};
     if (read.ok()) return std::move(read).value();
     if (input.cut_short()) return ReadFailure{kDataTooLarge};
     return ReadFailure{read.error()};
-}
-
-}  // namespace
-
-Result<SystemMap, ReadFailure> read_settings_from(int fd, std::size_t chunk) {
-    return read_from(fd, chunk, nullptr);
-}
-
-Result<SystemMap, ReadFailure> read_settings_from(int fd, ContentDigest& digest,
-                                                  std::size_t chunk) {
-    auto read = read_from(fd, chunk, &digest);
-    if (!read) return read;
-    // Bytes after the end of the map are part of the file too.
-    char rest[4096];
-    for (;;) {
-        const ssize_t got = ::read(fd, rest, sizeof rest);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return ReadFailure{UnreadableFile{errno}};
-        if (got == 0) return read;
-        digest.update(std::string_view(rest, static_cast<std::size_t>(got)));
-    }
 }
 
 }  // namespace sysdeck
