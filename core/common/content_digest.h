@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/common/sha256_blocks.h"
+
 namespace sysdeck {
 
 class ContentDigest {
@@ -24,9 +26,7 @@ public:
     Value value() const;
 
 private:
-    void compress(const std::uint8_t* block);
-
-    std::array<std::uint32_t, 8> state_{};
+    sha256::State state_{};
     std::array<std::uint8_t, 64> block_{};
     std::size_t filled_ = 0;    // bytes waiting in block_
     std::uint64_t length_ = 0;  // bytes fed in all

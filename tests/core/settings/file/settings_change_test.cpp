@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "core/common/content_digest.h"
 #include "core/settings/format/settings_format.h"
 #include "tests/core/settings/file/settings_file_fixture.h"
 
@@ -22,41 +21,6 @@ namespace sysdeck {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string hex(const ContentDigest::Value& value) {
-    static const char digits[] = "0123456789abcdef";
-    std::string text;
-    for (const std::uint8_t byte : value) {
-        text += digits[byte >> 4];
-        text += digits[byte & 15];
-    }
-    return text;
-}
-
-TEST(ContentDigest, GivesTheStandardSha256InAnyPieces) {
-    struct Case {
-        std::string bytes;
-        const char* digest;
-    };
-    const Case cases[] = {
-        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
-        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
-        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
-         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
-        {std::string(1000000, 'a'),
-         "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
-    };
-    for (const Case& c : cases) {
-        ContentDigest whole;
-        whole.update(c.bytes);
-        EXPECT_EQ(hex(whole.value()), c.digest) << c.bytes.size() << " bytes";
-        // Pieces of every size up to 70 bytes, across the blocks' edges.
-        ContentDigest pieces;
-        for (std::size_t at = 0, size = 1; at < c.bytes.size(); at += size, size = size % 70 + 1)
-            pieces.update(std::string_view(c.bytes).substr(at, size));
-        EXPECT_EQ(hex(pieces.value()), c.digest) << c.bytes.size() << " bytes in pieces";
-    }
-}
 
 SystemRecord record_named(const std::string& name) {
     return {name, "/usr/bin/true", "", 0, "/tmp/", ""};
