@@ -113,8 +113,14 @@ TEST_F(RowCost, RowsOfTextAllocateNothingOfTheirOwn) {
     for (int i = 0; i < kRows; ++i)
         texts.push_back("System " + std::to_string(100000 + i) + " of the long lists");
     const std::vector<std::string_view> views(texts.begin(), texts.end());
-    // The toolkit's own, as above, and a few blocks of text: a tenth of one a row at most.
+    // The toolkit's own, as above, a few blocks of text and the table of rows growing as a
+    // vector does: a tenth of one a row at most, in one call and one by one alike.
     EXPECT_LE(AllocationsFilling([&] { list->AddTexts(views); }),
+              static_cast<unsigned long>(kRows / 10));
+    list->MakeEmpty();
+    EXPECT_LE(AllocationsFilling([&] {
+                  for (std::string_view text : views) list->AddText(text);
+              }),
               static_cast<unsigned long>(kRows / 10));
 
     const unsigned long before = gAllocations.load();
