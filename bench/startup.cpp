@@ -1,7 +1,7 @@
 // Start-up of the whole program, seen from outside: the wall time from starting a process
 // to its window shown with the loop idle, and then quit; and that process's peak memory.
-// Once with an empty settings file and once with 100,000 realistic systems
-// (realistic_systems.h), offscreen; SYSDECK_BENCH_PLATFORM names another platform of the
+// Once with an empty settings file, once with 100,000 and once with 1,000,000 realistic
+// systems (realistic_systems.h), offscreen; SYSDECK_BENCH_PLATFORM names another platform of the
 // toolkit to start on, such as xcb under `xvfb-run -a`, where the toolkit takes longer to
 // start.
 //
@@ -205,7 +205,12 @@ void BM_StartUp(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(workspace->settings_bytes),
                            benchmark::Counter::kDefaults, benchmark::Counter::OneK::kIs1024);
 }
-BENCHMARK(BM_StartUp)->Arg(0)->Arg(kManySystems)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUp)
+    ->Arg(0)
+    ->Arg(kManySystems)
+    ->Arg(1'000'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_StartUpRatio(benchmark::State& state) {
     const Workspace* empty = workspace_with(0);
