@@ -1,9 +1,9 @@
 // Start-up of the whole program, seen from outside: the wall time from starting a process
 // to its window shown with the loop idle, and then quit; and that process's peak memory.
 // Once with an empty settings file, once with 100,000 and once with 1,000,000 realistic
-// systems (realistic_systems.h), offscreen; SYSDECK_BENCH_PLATFORM names another platform of the
-// toolkit to start on, such as xcb under `xvfb-run -a`, where the toolkit takes longer to
-// start.
+// systems (realistic_systems.h), offscreen; SYSDECK_BENCH_PLATFORM names another platform
+// of the toolkit to start on, such as xcb under `xvfb-run -a`, where the toolkit takes
+// longer to start.
 //
 // The measured process is this program run again with --start-up-child. It starts as the
 // real program does (start_program: the settings read on their own thread while the
