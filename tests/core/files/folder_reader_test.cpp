@@ -113,6 +113,7 @@ TEST_F(FolderReaderTest, AFolderStillListingIsJoinedNotListedAgain) {
     held.hold(roms);
     ASSERT_TRUE(reader.start(1, roms, ""));
     EXPECT_FALSE(reader.wait(1, kNoWait));
+    ASSERT_TRUE(held.wait_begun(roms, 1));
     ASSERT_TRUE(reader.start(2, texts, ""));
     EXPECT_TRUE(reader.wait(2, kLongWait));
     ASSERT_TRUE(reader.start(3, roms, ""));  // the same folder again, still not answering
