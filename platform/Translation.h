@@ -16,5 +16,8 @@ std::string UseLanguage(const char* catalog, const std::vector<std::string>& lan
 // Safe on any thread.
 std::string TranslatedText(const char* context, const char* text);
 
+// The chosen language, as "de" or "pt_BR"; "" for English.
+std::string ChosenLanguage();
+
 // Whether the chosen language is read from right to left.
 bool LanguageIsRightToLeft();

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "core/common/message_quoting.h"
-#include "core/common/system_reason.h"
 #include "core/common/wording.h"
 
 namespace sysdeck {
@@ -16,7 +15,7 @@ namespace {
 Sentence reason_not_made(int error) {
     if (error == EEXIST)
         return SYSDECK_WORDS("Failures", "something that is not a folder is there");
-    return verbatim(system_reason(error));
+    return Sentence(Words{"", "%1"}).with(SystemReason{error});
 }
 
 }  // namespace

@@ -13,4 +13,11 @@ std::string system_reason(int error) {
     return ::strerror_l(error, english);
 }
 
+std::string desktop_system_reason(int error) {
+    // The environment's locale, read once: the desktop's for this process.
+    static const locale_t desktop = ::newlocale(LC_ALL_MASK, "", static_cast<locale_t>(nullptr));
+    if (desktop == static_cast<locale_t>(nullptr)) return system_reason(error);
+    return ::strerror_l(error, desktop);
+}
+
 }  // namespace sysdeck

@@ -2,10 +2,16 @@
 
 #include <utility>
 
+#include "core/common/system_reason.h"
+
 namespace sysdeck {
 
+// One filled place: a plain text, an inner sentence or a system's reason.
 struct Sentence::Filling {
-    std::variant<std::string, Sentence> value;
+    enum class Kind { plain, inner, reason } kind;
+    std::string text;
+    std::vector<Sentence> inner;  // the one inner sentence
+    int error = 0;
 };
 
 Sentence::Sentence(Words words) : fWords(words) {}
@@ -16,34 +22,45 @@ Sentence& Sentence::operator=(Sentence&&) noexcept = default;
 Sentence::~Sentence() = default;
 
 Sentence& Sentence::with(std::string text) {
-    fFillings.push_back(Filling{std::move(text)});
+    fFillings.push_back(Filling{Filling::Kind::plain, std::move(text), {}, 0});
     return *this;
 }
 
 Sentence& Sentence::with(Sentence inner) {
-    fFillings.push_back(Filling{std::move(inner)});
+    std::vector<Sentence> one;
+    one.push_back(std::move(inner));
+    fFillings.push_back(Filling{Filling::Kind::inner, {}, std::move(one), 0});
+    return *this;
+}
+
+Sentence& Sentence::with(SystemReason reason) {
+    fFillings.push_back(Filling{Filling::Kind::reason, {}, {}, reason.error});
     return *this;
 }
 
 std::string Sentence::english() const {
-    return told([](const Words& words) { return std::string(words.text); });
+    const auto same = [](const std::string& text) { return text; };
+    return told(
+        Telling{[](const Words& words) { return std::string(words.text); }, same, system_reason});
 }
 
-std::string Sentence::told(const Translator& translate) const {
-    return told(translate, [](const std::string& text) { return text; });
-}
-
-std::string Sentence::told(const Translator& translate, const Isolator& isolate) const {
+std::string Sentence::told(const Telling& telling) const {
     std::vector<std::string> fillings;
     fillings.reserve(fFillings.size());
     for (const Filling& filling : fFillings) {
-        if (const auto* text = std::get_if<std::string>(&filling.value)) {
-            fillings.push_back(isolate(*text));
-        } else {
-            fillings.push_back(std::get<Sentence>(filling.value).told(translate, isolate));
+        switch (filling.kind) {
+            case Filling::Kind::plain:
+                fillings.push_back(telling.plain(filling.text));
+                break;
+            case Filling::Kind::inner:
+                fillings.push_back(filling.inner.front().told(telling));
+                break;
+            case Filling::Kind::reason:
+                fillings.push_back(telling.plain(telling.reason(filling.error)));
+                break;
         }
     }
-    return fill_places(translate(fWords), fillings);
+    return fill_places(telling.words(fWords), fillings);
 }
 
 Sentence verbatim(std::string text) {

@@ -3,13 +3,13 @@
 // it for the translators, so that the translators' tools find it (the build tells them the
 // macro's name); it stands for the text as it is. A Sentence fills the %1, %2, ... of its
 // words with plain texts (names, paths, figures), which stay as they are, or with other
-// sentences, which are told in the same language: in English for the error output and the
-// log, in the user's language for the window.
+// sentences, which are told in the same language, or with the system's text for an error
+// number: in English for the error output and the log, in the user's language for the
+// window.
 #pragma once
 
 #include <functional>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace sysdeck {
@@ -27,6 +27,18 @@ using Translator = std::function<std::string(const Words&)>;
 // path or a name set apart so that it keeps its own direction.
 using Isolator = std::function<std::string(const std::string&)>;
 
+// An error number whose text the system gives (strerror's), in the language told.
+struct SystemReason {
+    int error;
+};
+
+// How a sentence is told: its words, the plain texts in it, and the system's reasons.
+struct Telling {
+    Translator words;
+    Isolator plain;
+    std::function<std::string(int error)> reason;
+};
+
 class Sentence {
 public:
     Sentence(Words words);  // NOLINT: a text without places is a sentence
@@ -40,10 +52,12 @@ public:
     Sentence& with(std::string text);
     // Fills the next place with `inner`, told in the language of this sentence.
     Sentence& with(Sentence inner);
+    // Fills the next place with the system's text for `reason.error`.
+    Sentence& with(SystemReason reason);
 
+    // The program's own English, with the system's English texts (system_reason.h).
     std::string english() const;
-    std::string told(const Translator& translate) const;
-    std::string told(const Translator& translate, const Isolator& isolate) const;
+    std::string told(const Telling& telling) const;
 
     const Words& words() const { return fWords; }
 

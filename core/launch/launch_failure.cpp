@@ -104,7 +104,7 @@ Sentence explanation_for(const LaunchFailure& failure, const std::string& log_fi
     text.with(quoted_for_message(failure.command))
         .with(Sentence(reason)
                   .with(quoted_for_message(failure.directory))
-                  .with(os_reason(failure.error)));
+                  .with(SystemReason{failure.error}));
     if (log_file.empty()) return text;
     return Sentence(SYSDECK_WORDS("Failures", "%1 Details are in the log %2."))
         .with(std::move(text))

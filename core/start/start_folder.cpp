@@ -9,7 +9,6 @@
 
 #include "core/common/message_quoting.h"
 #include "core/common/places.h"
-#include "core/common/system_reason.h"
 
 namespace sysdeck {
 
@@ -37,7 +36,7 @@ Sentence sentence_for(const StartFolderFailure& failure) {
                                                 "cannot work in the folder %1 (the per-user "
                                                 "folder): %2"))
                 .with(quoted_for_message(failure.folder))
-                .with(system_reason(failure.error));
+                .with(SystemReason{failure.error});
         case StartFolderFailureKind::no_home:
             return SYSDECK_WORDS("Failures",
                                  "found no home folder for the per-user folder: HOME is not an "

@@ -102,6 +102,12 @@ std::string TranslatedText(const char* context, const char* text) {
     return text;
 }
 
+std::string ChosenLanguage() {
+    Language& language = Current();
+    std::lock_guard<std::mutex> hold(language.lock);
+    return language.chosen;
+}
+
 bool LanguageIsRightToLeft() {
     Language& language = Current();
     std::lock_guard<std::mutex> hold(language.lock);

@@ -7,7 +7,6 @@
 
 #include "core/common/message_quoting.h"
 #include "core/common/places.h"
-#include "core/common/system_reason.h"
 #include "core/common/wording.h"
 #include "core/settings/file/path_parts.h"
 #include "core/settings/file/settings_file.h"
@@ -55,7 +54,7 @@ Sentence what_failed(const SettingsFileFailure& failure) {
     const bool load = failure.action == SettingsAction::load;
     const std::string target = quoted_for_message(full_path(failure.target.path));
     // The system's text for why the call failed.
-    const std::string why = system_reason(failure.error);
+    const SystemReason why{failure.error};
     switch (failure.kind) {
         case SettingsFileFailureKind::links_not_followed:
             return Sentence(SYSDECK_WORDS("Failures",
@@ -158,7 +157,7 @@ Sentence sentence_for(const SettingsFileFailure& failure) {
                                       "settings may come back: %3"))
             .with(path)
             .with(quoted_for_message(full_path(folder_of(failure.target.path))))
-            .with(system_reason(failure.error));
+            .with(SystemReason{failure.error});
     }
     if (failure.action == SettingsAction::load)
         return Sentence(SYSDECK_WORDS("Failures", "%1: cannot load the settings: %2"))

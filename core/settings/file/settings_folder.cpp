@@ -8,7 +8,6 @@
 
 #include "core/common/message_quoting.h"
 #include "core/common/places.h"
-#include "core/common/system_reason.h"
 #include "core/settings/file/path_parts.h"
 
 namespace sysdeck {
@@ -32,7 +31,7 @@ std::optional<FolderProblem> settings_folder_problem(const std::string& folder) 
 
 Sentence describe_folder(const FolderProblem& problem, Words state, Words retry) {
     const std::string named = quoted_for_message(path_from(problem.working_folder, problem.folder));
-    const std::string why = system_reason(problem.error);
+    const SystemReason why{problem.error};
     switch (problem.kind) {
         case FolderProblemKind::missing:
             return Sentence(SYSDECK_WORDS("Failures",

@@ -1,10 +1,12 @@
 // Sentences: their places filled in one pass, in English or through a translator, the
-// inner sentences in the same language and the plain texts as they are.
+// inner sentences and the system's reasons in the same language and the plain texts as
+// they are.
 #include "core/common/wording.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -46,7 +48,7 @@ TEST(Wording, InnerSentencesAreToldInTheSameLanguage) {
             .with("/home/u/settings/systems.cfg")
             .with(Sentence(Words{"Failures", "%1; the settings file is unchanged: %2"})
                       .with(Sentence(Words{"Failures", "writing the new list failed"}))
-                      .with("No space left on device"));
+                      .with(sysdeck::SystemReason{ENOSPC}));
     EXPECT_EQ(sentence.english(),
               "/home/u/settings/systems.cfg: cannot save the settings: writing the new list "
               "failed; the settings file is unchanged: No space left on device");
@@ -58,16 +60,19 @@ TEST(Wording, InnerSentencesAreToldInTheSameLanguage) {
         for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         return text;
     };
-    // The names and the system's text stay as they are; every sentence is translated.
-    EXPECT_EQ(sentence.told(shouting),
+    // The names stay as they are, the system's text is told in the language too, and every
+    // sentence is translated.
+    const auto same = [](const std::string& text) { return text; };
+    const auto reason = [](int) { return std::string("NO SPACE"); };
+    EXPECT_EQ(sentence.told({shouting, same, reason}),
               "/home/u/settings/systems.cfg: CANNOT SAVE THE SETTINGS: WRITING THE NEW LIST "
-              "FAILED; THE SETTINGS FILE IS UNCHANGED: No space left on device");
-    EXPECT_EQ(sysdeck::verbatim("No such file").told(shouting), "No such file");
+              "FAILED; THE SETTINGS FILE IS UNCHANGED: NO SPACE");
+    EXPECT_EQ(sysdeck::verbatim("No such file").told({shouting, same, reason}), "No such file");
     // Only the plain texts are set apart, each once, at every depth.
     const sysdeck::Isolator bracket = [](const std::string& text) { return "[" + text + "]"; };
-    EXPECT_EQ(sentence.told(shouting, bracket),
+    EXPECT_EQ(sentence.told({shouting, bracket, reason}),
               "[/home/u/settings/systems.cfg]: CANNOT SAVE THE SETTINGS: WRITING THE NEW LIST "
-              "FAILED; THE SETTINGS FILE IS UNCHANGED: [No space left on device]");
+              "FAILED; THE SETTINGS FILE IS UNCHANGED: [NO SPACE]");
 }
 
 }  // namespace
