@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -98,6 +99,11 @@ TEST_P(InLanguage, FormMenuAndListsSpeakIt) {
         SCOPED_TRACE(name);
         EXPECT_EQ(std::string(dynamic_cast<BControl*>(w->view(name.c_str()))->Label()),
                   tr("Window", english));
+        // Heard by that name on the accessibility bus too.
+        QAccessibleInterface* heard =
+            QAccessible::queryAccessibleInterface(pt::FocusWidgetOf(w->view(name.c_str())));
+        ASSERT_NE(heard, nullptr);
+        EXPECT_EQ(heard->text(QAccessible::Name).toStdString(), tr("Window", english));
     }
     EXPECT_EQ(pt::WidgetOf(w->view("folderext"))->toolTip().toStdString(),
               tr("Window",
@@ -114,8 +120,17 @@ TEST_P(InLanguage, FormMenuAndListsSpeakIt) {
         if (!item->isSeparator()) items.push_back(item->text().toStdString());
     EXPECT_EQ(items, (std::vector<std::string>{tr("Window", "Remove System"), tr("Window", "About"),
                                                tr("Window", "Quit")}));
-    EXPECT_EQ(pt::WidgetOf(w->list("tl"))->accessibleName().toStdString(), tr("Window", "Systems"));
-    EXPECT_EQ(pt::WidgetOf(w->list("t32"))->accessibleName().toStdString(), tr("Window", "Files"));
+    const std::pair<const char*, const char*> lists[] = {{"tl", "Systems"}, {"t32", "Files"}};
+    for (const auto& [name, english] : lists) {
+        QAccessibleInterface* heard =
+            QAccessible::queryAccessibleInterface(pt::FocusWidgetOf(w->list(name)));
+        ASSERT_NE(heard, nullptr);
+        EXPECT_EQ(heard->text(QAccessible::Name).toStdString(), tr("Window", english));
+    }
+    QAccessibleInterface* box =
+        QAccessible::queryAccessibleInterface(pt::WidgetOf(w->view("conf")));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(QAccessible::Name).toStdString(), tr("Window", "Settings"));
 }
 
 TEST_P(InLanguage, FormIsWholeAt9And16Points) {
