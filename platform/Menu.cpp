@@ -8,10 +8,20 @@
 BMenu::BMenu(const char* title)
     : fPeer(new platform::MenuPeer), fTitle(title != nullptr ? title : "") {
     platform::EnsureToolkit();
-    // The title's first letter is its mnemonic: Alt and that letter open the menu. Any "&"
-    // of the title itself is shown as it is.
+    // The title's first letter is its mnemonic: Alt and that letter open the menu. A title
+    // in a script that keyboards do not type directly (Japanese, Chinese) names its key in
+    // parentheses at its end, as "ファイル(F)" does: that letter is the mnemonic. Any "&" of
+    // the title itself is shown as it is.
     QString shown = QString::fromUtf8(fTitle).replace(u'&', QStringLiteral("&&"));
-    if (!shown.isEmpty() && shown.front().isLetterOrNumber()) shown.prepend(u'&');
+    const qsizetype named = shown.size() - 2;
+    const bool namesItsKey = shown.size() > 3 && shown.front().unicode() > 0x7F &&
+                             shown.endsWith(u')') && shown[named - 1] == u'(' &&
+                             shown[named].unicode() < 0x80 && shown[named].isLetter();
+    if (namesItsKey) {
+        shown.insert(named, u'&');
+    } else if (!shown.isEmpty() && shown.front().isLetterOrNumber()) {
+        shown.prepend(u'&');
+    }
     fPeer->menu = new QMenu(shown);
     fPeer->menu->setObjectName(QString::fromUtf8(fTitle));
 }

@@ -113,8 +113,12 @@ TEST_P(InLanguage, FormMenuAndListsSpeakIt) {
                  "counts. Empty lists every file."));
     auto* bar = pt::WidgetOf(w->window())->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
-    // The menu's title with its first letter for a mnemonic, as in English.
-    EXPECT_EQ(bar->actions().first()->text().toStdString(), "&" + tr("Window", "File"));
+    // The menu's title with its first letter for a mnemonic, as in English; a Japanese or
+    // Chinese title names a Latin key, which keyboards type, at its end.
+    const std::string title = tr("Window", "File");
+    const std::string expected =
+        title.ends_with("(F)") ? title.substr(0, title.size() - 2) + "&F)" : "&" + title;
+    EXPECT_EQ(bar->actions().first()->text().toStdString(), expected);
     std::vector<std::string> items;
     for (QAction* item : bar->actions().first()->menu()->actions())
         if (!item->isSeparator()) items.push_back(item->text().toStdString());
@@ -232,6 +236,36 @@ TEST_P(InLanguage, TextFieldMenuIsTheToolkitsOwnInIt) {
     EXPECT_NE(undo, QStringLiteral("&Undo"));
     EXPECT_EQ(texts.front(), undo);
     EXPECT_EQ(texts.back(), selectAll);
+}
+
+// Alt and the title's mnemonic open the menu, in every language; in Japanese and Chinese
+// that key is a Latin letter.
+TEST_P(InLanguage, AltAndTheMnemonicOpenTheMenu) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    pt::FocusFromWindowSystem(pt::WidgetOf(w->window()));
+    auto* bar = pt::WidgetOf(w->window())->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QMenu* menu = bar->actions().first()->menu();
+    const QKeySequence mnemonic = QKeySequence::mnemonic(menu->title());
+    ASSERT_FALSE(mnemonic.isEmpty()) << menu->title().toStdString();
+    const QKeyCombination keys = mnemonic[0];
+    if (std::string(GetParam()) == "ja" || std::string(GetParam()) == "zh_CN") {
+        EXPECT_EQ(keys.key(), Qt::Key_F);
+    }
+    // The test's keyboard types Latin letters only: a Cyrillic, Hebrew or Arabic mnemonic
+    // is the title's first letter, typed on the language's own keyboard layout.
+    if (keys.key() > 0x7F) {
+        const QString title = QString::fromStdString(tr("Window", "File"));
+        EXPECT_EQ(static_cast<int>(keys.key()), title.front().toUpper().unicode());
+        return;
+    }
+    QWidget* entry = pt::FocusWidgetOf(w->view("sysname"));
+    entry->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(wait_handling_events([entry] { return entry->hasFocus(); }));
+    QTest::keyClick(QApplication::focusWidget(), keys.key(), keys.keyboardModifiers());
+    ASSERT_TRUE(wait_handling_events([menu] { return menu->isVisible(); }));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    ASSERT_TRUE(wait_handling_events([menu] { return !menu->isVisible(); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, testing::ValuesIn(kLanguages),
