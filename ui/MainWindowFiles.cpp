@@ -22,9 +22,10 @@ using Failure = WindowFailure::Kind;
 
 namespace {
 
-// How long the window waits for a listing before it goes on with its messages: a local
-// folder of 100,000 names lists well within it, so that on a disk that answers at once
-// the names are shown before anything else happens, and a pause this short goes unseen.
+// How long the window waits for a listing before it goes on with its messages (it draws
+// meanwhile): a local folder of 100,000 names lists in about half of it, so that on a disk
+// that answers at once the names are shown before anything else happens, and a pause this
+// short goes unseen.
 constexpr std::chrono::milliseconds kListingBound{50};
 
 }  // namespace
@@ -56,7 +57,8 @@ sysdeck::Result<sysdeck::Done, WindowFailure> MainWindow::update_files(const std
         sysdeck::choose_folder(record.folder(), sysdeck::default_folder());
     const std::uint64_t showing = ++showings;
     if (!reader->start(showing, choice.folder, std::string(record.extensions()))) {
-        // No thread to list on: listed here, as the window would wait for it anyway.
+        // No thread to list on: the folder is read here, on the window's thread, as it
+        // was before listings had threads of their own.
         return show_listing(sysdeck::list_matching_entries(choice.folder, record.extensions()),
                             choice.guarded, name);
     }
