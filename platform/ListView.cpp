@@ -75,7 +75,7 @@ bool BListView::TextAt(int32 index, std::string_view* text) const {
 
 void BListView::ReleaseItems() {
     for (const platform::ListRow& row : ListOf(this)->model->rows)
-        if (row.item != nullptr) row.item->fOwner = nullptr;
+        if (row.Item() != nullptr) row.Item()->fOwner = nullptr;
 }
 
 BListItem* BListView::RemoveItem(int32 index) {
@@ -117,7 +117,7 @@ int32 BListView::IndexOf(const BListItem* item) const {
     if (item == nullptr) return -1;
     const auto& rows = ListOf(this)->model->rows;
     auto found = std::find_if(rows.begin(), rows.end(),
-                              [item](const platform::ListRow& row) { return row.item == item; });
+                              [item](const platform::ListRow& row) { return row.Item() == item; });
     return found == rows.end() ? -1 : static_cast<int32>(found - rows.begin());
 }
 

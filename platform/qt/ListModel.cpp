@@ -17,15 +17,16 @@ constexpr std::size_t kTextBlock = 256 * 1024;
 }  // namespace
 
 bool RowBytes(const ListRow& row, std::string_view* bytes) {
-    if (row.item == nullptr) {
+    const BListItem* item = row.Item();
+    if (item == nullptr) {
         *bytes = row.Text();
         return true;
     }
     // Lists hold string items, mostly: telling them by their exact type is many times
     // quicker than a dynamic_cast, which would take most of a search's time.
-    const auto* text = typeid(*row.item) == typeid(BStringItem)
-                           ? static_cast<const BStringItem*>(row.item)
-                           : dynamic_cast<const BStringItem*>(row.item);
+    const auto* text = typeid(*item) == typeid(BStringItem)
+                           ? static_cast<const BStringItem*>(item)
+                           : dynamic_cast<const BStringItem*>(item);
     if (text == nullptr) return false;
     *bytes = text->Bytes();
     return true;
@@ -33,7 +34,7 @@ bool RowBytes(const ListRow& row, std::string_view* bytes) {
 
 ListModel::~ListModel() {
     for (const ListRow& row : rows)
-        if (row.own) delete row.item;
+        if (row.Own()) delete row.Item();
 }
 
 int ListModel::rowCount(const QModelIndex& parent) const {
@@ -50,8 +51,8 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
     std::string_view bytes;
     if (!RowBytes(row, &bytes)) return QVariant();
     QString shown = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    if (row.item != nullptr && row.item->OutlineLevel() > 0)
-        shown.prepend(QString(4 * row.item->OutlineLevel(), u' '));
+    if (row.Item() != nullptr && row.Item()->OutlineLevel() > 0)
+        shown.prepend(QString(4 * row.Item()->OutlineLevel(), u' '));
     return shown;
 }
 
@@ -65,7 +66,7 @@ QString ListModel::TextOf(int row) const {
 }
 
 void ListModel::Append(BListItem* item) {
-    rows.push_back(ListRow{item, nullptr, 0, false});
+    rows.push_back(ListRow::OfItem(item));
     QueueAnnounce();
 }
 
@@ -77,7 +78,7 @@ void ListModel::AppendTexts(const std::string_view* texts, std::size_t count) {
         rows.reserve(std::max(rows.size() + count, 2 * rows.capacity()));
     for (std::size_t i = 0; i < count; ++i) {
         const std::string_view text = texts[i];
-        rows.push_back(ListRow{nullptr, Keep(text), static_cast<std::uint32_t>(text.size()), true});
+        rows.push_back(ListRow::OfText(std::string_view(Keep(text), text.size())));
     }
     QueueAnnounce();
 }
@@ -122,14 +123,14 @@ void ListModel::Announce() {
 
 BListItem* ListModel::ItemOf(int row) {
     ListRow& shown = rows[static_cast<size_t>(row)];
-    if (shown.item == nullptr) shown.item = new BStringItem(shown.Text());
-    return shown.item;
+    if (shown.Item() == nullptr) shown.Made(new BStringItem(shown.Text()));
+    return shown.Item();
 }
 
 void ListModel::Insert(int row, BListItem* item) {
     Announce();
     beginInsertRows(QModelIndex(), row, row);
-    rows.insert(rows.begin() + row, ListRow{item, nullptr, 0, false});
+    rows.insert(rows.begin() + row, ListRow::OfItem(item));
     ++fAnnounced;
     endInsertRows();
 }
@@ -154,7 +155,7 @@ void ListModel::Clear() {
     endResetModel();
     fTelling = false;
     for (const ListRow& row : gone)
-        if (row.own) delete row.item;
+        if (row.Own()) delete row.Item();
     fBlocks.clear();
     fFree = nullptr;
     fRoom = 0;

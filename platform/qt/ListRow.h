@@ -1,7 +1,7 @@
-// One row of a list's model. A row added as an item holds that item. A row added as a text
-// holds its bytes, kept in the model's text store, and no item until someone asks for one
-// (BListView::ItemAt): then the model makes a BStringItem of the text, which from then on
-// is the row, as any item would be, and is the model's to delete.
+// One row of a list's model, in two words. A row added as an item holds that item. A row
+// added as a text holds its bytes, kept in the model's text store, and no item until
+// someone asks for one (BListView::ItemAt): then the model makes a BStringItem of the
+// text, which from then on is the row, as any item would be, and is the model's to delete.
 #pragma once
 
 #include <cstdint>
@@ -11,14 +11,38 @@ class BListItem;
 
 namespace platform {
 
-struct ListRow {
-    BListItem* item = nullptr;
-    const char* text = nullptr;  // the text's bytes while no item was made for it
-    std::uint32_t size = 0;
-    bool own = false;  // the item was made by the model, which deletes it
+class ListRow {
+public:
+    static ListRow OfItem(BListItem* item) { return ListRow(item, Kind::item); }
+    static ListRow OfText(std::string_view kept) { return ListRow(kept); }
 
-    std::string_view Text() const { return std::string_view(text, size); }
+    // The row's item, or null for a text whose item has not been made.
+    BListItem* Item() const { return fKind == Kind::text ? nullptr : fItem; }
+    // The text's bytes, while no item was made for it.
+    std::string_view Text() const { return std::string_view(fText, fSize); }
+    // The item was made by the model, which deletes it.
+    bool Own() const { return fKind == Kind::made; }
+    // `item` was made for the text and is the row from now on.
+    void Made(BListItem* item) {
+        fItem = item;
+        fKind = Kind::made;
+    }
+
+private:
+    enum class Kind : std::uint8_t { text, item, made };
+    ListRow(BListItem* item, Kind kind) : fItem(item), fKind(kind) {}
+    explicit ListRow(std::string_view kept)
+        : fText(kept.data()), fSize(static_cast<std::uint32_t>(kept.size())), fKind(Kind::text) {}
+
+    union {
+        BListItem* fItem;
+        const char* fText;
+    };
+    std::uint32_t fSize = 0;
+    Kind fKind;
 };
+
+static_assert(sizeof(ListRow) == 16, "a row costs two words");
 
 // The bytes row `row` shows: its text, or its string item's text; nothing when it shows
 // no text (an item of another kind).
