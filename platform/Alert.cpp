@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "platform/qt/Accessibility.h"
 #include "platform/qt/AlertDialog.h"
 #include "platform/qt/ToolkitStart.h"
 #include "platform/qt/WindowPeer.h"
@@ -130,11 +129,7 @@ int32 BAlert::Go() {
     const int answer = dialog.buttons.empty() ? -1 : dialog.Run(before);
     // The window that was active before takes the keyboard again, as after any dialog, so
     // that its shortcuts and focus work at once (the offscreen desktop does not do it).
-    if (before != nullptr && before->isVisible()) {
-        before->activateWindow();
-        // A screen reader hears the window again; then it is told where the focus is.
-        platform::TellFocusWhenActive(before);
-    }
+    if (before != nullptr && before->isVisible()) before->activateWindow();
     delete this;
     return answer;
 }

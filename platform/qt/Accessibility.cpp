@@ -1,10 +1,6 @@
 #include "platform/qt/Accessibility.h"
 
-#include <QAbstractItemView>
 #include <QAccessibleWidget>
-#include <QApplication>
-#include <QItemSelectionModel>
-#include <QMetaObject>
 #include <QVariant>
 #include <QWidget>
 #include <cstring>
@@ -69,48 +65,6 @@ void InstallAccessibility() { QAccessible::installFactory(RoleFactory); }
 
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
     widget->setProperty(kRoleProperty, static_cast<int>(role));
-}
-
-namespace {
-
-void TellFocusAgain() {
-    QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr || !QAccessible::isActive()) return;
-    QAccessibleEvent event(focus, QAccessible::Focus);
-    if (auto* list = qobject_cast<QAbstractItemView*>(focus)) {
-        const QModelIndexList selected = list->selectionModel() != nullptr
-                                             ? list->selectionModel()->selectedRows()
-                                             : QModelIndexList();
-        if (!selected.isEmpty()) event.setChild(selected.first().row());
-    }
-    QAccessible::updateAccessibility(&event);
-}
-
-// Waits on a window for it to become active, tells the focus after that, and goes.
-class FocusTeller : public QObject {
-public:
-    explicit FocusTeller(QWidget* window) : QObject(window) { window->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::WindowActivate) {
-            // After the toolkit has told of the window itself.
-            QMetaObject::invokeMethod(
-                qApp, [] { TellFocusAgain(); }, Qt::QueuedConnection);
-            deleteLater();
-        }
-        return false;
-    }
-};
-
-}  // namespace
-
-void TellFocusWhenActive(QWidget* window) {
-    if (window == nullptr || !QAccessible::isActive()) return;
-    if (window->isActiveWindow()) {
-        QMetaObject::invokeMethod(
-            qApp, [] { TellFocusAgain(); }, Qt::QueuedConnection);
-        return;
-    }
-    new FocusTeller(window);
 }
 
 QString AccessibleListName(const char* viewName) {

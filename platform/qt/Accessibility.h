@@ -19,9 +19,5 @@ void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
 // The name a person hears for a list view called `viewName`: the program names its views
 // with short codes, and a list has no label beside it that could name it.
 QString AccessibleListName(const char* viewName);
-// Tells assistive technology again where the keyboard focus is (on the selected row of a
-// focused list) once `window` is active, as a reader needs when a window is active again
-// after an alert: it speaks the window's name then, and without this word nothing more.
-void TellFocusWhenActive(QWidget* window);
 
 }  // namespace platform
