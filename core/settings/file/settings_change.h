@@ -6,12 +6,16 @@
 // Under an exclusive lock of the settings folder (flock(2), which every Sysdeck takes for
 // the check and the write, so that two windows saving at once never miss each other), the
 // file at the path is compared with what the window last saw of it (SettingsSeen): the
-// same device and inode, and the same SHA-256 digest of every byte, read in full. The
-// comparison cannot miss a change: an edit in place changes the bytes, and with them the
-// digest (two contents with one digest would be a SHA-256 collision, which nobody has
-// found); a file put in the path's place, or the same path reached through a folder link
-// that now leads elsewhere, is another inode; a file that is gone is not the one seen; and
-// nothing is compared that a writer could leave as it was (times, sizes).
+// same device and inode, and the same SHA-256 digest of every byte, read in full, as the
+// digest of the bytes the window last wrote, or after a load the digest of the loaded
+// list as a save writes it. The comparison cannot miss a change: an edit in place changes
+// the bytes, and with them the digest (two contents with one digest would be a SHA-256
+// collision, which nobody has found); a file put in the path's place, or the same path
+// reached through a folder link that now leads elsewhere, is another inode; a file that
+// is gone is not the one seen; and nothing is compared that a writer could leave as it
+// was (times, sizes). A loaded file that Sysdeck did not write may read as the same list
+// without being those bytes: it then counts as changed, which only means that the change
+// is applied to that same list read again.
 //
 // - Unchanged: the window's list with the change applied is written.
 // - Changed: the file is read as it is now, the change applied to that, and the result

@@ -17,8 +17,9 @@
 // rewrite_settings_file replaces the file's content atomically: the new bytes go to a
 // temporary file in the same folder, are flushed, and the temporary file is renamed over
 // the old one, and the folder is flushed too; all of it through one descriptor of the
-// folder, opened first. The file keeps the permissions it had; a file made anew has those
-// that the umask leaves of rw-rw-rw-. On any failure the old file stays byte for
+// folder, opened first. The file keeps the permissions it had, and its owner and group
+// where the process may give them (root may); a file made anew has the permissions that
+// the umask leaves of rw-rw-rw-. On any failure the old file stays byte for
 // byte as it was, the temporary file is removed, and the failure is returned. (A failure
 // to flush the folder after the rename is returned as well, though the new content is
 // then already in place.) Temporary files that crashed rewrites left in the folder are
