@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeySequence>
+#include <QMetaObject>
 #include <QShortcut>
 #include <QWindow>
 
@@ -40,10 +41,22 @@ void WindowPeer::FitOnScreenAsFramed() {
     fFramed = windowHandle() != nullptr && !windowHandle()->frameMargins().isNull();
 }
 
-// The window manager framing the window moves it: then its frame is known.
-void WindowPeer::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
-    if (!fFramed && isVisible()) FitOnScreenAsFramed();
+// The window manager's frame is known once it has framed and shown the window, by its
+// first paint or activation at the latest; the window may not have moved for it.
+bool WindowPeer::event(QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (!fFramed && !fFitQueued && isVisible() &&
+        (type == QEvent::Paint || type == QEvent::WindowActivate || type == QEvent::Move)) {
+        fFitQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                fFitQueued = false;
+                FitOnScreenAsFramed();
+            },
+            Qt::QueuedConnection);
+    }
+    return QWidget::event(event);
 }
 
 void WindowPeer::RequestQuit() {

@@ -28,7 +28,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void RequestQuit();
@@ -36,6 +36,7 @@ private:
     BWindow* fWindow;
     bool fCloseAllowed = false;
     bool fFramed = false;  // fitted with the window manager's frame known
+    bool fFitQueued = false;
     TypingBurst fTyping;
 };
 

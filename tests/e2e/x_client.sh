@@ -11,8 +11,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 # -noreset: a desktop's X server always has clients (the window manager at least), while
 # Xvfb resets whenever its last client leaves, and a client that connects during the reset
 # is refused; the tests start and stop clients one after the other, so they would meet it.
+# The screen is 1024 by 768 unless `screen_size` says otherwise (WIDTHxHEIGHT).
 start_xvfb() {
-    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$1" 2>"$2" &
+    Xvfb -displayfd 3 -noreset -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp 3>"$1" 2>"$2" &
 }
 # Waits up to about 20 s for start_xvfb's DISPLAY-FILE to hold the display number, then
 # prints the display's name (":N"); fails when it never did.
