@@ -7,7 +7,7 @@
         <source>%1 
 by The (Vantrel) Developers, 2003
 
-Thanks to "lanternfox" on the Relaynet chat network for bringing me to the project and for helping to hunt down bugs.
+Thanks to &quot;lanternfox&quot; on the Relaynet chat network for bringing me to the project and for helping to hunt down bugs.
 Thanks to everyone else who helped.
 </source>
         <translation>%1 
@@ -120,7 +120,7 @@ Thanks to everyone else who helped.
         <translation>不明な種類の項目</translation>
     </message>
     <message>
-        <source>the new file could not be given the old one's permissions</source>
+        <source>the new file could not be given the old one&apos;s permissions</source>
         <translation>新しいファイルに古いファイルの権限を与えられませんでした</translation>
     </message>
     <message>
@@ -136,7 +136,7 @@ Thanks to everyone else who helped.
         <translation>新しいファイルの仕上げに失敗しました</translation>
     </message>
     <message>
-        <source>the new file could not take the old one's place</source>
+        <source>the new file could not take the old one&apos;s place</source>
         <translation>新しいファイルを古いファイルと置き換えられませんでした</translation>
     </message>
     <message>
@@ -184,7 +184,7 @@ Thanks to everyone else who helped.
         <translation>%1 へのリンクで、%2</translation>
     </message>
     <message>
-        <source>%1, or start "sysdeck --user-folder", which keeps the list in a folder of your own, as the menu does</source>
+        <source>%1, or start &quot;sysdeck --user-folder&quot;, which keeps the list in a folder of your own, as the menu does</source>
         <translation>%1。または「sysdeck --user-folder」で起動してください。メニューと同じく、リストを自分専用のフォルダーに保存します</translation>
     </message>
     <message>
@@ -368,7 +368,7 @@ Thanks to everyone else who helped.
     <name>Help</name>
     <message>
         <source>Usage: sysdeck [OPTION]...
-Keep a list of launch configurations (systems) and run the chosen one's program
+Keep a list of launch configurations (systems) and run the chosen one&apos;s program
 on a file of its folder. The systems are kept in settings/systems.cfg, in the
 folder Sysdeck works in: the folder it was started from, unless an option names
 another. Relative Commands and Folders are taken from that folder too.
@@ -387,8 +387,8 @@ another. Relative Commands and Folders are taken from that folder too.
       --user-folder    work in the per-user folder $XDG_DATA_HOME/sysdeck
                        (~/.local/share/sysdeck), made with its settings folder
                        on first use; the desktop menu starts Sysdeck this way
-      --log            append the output (each command line, its program's
-                       output, one line when it ends, and Sysdeck's own
+      --log            append the output (each command line, its program&apos;s
+                       output, one line when it ends, and Sysdeck&apos;s own
                        messages) to $XDG_STATE_HOME/sysdeck/sysdeck.log
                        (~/.local/state/sysdeck/sysdeck.log), kept by you alone;
                        past 1 MiB at start-up it becomes sysdeck.log.1; the
@@ -415,7 +415,7 @@ another. Relative Commands and Folders are taken from that folder too.
     </message>
     <message>
         <source>
-Of the toolkit's own options only -platform NAME and -display NAME are taken.
+Of the toolkit&apos;s own options only -platform NAME and -display NAME are taken.
 Any other option is named as unknown and ignored; other arguments are ignored.
 </source>
         <translation>
@@ -488,7 +488,7 @@ in these options.
         <translation>設定を保存</translation>
     </message>
     <message>
-        <source>Pieces separated by commas, without blanks. Each piece is compared with the last four bytes of a file name, so use four-byte pieces: ".txt" lists "notes.txt", but ".md" lists nothing ("ab.md" ends in "b.md"). Case counts. Empty lists every file.</source>
+        <source>Pieces separated by commas, without blanks. Each piece is compared with the last four bytes of a file name, so use four-byte pieces: &quot;.txt&quot; lists &quot;notes.txt&quot;, but &quot;.md&quot; lists nothing (&quot;ab.md&quot; ends in &quot;b.md&quot;). Case counts. Empty lists every file.</source>
         <translation>コンマで区切り、空白は入れません。各部分はファイル名の最後の 4 バイトと比較されるので、4 バイトの部分を使ってください: 「.txt」は「notes.txt」を表示しますが、「.md」は何も表示しません (「ab.md」の末尾は「b.md」)。大文字と小文字を区別します。空欄ではすべてのファイルを表示します。</translation>
     </message>
     <message>

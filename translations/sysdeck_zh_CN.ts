@@ -7,7 +7,7 @@
         <source>%1 
 by The (Vantrel) Developers, 2003
 
-Thanks to "lanternfox" on the Relaynet chat network for bringing me to the project and for helping to hunt down bugs.
+Thanks to &quot;lanternfox&quot; on the Relaynet chat network for bringing me to the project and for helping to hunt down bugs.
 Thanks to everyone else who helped.
 </source>
         <translation>%1 
@@ -120,7 +120,7 @@ Thanks to everyone else who helped.
         <translation>一个未知类型的条目</translation>
     </message>
     <message>
-        <source>the new file could not be given the old one's permissions</source>
+        <source>the new file could not be given the old one&apos;s permissions</source>
         <translation>无法给新文件赋予旧文件的权限</translation>
     </message>
     <message>
@@ -136,7 +136,7 @@ Thanks to everyone else who helped.
         <translation>完成新文件失败</translation>
     </message>
     <message>
-        <source>the new file could not take the old one's place</source>
+        <source>the new file could not take the old one&apos;s place</source>
         <translation>新文件无法替换旧文件</translation>
     </message>
     <message>
@@ -184,7 +184,7 @@ Thanks to everyone else who helped.
         <translation>它链接到 %1，并且%2</translation>
     </message>
     <message>
-        <source>%1, or start "sysdeck --user-folder", which keeps the list in a folder of your own, as the menu does</source>
+        <source>%1, or start &quot;sysdeck --user-folder&quot;, which keeps the list in a folder of your own, as the menu does</source>
         <translation>%1，或者运行“sysdeck --user-folder”，它像菜单一样把列表保存在您自己的文件夹中</translation>
     </message>
     <message>
@@ -368,7 +368,7 @@ Thanks to everyone else who helped.
     <name>Help</name>
     <message>
         <source>Usage: sysdeck [OPTION]...
-Keep a list of launch configurations (systems) and run the chosen one's program
+Keep a list of launch configurations (systems) and run the chosen one&apos;s program
 on a file of its folder. The systems are kept in settings/systems.cfg, in the
 folder Sysdeck works in: the folder it was started from, unless an option names
 another. Relative Commands and Folders are taken from that folder too.
@@ -385,8 +385,8 @@ another. Relative Commands and Folders are taken from that folder too.
       --user-folder    work in the per-user folder $XDG_DATA_HOME/sysdeck
                        (~/.local/share/sysdeck), made with its settings folder
                        on first use; the desktop menu starts Sysdeck this way
-      --log            append the output (each command line, its program's
-                       output, one line when it ends, and Sysdeck's own
+      --log            append the output (each command line, its program&apos;s
+                       output, one line when it ends, and Sysdeck&apos;s own
                        messages) to $XDG_STATE_HOME/sysdeck/sysdeck.log
                        (~/.local/state/sysdeck/sysdeck.log), kept by you alone;
                        past 1 MiB at start-up it becomes sysdeck.log.1; the
@@ -411,7 +411,7 @@ another. Relative Commands and Folders are taken from that folder too.
     </message>
     <message>
         <source>
-Of the toolkit's own options only -platform NAME and -display NAME are taken.
+Of the toolkit&apos;s own options only -platform NAME and -display NAME are taken.
 Any other option is named as unknown and ignored; other arguments are ignored.
 </source>
         <translation>
@@ -482,7 +482,7 @@ in these options.
         <translation>保存设置</translation>
     </message>
     <message>
-        <source>Pieces separated by commas, without blanks. Each piece is compared with the last four bytes of a file name, so use four-byte pieces: ".txt" lists "notes.txt", but ".md" lists nothing ("ab.md" ends in "b.md"). Case counts. Empty lists every file.</source>
+        <source>Pieces separated by commas, without blanks. Each piece is compared with the last four bytes of a file name, so use four-byte pieces: &quot;.txt&quot; lists &quot;notes.txt&quot;, but &quot;.md&quot; lists nothing (&quot;ab.md&quot; ends in &quot;b.md&quot;). Case counts. Empty lists every file.</source>
         <translation>以逗号分隔，不留空格。每一段与文件名的最后四个字节比较，所以请用四字节的段：“.txt”会列出“notes.txt”，但“.md”什么也不列出（“ab.md”以“b.md”结尾）。区分大小写。留空则列出所有文件。</translation>
     </message>
     <message>
