@@ -13,22 +13,13 @@
 #include "platform/Alert.h"
 #include "platform/CheckBox.h"
 #include "ui/MainWindow.h"
+#include "ui/folder_lister.h"
 #include "ui/launch_messenger.h"
 #include "ui/listy.h"
 #include "ui/texty.h"
 #include "ui/told.h"
 
 using Failure = WindowFailure::Kind;
-
-namespace {
-
-// How long the window waits for a listing before it goes on with its messages (it draws
-// meanwhile): a local folder of 100,000 names lists in about half of it, so that on a disk
-// that answers at once the names are shown before anything else happens, and a pause this
-// short goes unseen.
-constexpr std::chrono::milliseconds kListingBound{50};
-
-}  // namespace
 
 sysdeck::Result<sysdeck::Done, WindowFailure> MainWindow::update_files(const std::string& name) {
     appList->removeall();
@@ -64,7 +55,7 @@ sysdeck::Result<sysdeck::Done, WindowFailure> MainWindow::update_files(const std
     }
     // The window goes on drawing while it waits, and handles nothing else.
     std::optional<sysdeck::Listing> listing;
-    if (WaitDrawing(kListingBound, [&] {
+    if (WaitDrawing(window_listing_bound(), [&] {
             listing = reader->wait(showing, std::chrono::milliseconds(1));
             return listing.has_value();
         }))

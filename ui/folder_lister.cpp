@@ -9,6 +9,11 @@ sysdeck::FolderReader::Lister& replacement() {
     return lister;
 }
 
+std::chrono::milliseconds& bound() {
+    static std::chrono::milliseconds wait = kListingBound;
+    return wait;
+}
+
 }  // namespace
 
 sysdeck::FolderReader::Lister window_folder_lister() {
@@ -21,3 +26,7 @@ sysdeck::FolderReader::Lister window_folder_lister() {
 void use_window_folder_lister(sysdeck::FolderReader::Lister lister) {
     replacement() = std::move(lister);
 }
+
+std::chrono::milliseconds window_listing_bound() { return bound(); }
+
+void use_window_listing_bound(std::chrono::milliseconds wait) { bound() = wait; }

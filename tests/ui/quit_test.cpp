@@ -127,6 +127,7 @@ TEST(QuitChild, DISABLED_MenuWhileAListingNeverEnds) {
     static HeldListings* const never = new HeldListings();
     never->hold(sysdeck::default_folder());
     use_window_folder_lister(never->lister());
+    use_window_listing_bound(kListingBound);
     quit_once_shown(Way::menu_while_a_listing_never_ends);
 }
 TEST(QuitChild, DISABLED_CloseBox) { quit_once_shown(Way::close_box); }

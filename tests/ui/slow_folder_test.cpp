@@ -22,10 +22,15 @@ namespace {
 
 class SlowFolder : public LauncherTest {
 protected:
-    SlowFolder() { use_window_folder_lister(held.lister()); }
+    // The window's own bound, which these tests are about.
+    SlowFolder() {
+        use_window_folder_lister(held.lister());
+        use_window_listing_bound(kListingBound);
+    }
     ~SlowFolder() override {
         w.reset();
         use_window_folder_lister(nullptr);
+        use_window_listing_bound(kTestListingWait);
     }
 
     // What the file list tells while it has no rows, and whether it shows the busy pointer.
@@ -53,6 +58,8 @@ protected:
 // The selection and a launch of the first file queued together: the launch finds the file
 // only when the names were shown before the window went on.
 TEST_F(SlowFolder, WithinTheBoundTheNamesComeBeforeTheNextMessage) {
+    // A folder that answers at once, however loaded the machine: within a bound this long.
+    use_window_listing_bound(kTestListingWait);
     ASSERT_NO_FATAL_FAILURE(open());
     post(kShowSystem, 0);
     post(kLaunchEntry, 0);

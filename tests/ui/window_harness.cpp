@@ -17,11 +17,22 @@
 #include "platform/TextControl.h"
 #include "ui/MainApp.h"
 #include "ui/constants.h"
+#include "ui/folder_lister.h"
 #include "ui/startup.h"
 
 namespace sysdeck::test {
 
 namespace pt = platform::test;
+
+namespace {
+
+// The tests read small local folders on a machine that other tests may load: the window
+// waits for such a listing as long as a test waits for anything, so that what follows a
+// selection finds its names, as on an idle machine. The tests of slow folders put the
+// window's own bound back while they run.
+const bool waits_for_local_listings = (use_window_listing_bound(kTestListingWait), true);
+
+}  // namespace
 
 MainApp& shared_app() {
     // Never deleted: the toolkit lives until the process ends, as in the program.

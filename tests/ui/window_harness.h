@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@
 class MainApp;
 
 namespace sysdeck::test {
+
+// How long the windows of these tests wait for a listing before they go on: as long as
+// a test waits for anything (the window's own bound is the program's, kListingBound).
+inline constexpr std::chrono::milliseconds kTestListingWait{30000};
 
 // The process's one application object, made with the program's signature, frame and title.
 MainApp& shared_app();
