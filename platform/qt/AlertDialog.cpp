@@ -169,6 +169,22 @@ void AlertDialog::reject() {
     if (buttons.size() == 1) done(0);
 }
 
+void AlertDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    if ((windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) == 0)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            setWindowState(Qt::WindowNoState);
+            show();
+            raise();
+            activateWindow();
+        },
+        Qt::QueuedConnection);
+}
+
 // The close box answers as Escape does: an alert of one button with that button; an alert
 // that offers a choice stays until one of its buttons is pressed.
 void AlertDialog::closeEvent(QCloseEvent* event) {

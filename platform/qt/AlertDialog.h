@@ -43,6 +43,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A minimise or maximise button that a window manager or Qt's own Wayland title bar
+    // shows all the same does nothing: a minimised alert would leave its window taking no
+    // input and nothing on the screen to answer.
+    void changeEvent(QEvent* event) override;
 
 private:
     // Fixes the alert's size and centres it over `over` (null: where it is).

@@ -197,6 +197,26 @@ TEST(Alert, EscapeAndTheCloseBoxAnswerWithTheOnlyButton) {
     }
 }
 
+// The minimise and maximise buttons that a window manager shows all the same leave the
+// alert as it was: on the screen, of its size, waiting for its answer.
+TEST(Alert, MinimisedOrMaximisedItComesBackAsItWas) {
+    for (Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowMaximized}) {
+        SCOPED_TRACE(state);
+        bool back = false;
+        platform::test::WhenAlertShown([&](QWidget* alert) {
+            const QSize size = alert->size();
+            alert->setWindowState(state);
+            back = sysdeck::test::wait_handling_events([&] {
+                return alert->isVisible() && alert->windowState() == Qt::WindowNoState &&
+                       alert->size() == size;
+            });
+            QTest::mouseClick(platform::test::AlertButton(alert, 0), Qt::LeftButton);
+        });
+        EXPECT_EQ((new BAlert("About", "Text", "Ok"))->Go(), 0);
+        EXPECT_TRUE(back);
+    }
+}
+
 // The icon tells what the alert is: a failure warns, a notice informs.
 TEST(Alert, ShowsTheIconOfItsType) {
     using platform::test::AlertIcon;
