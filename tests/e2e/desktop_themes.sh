@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Black-box test of the window's look under the desktop's themes, on a virtual X screen:
 # with the toolkit's GTK platform theme (QT_QPA_PLATFORMTHEME=gtk3, as GNOME users set it)
-# and a dark and a light GTK theme (Adwaita-dark and Adwaita, gnome-themes-extra), and
-# with no platform theme at all. A screenshot of the form's labels on their panel must
+# and a dark and a light GTK theme (Adwaita-dark and Adwaita, gnome-themes-extra), with a
+# style named over the dark one, and with no platform theme at all. A screenshot of the form's labels on their panel must
 # show text that stands out from the panel (a contrast of at least 4.5 to 1), and the
-# panel must be dark under the dark theme and light under the light ones.
+# panel must be dark under the dark theme and light under the light ones (a named style
+# brings colours of its own).
 #
 #   desktop_themes.sh PATH-TO-SYSDECK PATH-TO-CLOSE-WINDOW-HELPER
 set -euo pipefail
@@ -65,7 +66,9 @@ check_theme() {
     echo "$name: contrast $contrast, panel lightness $lightness ($colours)"
     python3 -c "import sys; sys.exit(0 if float('$contrast') >= 4.5 else 1)" ||
         count_failure "$name: the labels hardly stand out from their panel (contrast $contrast, $colours)" "$tmp/stderr"
-    if [ "$panel" = dark ]; then
+    if [ "$panel" = any ]; then
+        :
+    elif [ "$panel" = dark ]; then
         python3 -c "import sys; sys.exit(0 if float('$lightness') < 0.1 else 1)" ||
             count_failure "$name: the panel is not dark under a dark theme ($colours)" "$tmp/stderr"
     else
@@ -89,6 +92,8 @@ mkdir -p "$config/gtk-3.0"
 printf '[Settings]\ngtk-theme-name=Adwaita\ngtk-application-prefer-dark-theme=true\n' >"$config/gtk-3.0/settings.ini"
 check_theme "GTK, dark in settings.ini" dark QT_QPA_PLATFORMTHEME=gtk3 XDG_CONFIG_HOME="$config" QT_STYLE_OVERRIDE=
 check_theme "no platform theme" light QT_QPA_PLATFORMTHEME= XDG_CONFIG_HOME="$config" QT_STYLE_OVERRIDE=
+# A style named over the dark GTK theme: its own colours, text and panels alike.
+check_theme "GTK, Adwaita-dark, QT_STYLE_OVERRIDE=windows" any QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark XDG_CONFIG_HOME="$config" QT_STYLE_OVERRIDE=windows
 
 end_checks "desktop themes"
 echo "PASS: desktop themes (GTK dark and light, no theme: labels readable on panels of the theme)"
