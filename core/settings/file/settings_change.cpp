@@ -25,16 +25,36 @@ struct CurrentFile {
     int error = 0;    // the errno of an open or a read that failed
     bool regular = true;
     SettingsSeen seen;
+    struct stat info {};  // when open
 };
+
+// Whether `name` in folder `in` still looks as it did when `current` was read: nothing
+// there still, or the same file with the same size and times. A writer that comes between
+// the comparison and the rename (during the new file's flush, say) is caught here.
+bool still_as_read(int in, const std::string& name, const CurrentFile& current) {
+    struct stat now {};
+    if (::fstatat(in, name.c_str(), &now, 0) != 0) return errno == ENOENT && current.file.get() < 0;
+    const struct stat& then = current.info;
+    return current.file.get() >= 0 && now.st_dev == then.st_dev && now.st_ino == then.st_ino &&
+           now.st_size == then.st_size && now.st_mtim.tv_sec == then.st_mtim.tv_sec &&
+           now.st_mtim.tv_nsec == then.st_mtim.tv_nsec &&
+           now.st_ctim.tv_sec == then.st_ctim.tv_sec && now.st_ctim.tv_nsec == then.st_ctim.tv_nsec;
+}
+
+// How often a save compares again when the file keeps changing while it writes.
+constexpr int kSaveAttempts = 5;
 
 CurrentFile look_at_current(int in, const std::string& name) {
     CurrentFile current{Descriptor(::openat(in, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)),
-                        0, true, SettingsSeen{}};
+                        0,
+                        true,
+                        SettingsSeen{},
+                        {}};
     if (current.file.get() < 0) {
         if (errno != ENOENT) current.error = errno;
         return current;
     }
-    struct stat info {};
+    struct stat& info = current.info;
     if (::fstat(current.file.get(), &info) != 0) {
         current.error = errno;
         return current;
@@ -119,52 +139,61 @@ SavedChange save_settings_change(const std::string& path, SystemMap& systems, Se
     const int in = folder.value().get();
     const FolderLock locked(in);
 
-    CurrentFile current = look_at_current(in, name_of(target.value().path));
-    SettingsFileFailure unreadable{SettingsAction::save, Kind::changed_unreadable, path,
-                                   target.value(), current.error};
-    if (current.error != 0) return keep_in_list(unreadable);
-    if (!current.regular) {
-        unreadable.entry = "no regular file";
-        return keep_in_list(unreadable);
-    }
-    const auto no_room = [&]() {
-        SettingsFileFailure full{SettingsAction::save, Kind::no_room, path, target.value()};
-        full.system = change.name;
-        return failed(std::move(full));
-    };
-    const bool unchanged = current.file.get() >= 0 && same_file(current.seen, seen);
-    if (unchanged) {
-        if (!apply(systems, change)) return no_room();
-    } else {
-        SystemMap now;
-        if (current.file.get() >= 0) {
-            if (::lseek(current.file.get(), 0, SEEK_SET) != 0) {
-                unreadable.error = errno;
-                return keep_in_list(unreadable);
-            }
-            auto read = read_settings_from(current.file.get());
-            if (!read) {
-                if (const auto* bytes = std::get_if<ReadError>(&read.error()))
-                    unreadable.read = *bytes;
-                else
-                    unreadable.error = std::get<UnreadableFile>(read.error()).error;
-                return keep_in_list(unreadable);
-            }
-            now = std::move(read).value();
+    const std::string name = name_of(target.value().path);
+    for (int attempt = 1;; ++attempt) {
+        CurrentFile current = look_at_current(in, name);
+        SettingsFileFailure unreadable{SettingsAction::save, Kind::changed_unreadable, path,
+                                       target.value(), current.error};
+        if (current.error != 0) return keep_in_list(unreadable);
+        if (!current.regular) {
+            unreadable.entry = "no regular file";
+            return keep_in_list(unreadable);
         }
-        if (!apply(now, change)) return no_room();
-        systems.replace_all(std::move(now));
-        saved.taken_from_file = true;
-    }
-    SettingsSeen wrote;
-    if (auto failure =
-            put_in_place(SettingsAction::save, path, target.value(), in, systems, steps, &wrote)) {
+        const auto no_room = [&]() {
+            SettingsFileFailure full{SettingsAction::save, Kind::no_room, path, target.value()};
+            full.system = change.name;
+            return failed(std::move(full));
+        };
+        const bool unchanged = current.file.get() >= 0 && same_file(current.seen, seen);
+        if (unchanged) {
+            if (!apply(systems, change)) return no_room();
+        } else {
+            SystemMap now;
+            if (current.file.get() >= 0) {
+                if (::lseek(current.file.get(), 0, SEEK_SET) != 0) {
+                    unreadable.error = errno;
+                    return keep_in_list(unreadable);
+                }
+                auto read = read_settings_from(current.file.get());
+                if (!read) {
+                    if (const auto* bytes = std::get_if<ReadError>(&read.error()))
+                        unreadable.read = *bytes;
+                    else
+                        unreadable.error = std::get<UnreadableFile>(read.error()).error;
+                    return keep_in_list(unreadable);
+                }
+                now = std::move(read).value();
+            }
+            if (!apply(now, change)) return no_room();
+            systems.replace_all(std::move(now));
+            saved.taken_from_file = true;
+        }
+        SettingsSeen wrote;
+        auto failure = put_in_place(SettingsAction::save, path, target.value(), in, systems, steps,
+                                    &wrote, [&] { return still_as_read(in, name, current); });
+        if (!failure) {
+            seen = wrote;
+            return saved;
+        }
+        // Changed while the new file was written: compared, and applied, once more.
+        const bool changed_meanwhile = failure->kind == Kind::rewrite_step_failed &&
+                                       failure->step == RewriteStep::replace &&
+                                       failure->error == EAGAIN;
+        if (changed_meanwhile && attempt < kSaveAttempts) continue;
         // In place all the same: the next save compares with it.
         if (failure->kind == Kind::folder_not_flushed) seen = wrote;
         return failed(*std::move(failure));
     }
-    seen = wrote;
-    return saved;
 }
 
 }  // namespace sysdeck

@@ -17,6 +17,11 @@
 // without being those bytes: it then counts as changed, which only means that the change
 // is applied to that same list read again.
 //
+// Another program does not take the lock: one that writes the file after the comparison,
+// while the new file is written and flushed, is caught just before the rename (the file
+// at the path is then no longer the same inode with the same size and times), and the
+// save compares and applies its change once more (up to five times).
+//
 // - Unchanged: the window's list with the change applied is written.
 // - Changed: the file is read as it is now, the change applied to that, and the result
 //   written; the window's list becomes that result (taken_from_file). A file that is

@@ -78,7 +78,8 @@ Result<Descriptor, SettingsFileFailure> open_settings_folder(SettingsAction acti
 std::optional<SettingsFileFailure> put_in_place(SettingsAction action, const std::string& path,
                                                 const FinalTarget& target, int in,
                                                 const SystemMap& systems, const RewriteSteps& steps,
-                                                SettingsSeen* wrote) {
+                                                SettingsSeen* wrote,
+                                                const std::function<bool()>& may_replace) {
     const auto failure = [&](Kind kind, int error, RewriteStep step = RewriteStep::write) {
         return SettingsFileFailure{action, kind, path, target, error, step};
     };
@@ -122,6 +123,7 @@ std::optional<SettingsFileFailure> put_in_place(SettingsAction action, const std
     if ((error = steps.sync(file.get())) != 0) return give_up(RewriteStep::flush, error);
     const SettingsSeen made_file = seen_file(file.get(), digest);
     if (::close(file.release()) != 0) return give_up(RewriteStep::close, errno);
+    if (may_replace && !may_replace()) return give_up(RewriteStep::replace, EAGAIN);
     const bool replace = action == SettingsAction::save;
     const bool renamed = replace ? ::renameat(in, placed, in, to) == 0
                                  : ::renameat2(in, placed, in, to, RENAME_NOREPLACE) == 0;

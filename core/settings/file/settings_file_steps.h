@@ -2,6 +2,7 @@
 // (settings_file.cpp, settings_change.cpp).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,10 +31,12 @@ SettingsSeen seen_file(int fd, const std::optional<ContentDigest>& digest);
 // replaces as far as this process may give them; a new one has the permissions the umask
 // leaves of rw-rw-rw-. On a failure before the rename the temporary file is removed
 // again. A failure is one of `action` on `path`. Once the file is in place, `wrote` (when
-// given) is set to it.
+// given) is set to it. `may_replace`, when given, is asked last, just before the rename:
+// false fails the replace step with EAGAIN (the old file has changed meanwhile).
 std::optional<SettingsFileFailure> put_in_place(SettingsAction action, const std::string& path,
                                                 const FinalTarget& target, int in,
                                                 const SystemMap& systems, const RewriteSteps& steps,
-                                                SettingsSeen* wrote);
+                                                SettingsSeen* wrote,
+                                                const std::function<bool()>& may_replace = {});
 
 }  // namespace sysdeck

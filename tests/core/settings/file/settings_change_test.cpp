@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,55 @@ TEST_F(SettingsChangeTest, ChangedFileThatCannotBeReadIsLeftAlone) {
         }
         EXPECT_EQ(names_of(window_), (std::vector<std::string>{"A", "B", "New"}));
         fs::remove_all(path_);
+    }
+}
+
+// Another program that writes the file while the save flushes its new file (after the
+// comparison, before the rename): the save compares again and keeps what it wrote.
+std::string g_edited_path;
+std::function<void(const std::string&)> g_edit;
+int sync_that_lets_another_write(int fd) {
+    struct stat info {};
+    if (g_edit && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        g_edit(g_edited_path);
+        g_edit = nullptr;
+    }
+    return sync_fine(fd);
+}
+
+TEST_F(SettingsChangeTest, FileWrittenWhileTheSaveFlushesIsComparedAgain) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> edit;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"saved by rename",
+         [](const std::string& path) {
+             test::write_file(path + ".new", write_settings(map_of({"A", "B", "Theirs"})));
+             fs::rename(path + ".new", path);
+         },
+         {"A", "B", "Theirs", "New"}},
+        {"rewritten in place",
+         [](const std::string& path) {
+             test::write_file(path, write_settings(map_of({"A", "Theirs"})));
+         },
+         {"A", "Theirs", "New"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(load({"A", "B"}));
+        g_edited_path = path_;
+        g_edit = c.edit;
+        const SavedChange saved = save_settings_change(path_, window_, seen_, store("New"),
+                                                       {write_fine, sync_that_lets_another_write});
+        ASSERT_FALSE(saved.failure) << describe(*saved.failure);
+        EXPECT_FALSE(g_edit);  // the other program did write
+        EXPECT_TRUE(saved.taken_from_file);
+        EXPECT_EQ(names_on_disk(), c.expected);
+        EXPECT_EQ(names_of(window_), c.expected);
+        EXPECT_EQ(test::names_in((root_ / "settings").string()),
+                  std::set<std::string>{"systems.cfg"});
     }
 }
 
