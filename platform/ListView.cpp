@@ -67,6 +67,16 @@ void BListView::AddTexts(const std::vector<std::string_view>& texts) {
     ListOf(this)->model->AppendTexts(texts.data(), texts.size());
 }
 
+void BListView::AddBorrowedText(std::string_view text) {
+    ListOf(this)->model->AppendBorrowedText(text);
+}
+
+void BListView::KeepTexts() { ListOf(this)->model->KeepBorrowedTexts(); }
+
+void BListView::MakeRoomFor(int32 count) {
+    if (count > 0) ListOf(this)->model->ReserveRows(static_cast<std::size_t>(count));
+}
+
 bool BListView::TextAt(int32 index, std::string_view* text) const {
     const auto& rows = ListOf(this)->model->rows;
     if (index < 0 || static_cast<size_t>(index) >= rows.size()) return false;

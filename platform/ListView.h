@@ -56,6 +56,15 @@ public:
     // the list's end delete it, and RemoveItem hands it over as any item.
     void AddText(std::string_view text);
     void AddTexts(const std::vector<std::string_view>& texts);
+    // Appends a row showing `text` as AddText does, but without a copy of its bytes: they
+    // stay the caller's, who keeps them alive and unchanged until the row is removed or
+    // KeepTexts is called. For a long list whose texts the program holds already.
+    void AddBorrowedText(std::string_view text);
+    // Every row added with AddBorrowedText takes a copy of its bytes, which the caller may
+    // then change or free.
+    void KeepTexts();
+    // Room for `count` more rows, made at once, so that adding them one by one moves none.
+    void MakeRoomFor(int32 count);
     // The exact bytes row `index` shows, for a row of text or of a BStringItem; false for
     // any other row or an index that names no row. Makes no item.
     bool TextAt(int32 index, std::string_view* text) const;

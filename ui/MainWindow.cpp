@@ -209,9 +209,12 @@ void MainWindow::build_views() {
     fit_form({sysName, comName, comParam, folderName, folderExt}, parChk, saveButton);
     for (BView* control : controls) confBox->AddChild(control);
 
-    // The names in Names order, taken from the entries without a list of copies; each row
-    // keeps its name's bytes in the list's text store, and no item.
-    for (const sysdeck::SystemMap::Entry& entry : SYSTEMS.entries()) mainList->additem(entry.name);
+    // The names in Names order, taken from the entries without a list of copies. Each row
+    // borrows its name's bytes from the map, whose texts stay where they are until the map
+    // first changes; save() has the rows copy them first.
+    mainList->MakeRoomFor(static_cast<int32>(SYSTEMS.count()));
+    for (const sysdeck::SystemMap::Entry& entry : SYSTEMS.entries())
+        mainList->AddBorrowedText(entry.name);
 }
 
 bool MainWindow::QuitRequested() {

@@ -83,6 +83,7 @@ private:
     sysdeck::SavedChange save(const sysdeck::SettingsChange& change);
     void relist_systems();
 
+    // Changed only through save(): until then the systems list's rows borrow its names.
     sysdeck::SystemMap SYSTEMS;
     sysdeck::SettingsSeen settingsSeen;  // the settings file as last read or written
     std::string SELECTED;

@@ -201,6 +201,8 @@ void MainWindow::clear_form() {
 }
 
 sysdeck::SavedChange MainWindow::save(const sysdeck::SettingsChange& change) {
+    // The map's texts may move or go now: the rows that borrowed their names copy them.
+    mainList->KeepTexts();
     sysdeck::SavedChange saved =
         sysdeck::save_settings_change(sysdeck::kSettingsPath, SYSTEMS, settingsSeen, change);
     if (saved.taken_from_file) relist_systems();

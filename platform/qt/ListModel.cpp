@@ -83,6 +83,22 @@ void ListModel::AppendTexts(const std::string_view* texts, std::size_t count) {
     QueueAnnounce();
 }
 
+void ListModel::AppendBorrowedText(std::string_view text) {
+    rows.push_back(ListRow::OfBorrowedText(text));
+    QueueAnnounce();
+}
+
+void ListModel::KeepBorrowedTexts() {
+    // The bytes are the same: the views have nothing to hear.
+    for (ListRow& row : rows)
+        if (row.Borrowed())
+            row = ListRow::OfText(std::string_view(Keep(row.Text()), row.Text().size()));
+}
+
+void ListModel::ReserveRows(std::size_t count) {
+    if (rows.capacity() - rows.size() < count) rows.reserve(rows.size() + count);
+}
+
 const char* ListModel::Keep(std::string_view text) {
     if (text.size() > fRoom) {
         // A text longer than a block gets a block of its own size.

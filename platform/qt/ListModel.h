@@ -32,6 +32,12 @@ public:
     void Append(BListItem* item);
     // Appends one row showing each text, with a copy of its bytes.
     void AppendTexts(const std::string_view* texts, std::size_t count);
+    // Appends one row showing `text`, whose bytes stay the caller's (ListRow::OfBorrowedText).
+    void AppendBorrowedText(std::string_view text);
+    // Every row that borrows its text takes a copy of the bytes into the text store.
+    void KeepBorrowedTexts();
+    // Room for `count` more rows, so that appending them one by one moves no row.
+    void ReserveRows(std::size_t count);
     void Insert(int row, BListItem* item);
     // Takes row `row` out and hands over its item, made now for a row of text.
     BListItem* Take(int row);
