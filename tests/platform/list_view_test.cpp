@@ -531,6 +531,35 @@ TEST(ListRows, AppendedRowsReachTheViewBeforeAnyOtherChange) {
     EXPECT_EQ(list.CountItems(), 0);
 }
 
+TEST(ListRows, BorrowedTextsAreShownUntilTheListKeepsCopies) {
+    // Rows that borrow their texts show the caller's own bytes, among rows of other kinds;
+    // once the list keeps copies, the caller's bytes may change and go.
+    BListView list(BRect(0, 0, 99, 99), "rows");
+    auto texts = std::make_unique<std::string>("firstsecond");
+    const std::string_view first(texts->data(), 5), second(texts->data() + 5, 6);
+    BStringItem item("item");
+    list.MakeRoomFor(3);
+    list.AddBorrowedText(first);
+    list.AddItem(&item);
+    list.AddBorrowedText(second);
+    std::string_view bytes;
+    ASSERT_TRUE(list.TextAt(2, &bytes));
+    EXPECT_EQ(bytes.data(), second.data());
+    EXPECT_EQ(ShownRows(list), (std::vector<std::string>{"first", "item", "second"}));
+
+    list.KeepTexts();
+    texts->assign(texts->size(), 'x');
+    texts.reset();
+    EXPECT_EQ(ShownRows(list), (std::vector<std::string>{"first", "item", "second"}));
+    ASSERT_TRUE(list.TextAt(0, &bytes));
+    EXPECT_EQ(bytes, "first");
+    EXPECT_EQ(list.ItemAt(1), &item);
+    auto* made = dynamic_cast<BStringItem*>(list.ItemAt(2));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Bytes(), "second");
+    list.MakeEmpty();
+}
+
 namespace {
 
 // A million rows of text, through the real widgets: counted, read and found as item rows
