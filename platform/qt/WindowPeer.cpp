@@ -42,17 +42,21 @@ void WindowPeer::FitOnScreenAsFramed() {
 }
 
 // The window manager's frame is known once it has framed and shown the window, by its
-// first paint or activation at the latest; the window may not have moved for it.
+// first paint or activation at the latest; the window may not have moved for it. Where no
+// manager frames it, the fit after the first activation is the last, so that the window
+// goes where it is moved afterwards.
 bool WindowPeer::event(QEvent* event) {
     const QEvent::Type type = event->type();
     if (!fFramed && !fFitQueued && isVisible() &&
         (type == QEvent::Paint || type == QEvent::WindowActivate || type == QEvent::Move)) {
         fFitQueued = true;
+        const bool last = type == QEvent::WindowActivate;
         QMetaObject::invokeMethod(
             this,
-            [this] {
+            [this, last] {
                 fFitQueued = false;
                 FitOnScreenAsFramed();
+                if (last) fFramed = true;
             },
             Qt::QueuedConnection);
     }
