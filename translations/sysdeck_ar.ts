@@ -80,22 +80,6 @@ Thanks to everyone else who helped.
         <translation>%1 التفاصيل في السجل %2.</translation>
     </message>
     <message>
-        <source>%1 more launch could not run while the alert was open; its reason is in the log %2.</source>
-        <translation>عمليات تشغيل أخرى تعذّرت أثناء فتح التنبيه: %1؛ السبب في السجل %2.</translation>
-    </message>
-    <message>
-        <source>%1 more launches could not run while the alert was open; their reasons are in the log %2.</source>
-        <translation>عمليات تشغيل أخرى تعذّرت أثناء فتح التنبيه: %1؛ الأسباب في السجل %2.</translation>
-    </message>
-    <message>
-        <source>%1 more launch could not run while the alert was open; its reason is in the error output.</source>
-        <translation>عمليات تشغيل أخرى تعذّرت أثناء فتح التنبيه: %1؛ السبب في مخرجات الأخطاء.</translation>
-    </message>
-    <message>
-        <source>%1 more launches could not run while the alert was open; their reasons are in the error output.</source>
-        <translation>عمليات تشغيل أخرى تعذّرت أثناء فتح التنبيه: %1؛ الأسباب في مخرجات الأخطاء.</translation>
-    </message>
-    <message>
         <source>a folder</source>
         <translation>مجلد</translation>
     </message>
@@ -362,6 +346,28 @@ Thanks to everyone else who helped.
     <message>
         <source>at byte %1: %2 %3</source>
         <translation>عند البايت %1: %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more launches could not run while the alert was open; their reasons are in the log %1.</source>
+        <translation>
+            <numerusform>تعذّرت %n عملية تشغيل أخرى أثناء فتح التنبيه؛ الأسباب في السجل %1.</numerusform>
+            <numerusform>تعذّرت عملية تشغيل أخرى أثناء فتح التنبيه؛ السبب في السجل %1.</numerusform>
+            <numerusform>تعذّرت عمليتا تشغيل أخريان أثناء فتح التنبيه؛ السببان في السجل %1.</numerusform>
+            <numerusform>تعذّرت %n عمليات تشغيل أخرى أثناء فتح التنبيه؛ الأسباب في السجل %1.</numerusform>
+            <numerusform>تعذّرت %n عملية تشغيل أخرى أثناء فتح التنبيه؛ الأسباب في السجل %1.</numerusform>
+            <numerusform>تعذّرت %n عملية تشغيل أخرى أثناء فتح التنبيه؛ الأسباب في السجل %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more launches could not run while the alert was open; their reasons are in the error output.</source>
+        <translation>
+            <numerusform>تعذّرت %n عملية تشغيل أخرى أثناء فتح التنبيه؛ الأسباب في مخرجات الأخطاء.</numerusform>
+            <numerusform>تعذّرت عملية تشغيل أخرى أثناء فتح التنبيه؛ السبب في مخرجات الأخطاء.</numerusform>
+            <numerusform>تعذّرت عمليتا تشغيل أخريان أثناء فتح التنبيه؛ السببان في مخرجات الأخطاء.</numerusform>
+            <numerusform>تعذّرت %n عمليات تشغيل أخرى أثناء فتح التنبيه؛ الأسباب في مخرجات الأخطاء.</numerusform>
+            <numerusform>تعذّرت %n عملية تشغيل أخرى أثناء فتح التنبيه؛ الأسباب في مخرجات الأخطاء.</numerusform>
+            <numerusform>تعذّرت %n عملية تشغيل أخرى أثناء فتح التنبيه؛ الأسباب في مخرجات الأخطاء.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -80,22 +80,6 @@ Dank an alle anderen, die geholfen haben.
         <translation>%1 Einzelheiten stehen im Protokoll %2.</translation>
     </message>
     <message>
-        <source>%1 more launch could not run while the alert was open; its reason is in the log %2.</source>
-        <translation>%1 weiterer Start schlug fehl, während die Meldung offen war; der Grund steht im Protokoll %2.</translation>
-    </message>
-    <message>
-        <source>%1 more launches could not run while the alert was open; their reasons are in the log %2.</source>
-        <translation>%1 weitere Starts schlugen fehl, während die Meldung offen war; die Gründe stehen im Protokoll %2.</translation>
-    </message>
-    <message>
-        <source>%1 more launch could not run while the alert was open; its reason is in the error output.</source>
-        <translation>%1 weiterer Start schlug fehl, während die Meldung offen war; der Grund steht in der Fehlerausgabe.</translation>
-    </message>
-    <message>
-        <source>%1 more launches could not run while the alert was open; their reasons are in the error output.</source>
-        <translation>%1 weitere Starts schlugen fehl, während die Meldung offen war; die Gründe stehen in der Fehlerausgabe.</translation>
-    </message>
-    <message>
         <source>a folder</source>
         <translation>ein Ordner</translation>
     </message>
@@ -362,6 +346,20 @@ Dank an alle anderen, die geholfen haben.
     <message>
         <source>at byte %1: %2 %3</source>
         <translation>bei Byte %1: %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more launches could not run while the alert was open; their reasons are in the log %1.</source>
+        <translation>
+            <numerusform>%n weiterer Start schlug fehl, während die Meldung offen war; der Grund steht im Protokoll %1.</numerusform>
+            <numerusform>%n weitere Starts schlugen fehl, während die Meldung offen war; die Gründe stehen im Protokoll %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more launches could not run while the alert was open; their reasons are in the error output.</source>
+        <translation>
+            <numerusform>%n weiterer Start schlug fehl, während die Meldung offen war; der Grund steht in der Fehlerausgabe.</numerusform>
+            <numerusform>%n weitere Starts schlugen fehl, während die Meldung offen war; die Gründe stehen in der Fehlerausgabe.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

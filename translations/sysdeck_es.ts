@@ -80,22 +80,6 @@ Gracias a todos los demás que ayudaron.
         <translation>%1 Los detalles están en el registro %2.</translation>
     </message>
     <message>
-        <source>%1 more launch could not run while the alert was open; its reason is in the log %2.</source>
-        <translation>%1 lanzamiento más falló mientras el aviso estaba abierto; su motivo está en el registro %2.</translation>
-    </message>
-    <message>
-        <source>%1 more launches could not run while the alert was open; their reasons are in the log %2.</source>
-        <translation>%1 lanzamientos más fallaron mientras el aviso estaba abierto; sus motivos están en el registro %2.</translation>
-    </message>
-    <message>
-        <source>%1 more launch could not run while the alert was open; its reason is in the error output.</source>
-        <translation>%1 lanzamiento más falló mientras el aviso estaba abierto; su motivo está en la salida de errores.</translation>
-    </message>
-    <message>
-        <source>%1 more launches could not run while the alert was open; their reasons are in the error output.</source>
-        <translation>%1 lanzamientos más fallaron mientras el aviso estaba abierto; sus motivos están en la salida de errores.</translation>
-    </message>
-    <message>
         <source>a folder</source>
         <translation>una carpeta</translation>
     </message>
@@ -362,6 +346,20 @@ Gracias a todos los demás que ayudaron.
     <message>
         <source>at byte %1: %2 %3</source>
         <translation>en el byte %1: %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more launches could not run while the alert was open; their reasons are in the log %1.</source>
+        <translation>
+            <numerusform>%n lanzamiento más falló mientras el aviso estaba abierto; su motivo está en el registro %1.</numerusform>
+            <numerusform>%n lanzamientos más fallaron mientras el aviso estaba abierto; sus motivos están en el registro %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more launches could not run while the alert was open; their reasons are in the error output.</source>
+        <translation>
+            <numerusform>%n lanzamiento más falló mientras el aviso estaba abierto; su motivo está en la salida de errores.</numerusform>
+            <numerusform>%n lanzamientos más fallaron mientras el aviso estaba abierto; sus motivos están en la salida de errores.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

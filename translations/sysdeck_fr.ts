@@ -80,22 +80,6 @@ Merci à tous les autres qui ont aidé.
         <translation>%1 Les détails sont dans le journal %2.</translation>
     </message>
     <message>
-        <source>%1 more launch could not run while the alert was open; its reason is in the log %2.</source>
-        <translation>%1 autre lancement a échoué pendant que l’alerte était ouverte&#xa0;; sa raison est dans le journal %2.</translation>
-    </message>
-    <message>
-        <source>%1 more launches could not run while the alert was open; their reasons are in the log %2.</source>
-        <translation>%1 autres lancements ont échoué pendant que l’alerte était ouverte&#xa0;; leurs raisons sont dans le journal %2.</translation>
-    </message>
-    <message>
-        <source>%1 more launch could not run while the alert was open; its reason is in the error output.</source>
-        <translation>%1 autre lancement a échoué pendant que l’alerte était ouverte&#xa0;; sa raison est dans la sortie d’erreur.</translation>
-    </message>
-    <message>
-        <source>%1 more launches could not run while the alert was open; their reasons are in the error output.</source>
-        <translation>%1 autres lancements ont échoué pendant que l’alerte était ouverte&#xa0;; leurs raisons sont dans la sortie d’erreur.</translation>
-    </message>
-    <message>
         <source>a folder</source>
         <translation>un dossier</translation>
     </message>
@@ -362,6 +346,20 @@ Merci à tous les autres qui ont aidé.
     <message>
         <source>at byte %1: %2 %3</source>
         <translation>à l’octet %1&#xa0;: %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more launches could not run while the alert was open; their reasons are in the log %1.</source>
+        <translation>
+            <numerusform>%n autre lancement a échoué pendant que l’alerte était ouverte&#xa0;; sa raison est dans le journal %1.</numerusform>
+            <numerusform>%n autres lancements ont échoué pendant que l’alerte était ouverte&#xa0;; leurs raisons sont dans le journal %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more launches could not run while the alert was open; their reasons are in the error output.</source>
+        <translation>
+            <numerusform>%n autre lancement a échoué pendant que l’alerte était ouverte&#xa0;; sa raison est dans la sortie d’erreur.</numerusform>
+            <numerusform>%n autres lancements ont échoué pendant que l’alerte était ouverte&#xa0;; leurs raisons sont dans la sortie d’erreur.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

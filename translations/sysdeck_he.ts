@@ -80,22 +80,6 @@ Thanks to everyone else who helped.
         <translation>%1 הפרטים נמצאים ביומן %2.</translation>
     </message>
     <message>
-        <source>%1 more launch could not run while the alert was open; its reason is in the log %2.</source>
-        <translation>הפעלות נוספות שלא רצו בזמן שההתראה הייתה פתוחה: %1; הסיבה נמצאת ביומן %2.</translation>
-    </message>
-    <message>
-        <source>%1 more launches could not run while the alert was open; their reasons are in the log %2.</source>
-        <translation>הפעלות נוספות שלא רצו בזמן שההתראה הייתה פתוחה: %1; הסיבות נמצאות ביומן %2.</translation>
-    </message>
-    <message>
-        <source>%1 more launch could not run while the alert was open; its reason is in the error output.</source>
-        <translation>הפעלות נוספות שלא רצו בזמן שההתראה הייתה פתוחה: %1; הסיבה נמצאת בפלט השגיאות.</translation>
-    </message>
-    <message>
-        <source>%1 more launches could not run while the alert was open; their reasons are in the error output.</source>
-        <translation>הפעלות נוספות שלא רצו בזמן שההתראה הייתה פתוחה: %1; הסיבות נמצאות בפלט השגיאות.</translation>
-    </message>
-    <message>
         <source>a folder</source>
         <translation>תיקייה</translation>
     </message>
@@ -362,6 +346,20 @@ Thanks to everyone else who helped.
     <message>
         <source>at byte %1: %2 %3</source>
         <translation>בבית %1: %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more launches could not run while the alert was open; their reasons are in the log %1.</source>
+        <translation>
+            <numerusform>הפעלה נוספת אחת לא רצה בזמן שההתראה הייתה פתוחה; הסיבה נמצאת ביומן %1.</numerusform>
+            <numerusform>עוד %n הפעלות לא רצו בזמן שההתראה הייתה פתוחה; הסיבות נמצאות ביומן %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more launches could not run while the alert was open; their reasons are in the error output.</source>
+        <translation>
+            <numerusform>הפעלה נוספת אחת לא רצה בזמן שההתראה הייתה פתוחה; הסיבה נמצאת בפלט השגיאות.</numerusform>
+            <numerusform>עוד %n הפעלות לא רצו בזמן שההתראה הייתה פתוחה; הסיבות נמצאות בפלט השגיאות.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

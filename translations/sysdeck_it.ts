@@ -80,22 +80,6 @@ Grazie a tutti gli altri che hanno aiutato.
         <translation>%1 I dettagli sono nel registro %2.</translation>
     </message>
     <message>
-        <source>%1 more launch could not run while the alert was open; its reason is in the log %2.</source>
-        <translation>%1 altro avvio non è riuscito mentre l’avviso era aperto; il motivo è nel registro %2.</translation>
-    </message>
-    <message>
-        <source>%1 more launches could not run while the alert was open; their reasons are in the log %2.</source>
-        <translation>%1 altri avvii non sono riusciti mentre l’avviso era aperto; i motivi sono nel registro %2.</translation>
-    </message>
-    <message>
-        <source>%1 more launch could not run while the alert was open; its reason is in the error output.</source>
-        <translation>%1 altro avvio non è riuscito mentre l’avviso era aperto; il motivo è nell’output degli errori.</translation>
-    </message>
-    <message>
-        <source>%1 more launches could not run while the alert was open; their reasons are in the error output.</source>
-        <translation>%1 altri avvii non sono riusciti mentre l’avviso era aperto; i motivi sono nell’output degli errori.</translation>
-    </message>
-    <message>
         <source>a folder</source>
         <translation>una cartella</translation>
     </message>
@@ -362,6 +346,20 @@ Grazie a tutti gli altri che hanno aiutato.
     <message>
         <source>at byte %1: %2 %3</source>
         <translation>al byte %1: %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more launches could not run while the alert was open; their reasons are in the log %1.</source>
+        <translation>
+            <numerusform>%n altro avvio non è riuscito mentre l’avviso era aperto; il motivo è nel registro %1.</numerusform>
+            <numerusform>%n altri avvii non sono riusciti mentre l’avviso era aperto; i motivi sono nel registro %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more launches could not run while the alert was open; their reasons are in the error output.</source>
+        <translation>
+            <numerusform>%n altro avvio non è riuscito mentre l’avviso era aperto; il motivo è nell’output degli errori.</numerusform>
+            <numerusform>%n altri avvii non sono riusciti mentre l’avviso era aperto; i motivi sono nell’output degli errori.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -80,22 +80,6 @@ Thanks to everyone else who helped.
         <translation>%1 詳細はログ %2 にあります。</translation>
     </message>
     <message>
-        <source>%1 more launch could not run while the alert was open; its reason is in the log %2.</source>
-        <translation>警告が開いている間に、さらに %1 件の起動が実行できませんでした。理由はログ %2 にあります。</translation>
-    </message>
-    <message>
-        <source>%1 more launches could not run while the alert was open; their reasons are in the log %2.</source>
-        <translation>警告が開いている間に、さらに %1 件の起動が実行できませんでした。理由はログ %2 にあります。</translation>
-    </message>
-    <message>
-        <source>%1 more launch could not run while the alert was open; its reason is in the error output.</source>
-        <translation>警告が開いている間に、さらに %1 件の起動が実行できませんでした。理由はエラー出力にあります。</translation>
-    </message>
-    <message>
-        <source>%1 more launches could not run while the alert was open; their reasons are in the error output.</source>
-        <translation>警告が開いている間に、さらに %1 件の起動が実行できませんでした。理由はエラー出力にあります。</translation>
-    </message>
-    <message>
         <source>a folder</source>
         <translation>フォルダー</translation>
     </message>
@@ -362,6 +346,18 @@ Thanks to everyone else who helped.
     <message>
         <source>at byte %1: %2 %3</source>
         <translation>%1 バイト目: %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more launches could not run while the alert was open; their reasons are in the log %1.</source>
+        <translation>
+            <numerusform>警告が開いている間に、さらに %n 件の起動が実行できませんでした。理由はログ %1 にあります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more launches could not run while the alert was open; their reasons are in the error output.</source>
+        <translation>
+            <numerusform>警告が開いている間に、さらに %n 件の起動が実行できませんでした。理由はエラー出力にあります。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -80,22 +80,6 @@ Met dank aan iedereen die verder heeft geholpen.
         <translation>%1 De details staan in het logboek %2.</translation>
     </message>
     <message>
-        <source>%1 more launch could not run while the alert was open; its reason is in the log %2.</source>
-        <translation>Nog %1 start mislukte terwijl de melding open was; de reden staat in het logboek %2.</translation>
-    </message>
-    <message>
-        <source>%1 more launches could not run while the alert was open; their reasons are in the log %2.</source>
-        <translation>Nog %1 starts mislukten terwijl de melding open was; de redenen staan in het logboek %2.</translation>
-    </message>
-    <message>
-        <source>%1 more launch could not run while the alert was open; its reason is in the error output.</source>
-        <translation>Nog %1 start mislukte terwijl de melding open was; de reden staat in de foutuitvoer.</translation>
-    </message>
-    <message>
-        <source>%1 more launches could not run while the alert was open; their reasons are in the error output.</source>
-        <translation>Nog %1 starts mislukten terwijl de melding open was; de redenen staan in de foutuitvoer.</translation>
-    </message>
-    <message>
         <source>a folder</source>
         <translation>een map</translation>
     </message>
@@ -362,6 +346,20 @@ Met dank aan iedereen die verder heeft geholpen.
     <message>
         <source>at byte %1: %2 %3</source>
         <translation>bij byte %1: %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more launches could not run while the alert was open; their reasons are in the log %1.</source>
+        <translation>
+            <numerusform>Nog %n start mislukte terwijl de melding open was; de reden staat in het logboek %1.</numerusform>
+            <numerusform>Nog %n starts mislukten terwijl de melding open was; de redenen staan in het logboek %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more launches could not run while the alert was open; their reasons are in the error output.</source>
+        <translation>
+            <numerusform>Nog %n start mislukte terwijl de melding open was; de reden staat in de foutuitvoer.</numerusform>
+            <numerusform>Nog %n starts mislukten terwijl de melding open was; de redenen staan in de foutuitvoer.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

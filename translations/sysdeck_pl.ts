@@ -80,22 +80,6 @@ Dzięki dla wszystkich innych, którzy pomogli.
         <translation>%1 Szczegóły są w dzienniku %2.</translation>
     </message>
     <message>
-        <source>%1 more launch could not run while the alert was open; its reason is in the log %2.</source>
-        <translation>Kolejne nieudane uruchomienia, gdy komunikat był otwarty: %1; powód jest w dzienniku %2.</translation>
-    </message>
-    <message>
-        <source>%1 more launches could not run while the alert was open; their reasons are in the log %2.</source>
-        <translation>Kolejne nieudane uruchomienia, gdy komunikat był otwarty: %1; powody są w dzienniku %2.</translation>
-    </message>
-    <message>
-        <source>%1 more launch could not run while the alert was open; its reason is in the error output.</source>
-        <translation>Kolejne nieudane uruchomienia, gdy komunikat był otwarty: %1; powód jest na wyjściu błędów.</translation>
-    </message>
-    <message>
-        <source>%1 more launches could not run while the alert was open; their reasons are in the error output.</source>
-        <translation>Kolejne nieudane uruchomienia, gdy komunikat był otwarty: %1; powody są na wyjściu błędów.</translation>
-    </message>
-    <message>
         <source>a folder</source>
         <translation>folder</translation>
     </message>
@@ -362,6 +346,22 @@ Dzięki dla wszystkich innych, którzy pomogli.
     <message>
         <source>at byte %1: %2 %3</source>
         <translation>w bajcie %1: %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more launches could not run while the alert was open; their reasons are in the log %1.</source>
+        <translation>
+            <numerusform>Jeszcze %n uruchomienie nie powiodło się, gdy komunikat był otwarty; powód jest w dzienniku %1.</numerusform>
+            <numerusform>Jeszcze %n uruchomienia nie powiodły się, gdy komunikat był otwarty; powody są w dzienniku %1.</numerusform>
+            <numerusform>Jeszcze %n uruchomień nie powiodło się, gdy komunikat był otwarty; powody są w dzienniku %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more launches could not run while the alert was open; their reasons are in the error output.</source>
+        <translation>
+            <numerusform>Jeszcze %n uruchomienie nie powiodło się, gdy komunikat był otwarty; powód jest na wyjściu błędów.</numerusform>
+            <numerusform>Jeszcze %n uruchomienia nie powiodły się, gdy komunikat był otwarty; powody są na wyjściu błędów.</numerusform>
+            <numerusform>Jeszcze %n uruchomień nie powiodło się, gdy komunikat był otwarty; powody są na wyjściu błędów.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -80,22 +80,6 @@ Obrigado a todos os outros que ajudaram.
         <translation>%1 Os detalhes estão no registro %2.</translation>
     </message>
     <message>
-        <source>%1 more launch could not run while the alert was open; its reason is in the log %2.</source>
-        <translation>%1 execução a mais falhou enquanto o alerta estava aberto; o motivo está no registro %2.</translation>
-    </message>
-    <message>
-        <source>%1 more launches could not run while the alert was open; their reasons are in the log %2.</source>
-        <translation>%1 execuções a mais falharam enquanto o alerta estava aberto; os motivos estão no registro %2.</translation>
-    </message>
-    <message>
-        <source>%1 more launch could not run while the alert was open; its reason is in the error output.</source>
-        <translation>%1 execução a mais falhou enquanto o alerta estava aberto; o motivo está na saída de erros.</translation>
-    </message>
-    <message>
-        <source>%1 more launches could not run while the alert was open; their reasons are in the error output.</source>
-        <translation>%1 execuções a mais falharam enquanto o alerta estava aberto; os motivos estão na saída de erros.</translation>
-    </message>
-    <message>
         <source>a folder</source>
         <translation>uma pasta</translation>
     </message>
@@ -362,6 +346,20 @@ Obrigado a todos os outros que ajudaram.
     <message>
         <source>at byte %1: %2 %3</source>
         <translation>no byte %1: %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more launches could not run while the alert was open; their reasons are in the log %1.</source>
+        <translation>
+            <numerusform>%n execução a mais falhou enquanto o alerta estava aberto; o motivo está no registro %1.</numerusform>
+            <numerusform>%n execuções a mais falharam enquanto o alerta estava aberto; os motivos estão no registro %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more launches could not run while the alert was open; their reasons are in the error output.</source>
+        <translation>
+            <numerusform>%n execução a mais falhou enquanto o alerta estava aberto; o motivo está na saída de erros.</numerusform>
+            <numerusform>%n execuções a mais falharam enquanto o alerta estava aberto; os motivos estão na saída de erros.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -80,22 +80,6 @@ Thanks to everyone else who helped.
         <translation>%1 Подробности — в журнале %2.</translation>
     </message>
     <message>
-        <source>%1 more launch could not run while the alert was open; its reason is in the log %2.</source>
-        <translation>Ещё неудачных запусков, пока было открыто предупреждение: %1; причина — в журнале %2.</translation>
-    </message>
-    <message>
-        <source>%1 more launches could not run while the alert was open; their reasons are in the log %2.</source>
-        <translation>Ещё неудачных запусков, пока было открыто предупреждение: %1; причины — в журнале %2.</translation>
-    </message>
-    <message>
-        <source>%1 more launch could not run while the alert was open; its reason is in the error output.</source>
-        <translation>Ещё неудачных запусков, пока было открыто предупреждение: %1; причина — в выводе ошибок.</translation>
-    </message>
-    <message>
-        <source>%1 more launches could not run while the alert was open; their reasons are in the error output.</source>
-        <translation>Ещё неудачных запусков, пока было открыто предупреждение: %1; причины — в выводе ошибок.</translation>
-    </message>
-    <message>
         <source>a folder</source>
         <translation>папка</translation>
     </message>
@@ -362,6 +346,22 @@ Thanks to everyone else who helped.
     <message>
         <source>at byte %1: %2 %3</source>
         <translation>в байте %1: %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more launches could not run while the alert was open; their reasons are in the log %1.</source>
+        <translation>
+            <numerusform>Ещё %n запуск не удалось выполнить, пока было открыто предупреждение; подробности — в журнале %1.</numerusform>
+            <numerusform>Ещё %n запуска не удалось выполнить, пока было открыто предупреждение; подробности — в журнале %1.</numerusform>
+            <numerusform>Ещё %n запусков не удалось выполнить, пока было открыто предупреждение; подробности — в журнале %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more launches could not run while the alert was open; their reasons are in the error output.</source>
+        <translation>
+            <numerusform>Ещё %n запуск не удалось выполнить, пока было открыто предупреждение; подробности — в выводе ошибок.</numerusform>
+            <numerusform>Ещё %n запуска не удалось выполнить, пока было открыто предупреждение; подробности — в выводе ошибок.</numerusform>
+            <numerusform>Ещё %n запусков не удалось выполнить, пока было открыто предупреждение; подробности — в выводе ошибок.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -80,22 +80,6 @@ Thanks to everyone else who helped.
         <translation>%1 详情见日志 %2。</translation>
     </message>
     <message>
-        <source>%1 more launch could not run while the alert was open; its reason is in the log %2.</source>
-        <translation>提示框打开期间又有 %1 次启动未能运行；原因见日志 %2。</translation>
-    </message>
-    <message>
-        <source>%1 more launches could not run while the alert was open; their reasons are in the log %2.</source>
-        <translation>提示框打开期间又有 %1 次启动未能运行；原因见日志 %2。</translation>
-    </message>
-    <message>
-        <source>%1 more launch could not run while the alert was open; its reason is in the error output.</source>
-        <translation>提示框打开期间又有 %1 次启动未能运行；原因见错误输出。</translation>
-    </message>
-    <message>
-        <source>%1 more launches could not run while the alert was open; their reasons are in the error output.</source>
-        <translation>提示框打开期间又有 %1 次启动未能运行；原因见错误输出。</translation>
-    </message>
-    <message>
         <source>a folder</source>
         <translation>一个文件夹</translation>
     </message>
@@ -362,6 +346,18 @@ Thanks to everyone else who helped.
     <message>
         <source>at byte %1: %2 %3</source>
         <translation>在第 %1 字节：%2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more launches could not run while the alert was open; their reasons are in the log %1.</source>
+        <translation>
+            <numerusform>提示框打开期间又有 %n 次启动未能运行；原因见日志 %1。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more launches could not run while the alert was open; their reasons are in the error output.</source>
+        <translation>
+            <numerusform>提示框打开期间又有 %n 次启动未能运行；原因见错误输出。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,12 @@
 #include "core/common/system_reason.h"
 #include "platform/Translation.h"
 
-std::string told(const sysdeck::Words& words) { return TranslatedText(words.context, words.text); }
+std::string told(const sysdeck::Words& words) {
+    if (words.one != nullptr)
+        return TranslatedCount(words.context, words.text, words.count,
+                               sysdeck::english_words(words));
+    return TranslatedText(words.context, words.text);
+}
 
 std::string told(const sysdeck::Sentence& sentence) {
     sysdeck::Telling telling{

@@ -6,6 +6,25 @@
 
 namespace sysdeck {
 
+namespace {
+
+// `words` with each %n replaced by `count`.
+std::string with_count(const std::string& words, long count) {
+    const std::string figure = std::to_string(count);
+    std::string out;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words.compare(i, 2, "%n") == 0) {
+            out += figure;
+            ++i;
+        } else {
+            out += words[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 // One filled place: a plain text, an inner sentence or a system's reason.
 struct Sentence::Filling {
     enum class Kind { plain, inner, reason } kind;
@@ -38,10 +57,21 @@ Sentence& Sentence::with(SystemReason reason) {
     return *this;
 }
 
+Words counted(Words other, const char* one, long count) {
+    other.one = one;
+    other.count = count;
+    return other;
+}
+
+const char* english_words(const Words& words) {
+    return words.one != nullptr && words.count == 1 ? words.one : words.text;
+}
+
 std::string Sentence::english() const {
     const auto same = [](const std::string& text) { return text; };
     return told(
-        Telling{[](const Words& words) { return std::string(words.text); }, same, system_reason});
+        Telling{[](const Words& words) { return std::string(english_words(words)); }, same,
+                system_reason});
 }
 
 std::string Sentence::told(const Telling& telling) const {
@@ -60,7 +90,10 @@ std::string Sentence::told(const Telling& telling) const {
                 break;
         }
     }
-    return fill_places(telling.words(fWords), fillings);
+    std::string words = telling.words(fWords);
+    // The count goes in before the places are filled, so that a filling's "%n" stays.
+    if (fWords.one != nullptr) words = with_count(words, fWords.count);
+    return fill_places(words, fillings);
 }
 
 Sentence verbatim(std::string text) {

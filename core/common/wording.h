@@ -17,9 +17,23 @@ namespace sysdeck {
 struct Words {
     const char* context;
     const char* text;
+    // Words whose form follows a count (counted()): the English for a count of one, where
+    // `text` is the English for any other count; null for words without a count.
+    const char* one = nullptr;
+    long count = 0;
 };
 
 #define SYSDECK_WORDS(context, text) (::sysdeck::Words{context, text})
+// Marks words whose form follows a count, which %n in them stands for: the translators
+// give them every form their language has (one, few, many, ...). The text marked is the
+// English for any count but one.
+#define SYSDECK_COUNTED_WORDS(context, text) (::sysdeck::Words{context, text})
+
+// `other` (SYSDECK_COUNTED_WORDS) for `count`, with `one` its English for a count of one.
+Words counted(Words other, const char* one, long count);
+
+// The English of `words`: for counted words, the form for their count.
+const char* english_words(const Words& words);
 
 // What puts a text in the user's language; the English text when it has no translation.
 using Translator = std::function<std::string(const Words&)>;

@@ -120,25 +120,23 @@ bool kept_from_running(const LaunchFailure& failure) {
 }
 
 Sentence folded_failures(int count, const std::string& log_file) {
-    const std::string figure = std::to_string(count);
     if (!log_file.empty()) {
-        return Sentence(count == 1 ? SYSDECK_WORDS("Failures",
-                                                   "%1 more launch could not run while the alert "
-                                                   "was open; its reason is in the log %2.")
-                                   : SYSDECK_WORDS("Failures",
-                                                   "%1 more launches could not run while the "
-                                                   "alert was open; their reasons are in the log "
-                                                   "%2."))
-            .with(figure)
+        return Sentence(counted(SYSDECK_COUNTED_WORDS("Failures",
+                                                      "%n more launches could not run while "
+                                                      "the alert was open; their reasons are "
+                                                      "in the log %1."),
+                                "%n more launch could not run while the alert was open; its "
+                                "reason is in the log %1.",
+                                count))
             .with(quoted_for_message(log_file));
     }
-    return Sentence(count == 1 ? SYSDECK_WORDS("Failures",
-                                               "%1 more launch could not run while the alert was "
-                                               "open; its reason is in the error output.")
-                               : SYSDECK_WORDS("Failures",
-                                               "%1 more launches could not run while the alert "
-                                               "was open; their reasons are in the error output."))
-        .with(figure);
+    return Sentence(counted(SYSDECK_COUNTED_WORDS("Failures",
+                                                  "%n more launches could not run while the "
+                                                  "alert was open; their reasons are in the "
+                                                  "error output."),
+                            "%n more launch could not run while the alert was open; its reason "
+                            "is in the error output.",
+                            count));
 }
 
 std::string explain_folded_failures(int count, const std::string& log_file) {

@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <algorithm>
+#include <climits>
 #include <memory>
 #include <mutex>
 
@@ -100,6 +102,21 @@ std::string TranslatedText(const char* context, const char* text) {
         }
     }
     return text;
+}
+
+std::string TranslatedCount(const char* context, const char* text, long count,
+                            const char* english) {
+    Language& language = Current();
+    {
+        std::lock_guard<std::mutex> hold(language.lock);
+        if (language.own) {
+            // The catalog picks the form by the language's own rule for the count.
+            const QString translated = language.own->translate(
+                context, text, nullptr, static_cast<int>(std::clamp<long>(count, 0, INT_MAX)));
+            if (!translated.isEmpty()) return translated.toStdString();
+        }
+    }
+    return english;
 }
 
 std::string ChosenLanguage() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks the translation sources: every text of every language is translated, keeps the
 English text's places (%1, %2, ...), mnemonics (&) and leading and trailing line breaks,
+a text that follows a count has every plural form of its language,
 the help's lines fit a terminal of 80 columns, and every source is up to date with the code (the translators' tool finds no new text
 and no text gone).
 
@@ -16,6 +17,8 @@ import unicodedata
 import xml.etree.ElementTree as ElementTree
 
 PLACE = re.compile(r"%[1-9]")
+# Where a text that follows a count shows the count.
+COUNT = "%n"
 # A mnemonic's "&", not the "&&" that shows one.
 MNEMONIC = re.compile(r"&(?!&)")
 # The help is printed on a terminal: no line wider than this many columns.
@@ -50,25 +53,50 @@ def problems_of(path):
         source = message.findtext("source") or ""
         translation = message.find("translation")
         where = f"{context}: {source[:60]!r}"
-        text = translation.text if translation is not None else None
         kind = translation.get("type") if translation is not None else None
         if kind is not None:
             found.append(f"{where} is {kind}")
             continue
+        if message.get("numerus") == "yes":
+            found += counted_problems(where, source, translation)
+            continue
+        text = translation.text if translation is not None else None
         if not text:
             found.append(f"{where} has no translation")
             continue
-        if sorted(PLACE.findall(source)) != sorted(PLACE.findall(text)):
-            found.append(f"{where}: the places differ: {text[:60]!r}")
-        if len(MNEMONIC.findall(source)) != len(MNEMONIC.findall(text)):
-            found.append(f"{where}: the mnemonics differ: {text[:60]!r}")
-        if context == "Help":
-            for line in text.split("\n"):
-                if columns(line) > HELP_COLUMNS:
-                    found.append(f"{where}: a line of {columns(line)} columns: {line[:40]!r}")
-        for end, test in (("starts", str.startswith), ("ends", str.endswith)):
-            if test(source, "\n") != test(text, "\n"):
-                found.append(f"{where}: only one of the two {end} with a line break")
+        found += text_problems(context, where, source, text)
+    return found
+
+
+def counted_problems(where, source, translation):
+    """A text that follows a count has a form for each of the language's plural forms
+    (the translators' tool gives it as many as the language has), each complete; the
+    last, the form of the most counts, shows the count itself (%n)."""
+    found = []
+    forms = [form.text or "" for form in translation.iter("numerusform")]
+    if not forms or not all(forms):
+        found.append(f"{where} lacks a form for some count")
+        return found
+    if COUNT not in forms[-1]:
+        found.append(f"{where}: its last form does not show the count: {forms[-1][:60]!r}")
+    for form in forms:
+        found += text_problems("", where, source, form)
+    return found
+
+
+def text_problems(context, where, source, text):
+    found = []
+    if sorted(PLACE.findall(source)) != sorted(PLACE.findall(text)):
+        found.append(f"{where}: the places differ: {text[:60]!r}")
+    if len(MNEMONIC.findall(source)) != len(MNEMONIC.findall(text)):
+        found.append(f"{where}: the mnemonics differ: {text[:60]!r}")
+    if context == "Help":
+        for line in text.split("\n"):
+            if columns(line) > HELP_COLUMNS:
+                found.append(f"{where}: a line of {columns(line)} columns: {line[:40]!r}")
+    for end, test in (("starts", str.startswith), ("ends", str.endswith)):
+        if test(source, "\n") != test(text, "\n"):
+            found.append(f"{where}: only one of the two {end} with a line break")
     return found
 
 

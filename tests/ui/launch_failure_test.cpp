@@ -12,14 +12,17 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "launcher_fixture.h"
 #include "platform/TestAccess.h"
+#include "platform/Translation.h"
 #include "tests/support/captured_output.h"
 #include "tests/support/files.h"
 #include "tests/support/toolkit_waiting.h"
 #include "tests/support/unprivileged.h"
+#include "ui/desktop_identity.h"
 #include "ui/launch_messenger.h"
 #include "ui/message_codes.h"
 
@@ -215,6 +218,71 @@ TEST_F(LaunchFailure, FiftyFailuresAtOnceGiveOneAlertAtATime) {
     EXPECT_EQ(most_open, 1);
     w->click_row("tl", 1);
     EXPECT_EQ(w->text("sysname"), "Texts");
+}
+
+// The failures that came while the alert was open are told in the form of the words
+// that their count takes in the language: English "launch" for one and "launches" else,
+// the three Russian forms (1 and 21, 2 and 22, 5), Polish 22 unlike 5, the Arabic dual.
+TEST_F(LaunchFailure, FoldedFailuresAreToldInTheFormTheirCountTakes) {
+    struct Case {
+        const char* language;
+        int folded;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"", 1,
+         "1 more launch could not run while the alert was open; its reason is in the error "
+         "output."},
+        {"", 2,
+         "2 more launches could not run while the alert was open; their reasons are in the "
+         "error output."},
+        {"ru", 1,
+         "Ещё 1 запуск не удалось выполнить, пока было открыто предупреждение; подробности — в "
+         "выводе ошибок."},
+        {"ru", 21,
+         "Ещё 21 запуск не удалось выполнить, пока было открыто предупреждение; подробности — "
+         "в выводе ошибок."},
+        {"ru", 2,
+         "Ещё 2 запуска не удалось выполнить, пока было открыто предупреждение; подробности — "
+         "в выводе ошибок."},
+        {"ru", 5,
+         "Ещё 5 запусков не удалось выполнить, пока было открыто предупреждение; подробности — "
+         "в выводе ошибок."},
+        {"pl", 22,
+         "Jeszcze 22 uruchomienia nie powiodły się, gdy komunikat był otwarty; powody są na "
+         "wyjściu błędów."},
+        {"pl", 5,
+         "Jeszcze 5 uruchomień nie powiodło się, gdy komunikat był otwarty; powody są na "
+         "wyjściu błędów."},
+        {"ar", 2, "تعذّرت عمليتا تشغيل أخريان أثناء فتح التنبيه؛ السببان في مخرجات الأخطاء."},
+        {"ar", 11, "تعذّرت 11 عملية تشغيل أخرى أثناء فتح التنبيه؛ الأسباب في مخرجات الأخطاء."},
+    };
+    ASSERT_NO_FATAL_FAILURE(open());
+    const std::vector<std::string> names = w->rows("tl");
+    w->click_row(
+        "tl", static_cast<int>(std::find(names.begin(), names.end(), "Missing") - names.begin()));
+    w->click_row("t32", 0);
+    QWidget* files = platform::test::FocusWidgetOf(w->view("t32"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.folded));
+        std::vector<std::string> languages;
+        if (*c.language != '\0') languages.emplace_back(c.language);
+        ASSERT_EQ(UseLanguage(kCatalog, languages), c.language);
+        // The first failure's alert waits until the others are in the window's queue.
+        bool waited = false;
+        alerts.reset();
+        alerts = std::make_unique<AlertAnswerer>([&](const SeenAlert&) {
+            if (!std::exchange(waited, true))
+                wait_until([&] { return failures_queued() == std::size_t(c.folded); });
+        });
+        files->setFocus(Qt::OtherFocusReason);
+        for (int i = 0; i <= c.folded; ++i) QTest::keyClick(files, Qt::Key_Return);
+        EXPECT_TRUE(wait_handling_events([&] { return alerts->seen().size() >= 2; }));
+        settle();
+        ASSERT_EQ(alerts->seen().size(), 2u);
+        EXPECT_EQ(alerts->seen()[1].text, c.text);
+    }
+    EXPECT_EQ(UseLanguage(kCatalog, {}), "");
 }
 
 // Enter pressed again and again in the file list, 20 ms apart, on a program that cannot
