@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "core/common/huge_pages.h"
+
 namespace sysdeck {
 
 namespace {
@@ -54,7 +56,15 @@ std::optional<RecordView> SystemMap::lookup(std::string_view name) const {
 }
 
 void SystemMap::index_records(std::size_t entries) {
-    slots_.assign(index_size(entries), kFreeSlot);
+    const std::size_t size = index_size(entries);
+    if (slots_.capacity() < size) {
+        // Made before the old index goes, so that a failure leaves the map as it was.
+        std::vector<std::uint64_t> larger;
+        larger.reserve(size);
+        advise_huge_pages(larger);
+        slots_.swap(larger);
+    }
+    slots_.assign(size, kFreeSlot);
     // Each key's slot is asked for sixteen keys before it is taken: the index is larger
     // than the processor's caches, and without this reading takes 1.17 times as long at
     // 100,000 systems and 1.38 times at 1,000,000 (bench/settings, the two builds in

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <utility>
 
+#include "core/common/huge_pages.h"
+
 namespace sysdeck {
 
 class TextArena {
@@ -75,6 +77,8 @@ private:
         if (moved == nullptr) throw std::bad_alloc();
         bytes_ = static_cast<char*>(moved);
         capacity_ = capacity;
+        // A large arena is written page after page as the settings are read.
+        advise_huge_pages(bytes_, capacity_);
     }
 
     char* bytes_ = nullptr;

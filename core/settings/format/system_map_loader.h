@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/common/huge_pages.h"
 #include "core/model/system_map.h"
 #include "core/settings/format/settings_quoting.h"
 
@@ -43,7 +44,9 @@ public:
 
     // Room for `count` entries, all of them found or added by record_for.
     void expect_entries(std::size_t count) {
-        map_.records_.reserve(count);
+        reserve_added(count);
+        map_.slots_.reserve(index_size(count));
+        advise_huge_pages(map_.slots_);
         map_.slots_.assign(index_size(count), kFreeSlot);
     }
     // The entry under the key that `key` spans: found, or added with empty texts.
@@ -61,7 +64,10 @@ public:
     // Adds `record` after the others without looking at its key; index_added then puts
     // every record added so in the index. (Reserve room with reserve_added.)
     void add(const StoredRecord& record) { map_.records_.push_back(record); }
-    void reserve_added(std::size_t count) { map_.records_.reserve(count); }
+    void reserve_added(std::size_t count) {
+        map_.records_.reserve(count);
+        advise_huge_pages(map_.records_);
+    }
     void index_added() { map_.index_records(count()); }
 
     // The map, once every record is in: the arena gives back its room beyond its end, and
