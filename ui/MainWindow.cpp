@@ -1,5 +1,5 @@
-// The window's construction, in the order the launcher depends on: state, then the
-// settings, then the menu, the panes, the lists and the form, then the stored names.
+// The window's construction, in the order the launcher depends on: state, then the menu,
+// the panes, the lists and the form, then the settings, then the stored names.
 #include "ui/MainWindow.h"
 
 #include <cstdint>
@@ -96,6 +96,9 @@ MainWindow::MainWindow(BRect frame, std::string title, sysdeck::SettingsPrefetch
         // Deliberately ignored: a window that is quitting shows no more files.
         (void)PostMessage(kFilesListed);
     });
+    // The views first: the settings read ahead may still be on their way, and building
+    // the views takes part of that wait. A window whose load fails is never shown.
+    build_views();
     auto loaded = sysdeck::finish_settings_load(
         settings != nullptr ? settings->take()
                             : sysdeck::read_settings_file(sysdeck::kSettingsPath),
@@ -105,7 +108,7 @@ MainWindow::MainWindow(BRect frame, std::string title, sysdeck::SettingsPrefetch
         return;
     }
     SYSTEMS.replace_all(std::move(loaded).value());
-    build_views();
+    list_loaded_systems();
     listen_for_launch_failures(this);
 }
 
@@ -208,7 +211,9 @@ void MainWindow::build_views() {
     // Fitted before they are placed, so that a right-to-left window mirrors the fitted form.
     fit_form({sysName, comName, comParam, folderName, folderExt}, parChk, saveButton);
     for (BView* control : controls) confBox->AddChild(control);
+}
 
+void MainWindow::list_loaded_systems() {
     // The names in Names order, taken from the entries without a list of copies. Each row
     // borrows its name's bytes from the map, whose texts stay where they are until the map
     // first changes; save() has the rows copy them first.

@@ -27,8 +27,9 @@ class texty;
 
 class MainWindow : public BWindow {
 public:
-    // Sets up the launcher's state, loads the settings and builds the views. When the load
-    // fails, nothing after it is built and LoadFailure() tells why. With `settings`, the
+    // Sets up the launcher's state, builds the views and loads the settings into them.
+    // When the load fails, the systems list stays empty, nothing after the load is set up
+    // and LoadFailure() tells why: such a window is not to be shown. With `settings`, the
     // file was read on another thread while the toolkit started: the window waits for
     // that and runs the rest of the load itself (creating a missing file, say).
     MainWindow(BRect frame, std::string title, sysdeck::SettingsPrefetch* settings = nullptr);
@@ -68,6 +69,8 @@ private:
     void forget_listing();
 
     void build_views();
+    // Fills the systems list with the names of the map just loaded.
+    void list_loaded_systems();
     void save_system();
     void show_system(BMessage* message);
     void launch_entry(BMessage* message);
