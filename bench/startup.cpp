@@ -13,8 +13,9 @@
 // loop idle.
 //
 // BM_StartUpRatio runs both starts in each iteration and reports the aims directly:
-// time_ratio (full over empty start, aim <= 2.0) and rss_growth_per_settings_byte (extra
-// peak memory of the full start over the settings file's size, aim <= 1.5).
+// time_ratio (full over empty start, aim <= 1.3 on two free cores) and
+// rss_growth_per_settings_byte (extra peak memory of the full start over the settings
+// file's size, aim <= 1.0). A start with 1,000,000 systems aims at 0.2 s.
 #include "ui/startup.h"
 
 #include <benchmark/benchmark.h>
