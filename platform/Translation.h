@@ -18,8 +18,7 @@ std::string TranslatedText(const char* context, const char* text);
 
 // The form of `text` of `context` (marked as words that follow a count) that the chosen
 // language uses for `count`; `english` when it has no translation. Safe on any thread.
-std::string TranslatedCount(const char* context, const char* text, long count,
-                            const char* english);
+std::string TranslatedCount(const char* context, const char* text, long count, const char* english);
 
 // The chosen language, as "de" or "pt_BR"; "" for English.
 std::string ChosenLanguage();

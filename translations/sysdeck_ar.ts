@@ -369,6 +369,116 @@ Thanks to everyone else who helped.
             <numerusform>تعذّرت %n عملية تشغيل أخرى أثناء فتح التنبيه؛ الأسباب في مخرجات الأخطاء.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(the data is 512 MiB or more)</source>
+        <translation>(حجم البيانات 512 ميبيبايت أو أكثر)</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>عند %1</translation>
+    </message>
+    <message>
+        <source>(expected a &apos;(&apos; somewhere before this opcode)</source>
+        <translation>(كان متوقعًا وجود ‎'('‎ في موضع ما قبل رمز العملية هذا)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n values)</source>
+        <translation>
+            <numerusform>(%n قيمة)</numerusform>
+            <numerusform>(قيمة واحدة)</numerusform>
+            <numerusform>(قيمتان)</numerusform>
+            <numerusform>(%n قيم)</numerusform>
+            <numerusform>(%n قيمة)</numerusform>
+            <numerusform>(%n قيمة)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (expected a decimal integer)</source>
+        <translation>%1 (كان متوقعًا عدد صحيح عشري)</translation>
+    </message>
+    <message>
+        <source>(&apos;a&apos; needs a sequence below the value)</source>
+        <translation>(يحتاج ‎'a'‎ إلى تسلسل تحت القيمة)</translation>
+    </message>
+    <message>
+        <source>(&apos;s&apos; needs a map below the key and value)</source>
+        <translation>(يحتاج ‎'s'‎ إلى خريطة تحت المفتاح والقيمة)</translation>
+    </message>
+    <message>
+        <source>a mark</source>
+        <translation>علامة</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>an integer</source>
+        <translation>عدد صحيح</translation>
+    </message>
+    <message>
+        <source>a sequence</source>
+        <translation>تسلسل</translation>
+    </message>
+    <message>
+        <source>a map</source>
+        <translation>خريطة</translation>
+    </message>
+    <message>
+        <source>is %1, not a sequence</source>
+        <translation>هو %1، لا تسلسل</translation>
+    </message>
+    <message numerus="yes">
+        <source>has %n values, not 6</source>
+        <translation>
+            <numerusform>فيه %n قيمة، لا 6</numerusform>
+            <numerusform>فيه قيمة واحدة، لا 6</numerusform>
+            <numerusform>فيه قيمتان، لا 6</numerusform>
+            <numerusform>فيه %n قيم، لا 6</numerusform>
+            <numerusform>فيه %n قيمة، لا 6</numerusform>
+            <numerusform>فيه %n قيمة، لا 6</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>has %1 at position %2, not %3</source>
+        <translation>فيه %1 في الموضع %2، لا %3</translation>
+    </message>
+    <message>
+        <source>(the data holds %1, not a map)</source>
+        <translation>(تحتوي البيانات على %1، لا على خريطة)</translation>
+    </message>
+    <message>
+        <source>(back-references would copy far more bytes than the data holds)</source>
+        <translation>(ستنسخ الإحالات الخلفية بايتات أكثر بكثير مما تحويه البيانات)</translation>
+    </message>
+    <message>
+        <source>(a key is %1, not a text)</source>
+        <translation>(أحد المفاتيح %1، لا نص)</translation>
+    </message>
+    <message>
+        <source>(system %1 %2)</source>
+        <translation>(النظام %1: %2)</translation>
+    </message>
+    <message>
+        <source>(expected a text between matching quotes, with nothing printable after the closing one)</source>
+        <translation>(كان متوقعًا نص بين علامتي اقتباس متطابقتين، دون أي شيء قابل للطباعة بعد علامة الإغلاق)</translation>
+    </message>
+    <message>
+        <source>(\x without two hexadecimal digits)</source>
+        <translation>(‎\x‎ دون رقمين ست عشريين)</translation>
+    </message>
+    <message>
+        <source>in the argument of %1</source>
+        <translation>في وسيط %1</translation>
+    </message>
+    <message>
+        <source>before an opcode</source>
+        <translation>قبل رمز عملية</translation>
+    </message>
+    <message>
+        <source>(reading it would take more than three times its size in memory)</source>
+        <translation>(ستتطلب قراءته ذاكرة تزيد على ثلاثة أضعاف حجمه)</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

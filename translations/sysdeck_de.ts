@@ -361,6 +361,108 @@ Dank an alle anderen, die geholfen haben.
             <numerusform>%n weitere Starts schlugen fehl, während die Meldung offen war; die Gründe stehen in der Fehlerausgabe.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(the data is 512 MiB or more)</source>
+        <translation>(die Daten sind 512 MiB oder größer)</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>bei %1</translation>
+    </message>
+    <message>
+        <source>(expected a &apos;(&apos; somewhere before this opcode)</source>
+        <translation>(vor diesem Opcode wurde irgendwo ein „(“ erwartet)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n values)</source>
+        <translation>
+            <numerusform>(%n Wert)</numerusform>
+            <numerusform>(%n Werte)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (expected a decimal integer)</source>
+        <translation>%1 (eine Dezimalzahl erwartet)</translation>
+    </message>
+    <message>
+        <source>(&apos;a&apos; needs a sequence below the value)</source>
+        <translation>(„a“ braucht eine Folge unter dem Wert)</translation>
+    </message>
+    <message>
+        <source>(&apos;s&apos; needs a map below the key and value)</source>
+        <translation>(„s“ braucht eine Zuordnung unter Schlüssel und Wert)</translation>
+    </message>
+    <message>
+        <source>a mark</source>
+        <translation>eine Marke</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>ein Text</translation>
+    </message>
+    <message>
+        <source>an integer</source>
+        <translation>eine Ganzzahl</translation>
+    </message>
+    <message>
+        <source>a sequence</source>
+        <translation>eine Folge</translation>
+    </message>
+    <message>
+        <source>a map</source>
+        <translation>eine Zuordnung</translation>
+    </message>
+    <message>
+        <source>is %1, not a sequence</source>
+        <translation>ist %1, keine Folge</translation>
+    </message>
+    <message numerus="yes">
+        <source>has %n values, not 6</source>
+        <translation>
+            <numerusform>hat %n Wert, nicht 6</numerusform>
+            <numerusform>hat %n Werte, nicht 6</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>has %1 at position %2, not %3</source>
+        <translation>hat an Position %2 %1, nicht %3</translation>
+    </message>
+    <message>
+        <source>(the data holds %1, not a map)</source>
+        <translation>(die Daten enthalten %1, keine Zuordnung)</translation>
+    </message>
+    <message>
+        <source>(back-references would copy far more bytes than the data holds)</source>
+        <translation>(Rückverweise würden weit mehr Bytes kopieren, als die Daten enthalten)</translation>
+    </message>
+    <message>
+        <source>(a key is %1, not a text)</source>
+        <translation>(ein Schlüssel ist %1, kein Text)</translation>
+    </message>
+    <message>
+        <source>(system %1 %2)</source>
+        <translation>(System %1 %2)</translation>
+    </message>
+    <message>
+        <source>(expected a text between matching quotes, with nothing printable after the closing one)</source>
+        <translation>(erwartet wurde ein Text zwischen passenden Anführungszeichen, nach dem schließenden nichts Druckbares)</translation>
+    </message>
+    <message>
+        <source>(\x without two hexadecimal digits)</source>
+        <translation>(\x ohne zwei Hexadezimalziffern)</translation>
+    </message>
+    <message>
+        <source>in the argument of %1</source>
+        <translation>im Argument von %1</translation>
+    </message>
+    <message>
+        <source>before an opcode</source>
+        <translation>vor einem Opcode</translation>
+    </message>
+    <message>
+        <source>(reading it would take more than three times its size in memory)</source>
+        <translation>(das Lesen bräuchte mehr als das Dreifache seiner Größe an Speicher)</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -361,6 +361,108 @@ Gracias a todos los demás que ayudaron.
             <numerusform>%n lanzamientos más fallaron mientras el aviso estaba abierto; sus motivos están en la salida de errores.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(the data is 512 MiB or more)</source>
+        <translation>(los datos ocupan 512 MiB o más)</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>en %1</translation>
+    </message>
+    <message>
+        <source>(expected a &apos;(&apos; somewhere before this opcode)</source>
+        <translation>(se esperaba un «(» en algún lugar antes de este código de operación)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n values)</source>
+        <translation>
+            <numerusform>(%n valor)</numerusform>
+            <numerusform>(%n valores)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (expected a decimal integer)</source>
+        <translation>%1 (se esperaba un entero decimal)</translation>
+    </message>
+    <message>
+        <source>(&apos;a&apos; needs a sequence below the value)</source>
+        <translation>(«a» necesita una secuencia debajo del valor)</translation>
+    </message>
+    <message>
+        <source>(&apos;s&apos; needs a map below the key and value)</source>
+        <translation>(«s» necesita un mapa debajo de la clave y el valor)</translation>
+    </message>
+    <message>
+        <source>a mark</source>
+        <translation>una marca</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>un texto</translation>
+    </message>
+    <message>
+        <source>an integer</source>
+        <translation>un entero</translation>
+    </message>
+    <message>
+        <source>a sequence</source>
+        <translation>una secuencia</translation>
+    </message>
+    <message>
+        <source>a map</source>
+        <translation>un mapa</translation>
+    </message>
+    <message>
+        <source>is %1, not a sequence</source>
+        <translation>es %1, no una secuencia</translation>
+    </message>
+    <message numerus="yes">
+        <source>has %n values, not 6</source>
+        <translation>
+            <numerusform>tiene %n valor, no 6</numerusform>
+            <numerusform>tiene %n valores, no 6</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>has %1 at position %2, not %3</source>
+        <translation>tiene %1 en la posición %2, no %3</translation>
+    </message>
+    <message>
+        <source>(the data holds %1, not a map)</source>
+        <translation>(los datos contienen %1, no un mapa)</translation>
+    </message>
+    <message>
+        <source>(back-references would copy far more bytes than the data holds)</source>
+        <translation>(las referencias hacia atrás copiarían muchos más bytes de los que contienen los datos)</translation>
+    </message>
+    <message>
+        <source>(a key is %1, not a text)</source>
+        <translation>(una clave es %1, no un texto)</translation>
+    </message>
+    <message>
+        <source>(system %1 %2)</source>
+        <translation>(sistema %1: %2)</translation>
+    </message>
+    <message>
+        <source>(expected a text between matching quotes, with nothing printable after the closing one)</source>
+        <translation>(se esperaba un texto entre comillas que se correspondan, sin nada imprimible tras la de cierre)</translation>
+    </message>
+    <message>
+        <source>(\x without two hexadecimal digits)</source>
+        <translation>(\x sin dos dígitos hexadecimales)</translation>
+    </message>
+    <message>
+        <source>in the argument of %1</source>
+        <translation>en el argumento de %1</translation>
+    </message>
+    <message>
+        <source>before an opcode</source>
+        <translation>antes de un código de operación</translation>
+    </message>
+    <message>
+        <source>(reading it would take more than three times its size in memory)</source>
+        <translation>(leerlo ocuparía más del triple de su tamaño en memoria)</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -361,6 +361,108 @@ Merci à tous les autres qui ont aidé.
             <numerusform>%n autres lancements ont échoué pendant que l’alerte était ouverte&#xa0;; leurs raisons sont dans la sortie d’erreur.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(the data is 512 MiB or more)</source>
+        <translation>(les données font 512&#xa0;Mio ou plus)</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>à %1</translation>
+    </message>
+    <message>
+        <source>(expected a &apos;(&apos; somewhere before this opcode)</source>
+        <translation>(un «&#xa0;(&#xa0;» était attendu quelque part avant cet opcode)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n values)</source>
+        <translation>
+            <numerusform>(%n valeur)</numerusform>
+            <numerusform>(%n valeurs)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (expected a decimal integer)</source>
+        <translation>%1 (un entier décimal était attendu)</translation>
+    </message>
+    <message>
+        <source>(&apos;a&apos; needs a sequence below the value)</source>
+        <translation>(«&#xa0;a&#xa0;» demande une séquence sous la valeur)</translation>
+    </message>
+    <message>
+        <source>(&apos;s&apos; needs a map below the key and value)</source>
+        <translation>(«&#xa0;s&#xa0;» demande un tableau associatif sous la clé et la valeur)</translation>
+    </message>
+    <message>
+        <source>a mark</source>
+        <translation>une marque</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>un texte</translation>
+    </message>
+    <message>
+        <source>an integer</source>
+        <translation>un entier</translation>
+    </message>
+    <message>
+        <source>a sequence</source>
+        <translation>une séquence</translation>
+    </message>
+    <message>
+        <source>a map</source>
+        <translation>un tableau associatif</translation>
+    </message>
+    <message>
+        <source>is %1, not a sequence</source>
+        <translation>est %1, pas une séquence</translation>
+    </message>
+    <message numerus="yes">
+        <source>has %n values, not 6</source>
+        <translation>
+            <numerusform>a %n valeur, pas 6</numerusform>
+            <numerusform>a %n valeurs, pas 6</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>has %1 at position %2, not %3</source>
+        <translation>a %1 à la position %2, pas %3</translation>
+    </message>
+    <message>
+        <source>(the data holds %1, not a map)</source>
+        <translation>(les données contiennent %1, pas un tableau associatif)</translation>
+    </message>
+    <message>
+        <source>(back-references would copy far more bytes than the data holds)</source>
+        <translation>(les renvois copieraient bien plus d’octets que n’en contiennent les données)</translation>
+    </message>
+    <message>
+        <source>(a key is %1, not a text)</source>
+        <translation>(une clé est %1, pas un texte)</translation>
+    </message>
+    <message>
+        <source>(system %1 %2)</source>
+        <translation>(système %1&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <source>(expected a text between matching quotes, with nothing printable after the closing one)</source>
+        <translation>(un texte entre guillemets assortis était attendu, sans rien d’imprimable après le guillemet fermant)</translation>
+    </message>
+    <message>
+        <source>(\x without two hexadecimal digits)</source>
+        <translation>(\x sans deux chiffres hexadécimaux)</translation>
+    </message>
+    <message>
+        <source>in the argument of %1</source>
+        <translation>dans l’argument de %1</translation>
+    </message>
+    <message>
+        <source>before an opcode</source>
+        <translation>avant un opcode</translation>
+    </message>
+    <message>
+        <source>(reading it would take more than three times its size in memory)</source>
+        <translation>(sa lecture prendrait plus de trois fois sa taille en mémoire)</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -361,6 +361,108 @@ Thanks to everyone else who helped.
             <numerusform>עוד %n הפעלות לא רצו בזמן שההתראה הייתה פתוחה; הסיבות נמצאות בפלט השגיאות.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(the data is 512 MiB or more)</source>
+        <translation>(הנתונים בגודל 512 MiB או יותר)</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>ב־%1</translation>
+    </message>
+    <message>
+        <source>(expected a &apos;(&apos; somewhere before this opcode)</source>
+        <translation>(ציפינו ל־‚(’ איפשהו לפני קוד הפעולה הזה)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n values)</source>
+        <translation>
+            <numerusform>(ערך אחד)</numerusform>
+            <numerusform>(%n ערכים)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (expected a decimal integer)</source>
+        <translation>%1 (ציפינו למספר שלם עשרוני)</translation>
+    </message>
+    <message>
+        <source>(&apos;a&apos; needs a sequence below the value)</source>
+        <translation>(‚a’ דורש רצף מתחת לערך)</translation>
+    </message>
+    <message>
+        <source>(&apos;s&apos; needs a map below the key and value)</source>
+        <translation>(‚s’ דורש מפה מתחת למפתח ולערך)</translation>
+    </message>
+    <message>
+        <source>a mark</source>
+        <translation>סימון</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>טקסט</translation>
+    </message>
+    <message>
+        <source>an integer</source>
+        <translation>מספר שלם</translation>
+    </message>
+    <message>
+        <source>a sequence</source>
+        <translation>רצף</translation>
+    </message>
+    <message>
+        <source>a map</source>
+        <translation>מפה</translation>
+    </message>
+    <message>
+        <source>is %1, not a sequence</source>
+        <translation>הוא %1, לא רצף</translation>
+    </message>
+    <message numerus="yes">
+        <source>has %n values, not 6</source>
+        <translation>
+            <numerusform>יש בה ערך אחד, לא 6</numerusform>
+            <numerusform>יש בה %n ערכים, לא 6</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>has %1 at position %2, not %3</source>
+        <translation>במיקום %2 יש %1, לא %3</translation>
+    </message>
+    <message>
+        <source>(the data holds %1, not a map)</source>
+        <translation>(הנתונים מכילים %1, לא מפה)</translation>
+    </message>
+    <message>
+        <source>(back-references would copy far more bytes than the data holds)</source>
+        <translation>(הפניות לאחור יעתיקו הרבה יותר בתים ממה שיש בנתונים)</translation>
+    </message>
+    <message>
+        <source>(a key is %1, not a text)</source>
+        <translation>(מפתח הוא %1, לא טקסט)</translation>
+    </message>
+    <message>
+        <source>(system %1 %2)</source>
+        <translation>(מערכת %1: %2)</translation>
+    </message>
+    <message>
+        <source>(expected a text between matching quotes, with nothing printable after the closing one)</source>
+        <translation>(ציפינו לטקסט בין מירכאות תואמות, בלי שום תו מודפס אחרי הסוגרת)</translation>
+    </message>
+    <message>
+        <source>(\x without two hexadecimal digits)</source>
+        <translation>(‎\x‎ בלי שתי ספרות הקסדצימליות)</translation>
+    </message>
+    <message>
+        <source>in the argument of %1</source>
+        <translation>בארגומנט של %1</translation>
+    </message>
+    <message>
+        <source>before an opcode</source>
+        <translation>לפני קוד פעולה</translation>
+    </message>
+    <message>
+        <source>(reading it would take more than three times its size in memory)</source>
+        <translation>(קריאתו תדרוש יותר משלוש פעמים גודלו בזיכרון)</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

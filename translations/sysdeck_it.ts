@@ -361,6 +361,108 @@ Grazie a tutti gli altri che hanno aiutato.
             <numerusform>%n altri avvii non sono riusciti mentre l’avviso era aperto; i motivi sono nell’output degli errori.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(the data is 512 MiB or more)</source>
+        <translation>(i dati occupano 512 MiB o più)</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <source>(expected a &apos;(&apos; somewhere before this opcode)</source>
+        <translation>(era atteso un «(» da qualche parte prima di questo opcode)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n values)</source>
+        <translation>
+            <numerusform>(%n valore)</numerusform>
+            <numerusform>(%n valori)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (expected a decimal integer)</source>
+        <translation>%1 (era atteso un intero decimale)</translation>
+    </message>
+    <message>
+        <source>(&apos;a&apos; needs a sequence below the value)</source>
+        <translation>(«a» richiede una sequenza sotto il valore)</translation>
+    </message>
+    <message>
+        <source>(&apos;s&apos; needs a map below the key and value)</source>
+        <translation>(«s» richiede una mappa sotto la chiave e il valore)</translation>
+    </message>
+    <message>
+        <source>a mark</source>
+        <translation>un segno</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>un testo</translation>
+    </message>
+    <message>
+        <source>an integer</source>
+        <translation>un intero</translation>
+    </message>
+    <message>
+        <source>a sequence</source>
+        <translation>una sequenza</translation>
+    </message>
+    <message>
+        <source>a map</source>
+        <translation>una mappa</translation>
+    </message>
+    <message>
+        <source>is %1, not a sequence</source>
+        <translation>è %1, non una sequenza</translation>
+    </message>
+    <message numerus="yes">
+        <source>has %n values, not 6</source>
+        <translation>
+            <numerusform>ha %n valore, non 6</numerusform>
+            <numerusform>ha %n valori, non 6</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>has %1 at position %2, not %3</source>
+        <translation>ha %1 alla posizione %2, non %3</translation>
+    </message>
+    <message>
+        <source>(the data holds %1, not a map)</source>
+        <translation>(i dati contengono %1, non una mappa)</translation>
+    </message>
+    <message>
+        <source>(back-references would copy far more bytes than the data holds)</source>
+        <translation>(i riferimenti all’indietro copierebbero molti più byte di quanti ne contengano i dati)</translation>
+    </message>
+    <message>
+        <source>(a key is %1, not a text)</source>
+        <translation>(una chiave è %1, non un testo)</translation>
+    </message>
+    <message>
+        <source>(system %1 %2)</source>
+        <translation>(sistema %1: %2)</translation>
+    </message>
+    <message>
+        <source>(expected a text between matching quotes, with nothing printable after the closing one)</source>
+        <translation>(era atteso un testo tra virgolette corrispondenti, senza nulla di stampabile dopo quella di chiusura)</translation>
+    </message>
+    <message>
+        <source>(\x without two hexadecimal digits)</source>
+        <translation>(\x senza due cifre esadecimali)</translation>
+    </message>
+    <message>
+        <source>in the argument of %1</source>
+        <translation>nell’argomento di %1</translation>
+    </message>
+    <message>
+        <source>before an opcode</source>
+        <translation>prima di un opcode</translation>
+    </message>
+    <message>
+        <source>(reading it would take more than three times its size in memory)</source>
+        <translation>(leggerlo richiederebbe più del triplo della sua dimensione in memoria)</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -359,6 +359,106 @@ Thanks to everyone else who helped.
             <numerusform>警告が開いている間に、さらに %n 件の起動が実行できませんでした。理由はエラー出力にあります。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(the data is 512 MiB or more)</source>
+        <translation>(データが 512 MiB 以上あります)</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>%1 で</translation>
+    </message>
+    <message>
+        <source>(expected a &apos;(&apos; somewhere before this opcode)</source>
+        <translation>(このオペコードより前に「(」があるはずでした)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n values)</source>
+        <translation>
+            <numerusform>(値 %n 個)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (expected a decimal integer)</source>
+        <translation>%1 (10 進数の整数であるべきです)</translation>
+    </message>
+    <message>
+        <source>(&apos;a&apos; needs a sequence below the value)</source>
+        <translation>(「a」には値の下にシーケンスが必要です)</translation>
+    </message>
+    <message>
+        <source>(&apos;s&apos; needs a map below the key and value)</source>
+        <translation>(「s」にはキーと値の下にマップが必要です)</translation>
+    </message>
+    <message>
+        <source>a mark</source>
+        <translation>マーク</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>an integer</source>
+        <translation>整数</translation>
+    </message>
+    <message>
+        <source>a sequence</source>
+        <translation>シーケンス</translation>
+    </message>
+    <message>
+        <source>a map</source>
+        <translation>マップ</translation>
+    </message>
+    <message>
+        <source>is %1, not a sequence</source>
+        <translation>%1 であり、シーケンスではありません</translation>
+    </message>
+    <message numerus="yes">
+        <source>has %n values, not 6</source>
+        <translation>
+            <numerusform>値が %n 個あり、6 個ではありません</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>has %1 at position %2, not %3</source>
+        <translation>位置 %2 が %1 であり、%3 ではありません</translation>
+    </message>
+    <message>
+        <source>(the data holds %1, not a map)</source>
+        <translation>(データは %1 であり、マップではありません)</translation>
+    </message>
+    <message>
+        <source>(back-references would copy far more bytes than the data holds)</source>
+        <translation>(後方参照がデータの量をはるかに超えるバイトをコピーすることになります)</translation>
+    </message>
+    <message>
+        <source>(a key is %1, not a text)</source>
+        <translation>(キーが %1 であり、テキストではありません)</translation>
+    </message>
+    <message>
+        <source>(system %1 %2)</source>
+        <translation>(システム %1: %2)</translation>
+    </message>
+    <message>
+        <source>(expected a text between matching quotes, with nothing printable after the closing one)</source>
+        <translation>(対応する引用符で囲まれたテキストで、閉じ引用符の後に印字可能な文字がないはずでした)</translation>
+    </message>
+    <message>
+        <source>(\x without two hexadecimal digits)</source>
+        <translation>(\x の後に 16 進数字が 2 つありません)</translation>
+    </message>
+    <message>
+        <source>in the argument of %1</source>
+        <translation>%1 の引数の中</translation>
+    </message>
+    <message>
+        <source>before an opcode</source>
+        <translation>オペコードの前</translation>
+    </message>
+    <message>
+        <source>(reading it would take more than three times its size in memory)</source>
+        <translation>(読み込むにはそのサイズの 3 倍を超えるメモリが必要です)</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

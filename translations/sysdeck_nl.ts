@@ -361,6 +361,108 @@ Met dank aan iedereen die verder heeft geholpen.
             <numerusform>Nog %n starts mislukten terwijl de melding open was; de redenen staan in de foutuitvoer.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(the data is 512 MiB or more)</source>
+        <translation>(de gegevens zijn 512 MiB of groter)</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>bij %1</translation>
+    </message>
+    <message>
+        <source>(expected a &apos;(&apos; somewhere before this opcode)</source>
+        <translation>(er werd ergens vóór deze opcode een ‘(’ verwacht)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n values)</source>
+        <translation>
+            <numerusform>(%n waarde)</numerusform>
+            <numerusform>(%n waarden)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (expected a decimal integer)</source>
+        <translation>%1 (een decimaal geheel getal verwacht)</translation>
+    </message>
+    <message>
+        <source>(&apos;a&apos; needs a sequence below the value)</source>
+        <translation>(‘a’ heeft een reeks onder de waarde nodig)</translation>
+    </message>
+    <message>
+        <source>(&apos;s&apos; needs a map below the key and value)</source>
+        <translation>(‘s’ heeft een map onder de sleutel en de waarde nodig)</translation>
+    </message>
+    <message>
+        <source>a mark</source>
+        <translation>een markering</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>een tekst</translation>
+    </message>
+    <message>
+        <source>an integer</source>
+        <translation>een geheel getal</translation>
+    </message>
+    <message>
+        <source>a sequence</source>
+        <translation>een reeks</translation>
+    </message>
+    <message>
+        <source>a map</source>
+        <translation>een map</translation>
+    </message>
+    <message>
+        <source>is %1, not a sequence</source>
+        <translation>is %1, geen reeks</translation>
+    </message>
+    <message numerus="yes">
+        <source>has %n values, not 6</source>
+        <translation>
+            <numerusform>heeft %n waarde, geen 6</numerusform>
+            <numerusform>heeft %n waarden, geen 6</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>has %1 at position %2, not %3</source>
+        <translation>heeft %1 op positie %2, geen %3</translation>
+    </message>
+    <message>
+        <source>(the data holds %1, not a map)</source>
+        <translation>(de gegevens bevatten %1, geen map)</translation>
+    </message>
+    <message>
+        <source>(back-references would copy far more bytes than the data holds)</source>
+        <translation>(terugverwijzingen zouden veel meer bytes kopiëren dan de gegevens bevatten)</translation>
+    </message>
+    <message>
+        <source>(a key is %1, not a text)</source>
+        <translation>(een sleutel is %1, geen tekst)</translation>
+    </message>
+    <message>
+        <source>(system %1 %2)</source>
+        <translation>(systeem %1: %2)</translation>
+    </message>
+    <message>
+        <source>(expected a text between matching quotes, with nothing printable after the closing one)</source>
+        <translation>(een tekst tussen bijpassende aanhalingstekens verwacht, zonder iets afdrukbaars na het sluitende)</translation>
+    </message>
+    <message>
+        <source>(\x without two hexadecimal digits)</source>
+        <translation>(\x zonder twee hexadecimale cijfers)</translation>
+    </message>
+    <message>
+        <source>in the argument of %1</source>
+        <translation>in het argument van %1</translation>
+    </message>
+    <message>
+        <source>before an opcode</source>
+        <translation>vóór een opcode</translation>
+    </message>
+    <message>
+        <source>(reading it would take more than three times its size in memory)</source>
+        <translation>(het lezen zou meer dan drie keer de grootte ervan aan geheugen kosten)</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

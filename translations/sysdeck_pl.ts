@@ -363,6 +363,110 @@ Dzięki dla wszystkich innych, którzy pomogli.
             <numerusform>Jeszcze %n uruchomień nie powiodło się, gdy komunikat był otwarty; powody są na wyjściu błędów.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(the data is 512 MiB or more)</source>
+        <translation>(dane mają 512 MiB lub więcej)</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>przy %1</translation>
+    </message>
+    <message>
+        <source>(expected a &apos;(&apos; somewhere before this opcode)</source>
+        <translation>(oczekiwano „(” gdzieś przed tym kodem operacji)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n values)</source>
+        <translation>
+            <numerusform>(%n wartość)</numerusform>
+            <numerusform>(%n wartości)</numerusform>
+            <numerusform>(%n wartości)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (expected a decimal integer)</source>
+        <translation>%1 (oczekiwano liczby całkowitej zapisanej dziesiętnie)</translation>
+    </message>
+    <message>
+        <source>(&apos;a&apos; needs a sequence below the value)</source>
+        <translation>(„a” wymaga sekwencji pod wartością)</translation>
+    </message>
+    <message>
+        <source>(&apos;s&apos; needs a map below the key and value)</source>
+        <translation>(„s” wymaga mapy pod kluczem i wartością)</translation>
+    </message>
+    <message>
+        <source>a mark</source>
+        <translation>znacznik</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>tekst</translation>
+    </message>
+    <message>
+        <source>an integer</source>
+        <translation>liczba całkowita</translation>
+    </message>
+    <message>
+        <source>a sequence</source>
+        <translation>sekwencja</translation>
+    </message>
+    <message>
+        <source>a map</source>
+        <translation>mapa</translation>
+    </message>
+    <message>
+        <source>is %1, not a sequence</source>
+        <translation>to %1, a nie sekwencja</translation>
+    </message>
+    <message numerus="yes">
+        <source>has %n values, not 6</source>
+        <translation>
+            <numerusform>ma %n wartość, a nie 6</numerusform>
+            <numerusform>ma %n wartości, a nie 6</numerusform>
+            <numerusform>ma %n wartości, a nie 6</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>has %1 at position %2, not %3</source>
+        <translation>ma na pozycji %2: %1, a nie: %3</translation>
+    </message>
+    <message>
+        <source>(the data holds %1, not a map)</source>
+        <translation>(dane zawierają: %1, a nie mapę)</translation>
+    </message>
+    <message>
+        <source>(back-references would copy far more bytes than the data holds)</source>
+        <translation>(odwołania wstecz skopiowałyby znacznie więcej bajtów, niż zawierają dane)</translation>
+    </message>
+    <message>
+        <source>(a key is %1, not a text)</source>
+        <translation>(klucz to %1, a nie tekst)</translation>
+    </message>
+    <message>
+        <source>(system %1 %2)</source>
+        <translation>(system %1: %2)</translation>
+    </message>
+    <message>
+        <source>(expected a text between matching quotes, with nothing printable after the closing one)</source>
+        <translation>(oczekiwano tekstu między pasującymi cudzysłowami, bez niczego drukowalnego po zamykającym)</translation>
+    </message>
+    <message>
+        <source>(\x without two hexadecimal digits)</source>
+        <translation>(\x bez dwóch cyfr szesnastkowych)</translation>
+    </message>
+    <message>
+        <source>in the argument of %1</source>
+        <translation>w argumencie %1</translation>
+    </message>
+    <message>
+        <source>before an opcode</source>
+        <translation>przed kodem operacji</translation>
+    </message>
+    <message>
+        <source>(reading it would take more than three times its size in memory)</source>
+        <translation>(odczyt zająłby w pamięci ponad trzy razy więcej niż jego rozmiar)</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

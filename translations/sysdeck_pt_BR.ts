@@ -361,6 +361,108 @@ Obrigado a todos os outros que ajudaram.
             <numerusform>%n execuções a mais falharam enquanto o alerta estava aberto; os motivos estão na saída de erros.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(the data is 512 MiB or more)</source>
+        <translation>(os dados têm 512 MiB ou mais)</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>em %1</translation>
+    </message>
+    <message>
+        <source>(expected a &apos;(&apos; somewhere before this opcode)</source>
+        <translation>(esperava-se um “(” em algum lugar antes deste opcode)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n values)</source>
+        <translation>
+            <numerusform>(%n valor)</numerusform>
+            <numerusform>(%n valores)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (expected a decimal integer)</source>
+        <translation>%1 (esperava-se um inteiro decimal)</translation>
+    </message>
+    <message>
+        <source>(&apos;a&apos; needs a sequence below the value)</source>
+        <translation>(“a” precisa de uma sequência abaixo do valor)</translation>
+    </message>
+    <message>
+        <source>(&apos;s&apos; needs a map below the key and value)</source>
+        <translation>(“s” precisa de um mapa abaixo da chave e do valor)</translation>
+    </message>
+    <message>
+        <source>a mark</source>
+        <translation>uma marca</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>um texto</translation>
+    </message>
+    <message>
+        <source>an integer</source>
+        <translation>um inteiro</translation>
+    </message>
+    <message>
+        <source>a sequence</source>
+        <translation>uma sequência</translation>
+    </message>
+    <message>
+        <source>a map</source>
+        <translation>um mapa</translation>
+    </message>
+    <message>
+        <source>is %1, not a sequence</source>
+        <translation>é %1, não uma sequência</translation>
+    </message>
+    <message numerus="yes">
+        <source>has %n values, not 6</source>
+        <translation>
+            <numerusform>tem %n valor, não 6</numerusform>
+            <numerusform>tem %n valores, não 6</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>has %1 at position %2, not %3</source>
+        <translation>tem %1 na posição %2, não %3</translation>
+    </message>
+    <message>
+        <source>(the data holds %1, not a map)</source>
+        <translation>(os dados contêm %1, não um mapa)</translation>
+    </message>
+    <message>
+        <source>(back-references would copy far more bytes than the data holds)</source>
+        <translation>(as referências para trás copiariam muito mais bytes do que os dados contêm)</translation>
+    </message>
+    <message>
+        <source>(a key is %1, not a text)</source>
+        <translation>(uma chave é %1, não um texto)</translation>
+    </message>
+    <message>
+        <source>(system %1 %2)</source>
+        <translation>(sistema %1: %2)</translation>
+    </message>
+    <message>
+        <source>(expected a text between matching quotes, with nothing printable after the closing one)</source>
+        <translation>(esperava-se um texto entre aspas correspondentes, sem nada imprimível após a de fechamento)</translation>
+    </message>
+    <message>
+        <source>(\x without two hexadecimal digits)</source>
+        <translation>(\x sem dois dígitos hexadecimais)</translation>
+    </message>
+    <message>
+        <source>in the argument of %1</source>
+        <translation>no argumento de %1</translation>
+    </message>
+    <message>
+        <source>before an opcode</source>
+        <translation>antes de um opcode</translation>
+    </message>
+    <message>
+        <source>(reading it would take more than three times its size in memory)</source>
+        <translation>(lê-lo ocuparia mais de três vezes o seu tamanho na memória)</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -363,6 +363,110 @@ Thanks to everyone else who helped.
             <numerusform>Ещё %n запусков не удалось выполнить, пока было открыто предупреждение; подробности — в выводе ошибок.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(the data is 512 MiB or more)</source>
+        <translation>(данные занимают 512 МиБ или больше)</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>на %1</translation>
+    </message>
+    <message>
+        <source>(expected a &apos;(&apos; somewhere before this opcode)</source>
+        <translation>(ожидалась «(» где-то перед этим кодом операции)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n values)</source>
+        <translation>
+            <numerusform>(%n значение)</numerusform>
+            <numerusform>(%n значения)</numerusform>
+            <numerusform>(%n значений)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (expected a decimal integer)</source>
+        <translation>%1 (ожидалось десятичное целое число)</translation>
+    </message>
+    <message>
+        <source>(&apos;a&apos; needs a sequence below the value)</source>
+        <translation>(«a» требует последовательности под значением)</translation>
+    </message>
+    <message>
+        <source>(&apos;s&apos; needs a map below the key and value)</source>
+        <translation>(«s» требует словаря под ключом и значением)</translation>
+    </message>
+    <message>
+        <source>a mark</source>
+        <translation>метка</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>текст</translation>
+    </message>
+    <message>
+        <source>an integer</source>
+        <translation>целое число</translation>
+    </message>
+    <message>
+        <source>a sequence</source>
+        <translation>последовательность</translation>
+    </message>
+    <message>
+        <source>a map</source>
+        <translation>словарь</translation>
+    </message>
+    <message>
+        <source>is %1, not a sequence</source>
+        <translation>— %1, а не последовательность</translation>
+    </message>
+    <message numerus="yes">
+        <source>has %n values, not 6</source>
+        <translation>
+            <numerusform>содержит %n значение, а не 6</numerusform>
+            <numerusform>содержит %n значения, а не 6</numerusform>
+            <numerusform>содержит %n значений, а не 6</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>has %1 at position %2, not %3</source>
+        <translation>на позиции %2: %1, а не %3</translation>
+    </message>
+    <message>
+        <source>(the data holds %1, not a map)</source>
+        <translation>(в данных: %1, а не словарь)</translation>
+    </message>
+    <message>
+        <source>(back-references would copy far more bytes than the data holds)</source>
+        <translation>(обратные ссылки скопировали бы намного больше байтов, чем есть в данных)</translation>
+    </message>
+    <message>
+        <source>(a key is %1, not a text)</source>
+        <translation>(ключ — %1, а не текст)</translation>
+    </message>
+    <message>
+        <source>(system %1 %2)</source>
+        <translation>(система %1: %2)</translation>
+    </message>
+    <message>
+        <source>(expected a text between matching quotes, with nothing printable after the closing one)</source>
+        <translation>(ожидался текст между парными кавычками, без печатных знаков после закрывающей)</translation>
+    </message>
+    <message>
+        <source>(\x without two hexadecimal digits)</source>
+        <translation>(\x без двух шестнадцатеричных цифр)</translation>
+    </message>
+    <message>
+        <source>in the argument of %1</source>
+        <translation>в аргументе %1</translation>
+    </message>
+    <message>
+        <source>before an opcode</source>
+        <translation>перед кодом операции</translation>
+    </message>
+    <message>
+        <source>(reading it would take more than three times its size in memory)</source>
+        <translation>(для чтения понадобилось бы памяти больше чем втрое против его размера)</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

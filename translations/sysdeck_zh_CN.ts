@@ -359,6 +359,106 @@ Thanks to everyone else who helped.
             <numerusform>提示框打开期间又有 %n 次启动未能运行；原因见错误输出。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>(the data is 512 MiB or more)</source>
+        <translation>(数据为 512 MiB 或更大)</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>在 %1 处</translation>
+    </message>
+    <message>
+        <source>(expected a &apos;(&apos; somewhere before this opcode)</source>
+        <translation>(此操作码之前应有一个“(”)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n values)</source>
+        <translation>
+            <numerusform>(%n 个值)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (expected a decimal integer)</source>
+        <translation>%1 (应为十进制整数)</translation>
+    </message>
+    <message>
+        <source>(&apos;a&apos; needs a sequence below the value)</source>
+        <translation>(“a”需要值下方有一个序列)</translation>
+    </message>
+    <message>
+        <source>(&apos;s&apos; needs a map below the key and value)</source>
+        <translation>(“s”需要键和值下方有一个映射)</translation>
+    </message>
+    <message>
+        <source>a mark</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>an integer</source>
+        <translation>整数</translation>
+    </message>
+    <message>
+        <source>a sequence</source>
+        <translation>序列</translation>
+    </message>
+    <message>
+        <source>a map</source>
+        <translation>映射</translation>
+    </message>
+    <message>
+        <source>is %1, not a sequence</source>
+        <translation>是%1，而不是序列</translation>
+    </message>
+    <message numerus="yes">
+        <source>has %n values, not 6</source>
+        <translation>
+            <numerusform>有 %n 个值，而不是 6 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>has %1 at position %2, not %3</source>
+        <translation>第 %2 个位置是%1，而不是%3</translation>
+    </message>
+    <message>
+        <source>(the data holds %1, not a map)</source>
+        <translation>(数据是%1，而不是映射)</translation>
+    </message>
+    <message>
+        <source>(back-references would copy far more bytes than the data holds)</source>
+        <translation>(反向引用复制的字节将远多于数据本身)</translation>
+    </message>
+    <message>
+        <source>(a key is %1, not a text)</source>
+        <translation>(某个键是%1，而不是文本)</translation>
+    </message>
+    <message>
+        <source>(system %1 %2)</source>
+        <translation>(系统 %1：%2)</translation>
+    </message>
+    <message>
+        <source>(expected a text between matching quotes, with nothing printable after the closing one)</source>
+        <translation>(应为成对引号之间的文本，且右引号之后没有可打印字符)</translation>
+    </message>
+    <message>
+        <source>(\x without two hexadecimal digits)</source>
+        <translation>(\x 后缺少两位十六进制数字)</translation>
+    </message>
+    <message>
+        <source>in the argument of %1</source>
+        <translation>在 %1 的参数中</translation>
+    </message>
+    <message>
+        <source>before an opcode</source>
+        <translation>在操作码之前</translation>
+    </message>
+    <message>
+        <source>(reading it would take more than three times its size in memory)</source>
+        <translation>(读取它需要超过其大小三倍的内存)</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

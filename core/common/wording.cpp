@@ -69,9 +69,8 @@ const char* english_words(const Words& words) {
 
 std::string Sentence::english() const {
     const auto same = [](const std::string& text) { return text; };
-    return told(
-        Telling{[](const Words& words) { return std::string(english_words(words)); }, same,
-                system_reason});
+    return told(Telling{[](const Words& words) { return std::string(english_words(words)); }, same,
+                        system_reason});
 }
 
 std::string Sentence::told(const Telling& telling) const {

@@ -128,6 +128,53 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"{root}/settings\" is not a folder; nothing was created; make it a folder"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.what); });
 
+// A start in another language: the alert tells the failure in it, the technical detail
+// of a damaged file too, with the bytes quoted from the file and the path as they are;
+// the "sysdeck: " line stays English.
+TEST(LoadFailureInLanguage, TheAlertSpeaksItAndTheLineStaysEnglish) {
+    struct Case {
+        const char* lang;
+        const char* bytes;
+        const char* line;   // after "sysdeck: {path}: cannot load the settings: "
+        const char* alert;  // after the path
+    };
+    const Case cases[] = {
+        {"de_DE.UTF-8", "(dp0\nS'Demo\n.",
+         "at byte 11: unsafe quoted text (expected a text between matching quotes, with "
+         "nothing printable after the closing one); the settings file is unchanged",
+         ": die Einstellungen können nicht geladen werden: bei Byte 11: unsicherer Text in "
+         "Anführungszeichen (erwartet wurde ein Text zwischen passenden Anführungszeichen, nach "
+         "dem schließenden nichts Druckbares); die Einstellungsdatei ist unverändert"},
+        {"ru_RU.UTF-8", "(dp0\nS'k'\n(lp1\nS'x'\naS'y'\nas.",
+         "at byte 11: malformed record (system \"k\" has 2 values, not 6); the settings file is "
+         "unchanged",
+         ": не удаётся загрузить настройки: в байте 11: повреждённая запись (система \"k\": "
+         "содержит 2 значения, а не 6); файл настроек не изменён"},
+        {"ja_JP.UTF-8", "(dp0\nS'k'\nI5\ns.",
+         "at byte 10: result not a map of sequences (system \"k\" is an integer, not a "
+         "sequence); the settings file is unchanged",
+         ": 設定を読み込めません: 10 バイト目: 結果がシーケンスのマップではありません (システム "
+         "\"k\": 整数 であり、シーケンスではありません)。設定ファイルは変更されていません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        Workspace workspace(c.bytes);
+        const std::string path =
+            std::filesystem::canonical(workspace.at("settings/systems.cfg")).string();
+        const ChildRun run =
+            run_start_up({}, workspace.make_folder("scratch", {}),
+                         {std::string("LANG=") + c.lang, "LANGUAGE=", "LC_ALL=", "LC_MESSAGES="});
+        ASSERT_TRUE(WIFEXITED(run.status)) << run.err;
+        EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.err;
+        EXPECT_EQ(lines_starting(run.err, "sysdeck: "),
+                  std::vector<std::string>{path + ": cannot load the settings: " + c.line});
+        const std::vector<std::string> alerts = lines_starting(run.out, "alert: ");
+        ASSERT_EQ(alerts.size(), 1u) << run.out;
+        EXPECT_NE(alerts[0].find("|" + path + c.alert + "|"), std::string::npos) << alerts[0];
+        EXPECT_EQ(workspace.settings_bytes(), c.bytes);
+    }
+}
+
 // The same starts in a child, with settings that load: the window is shown and nothing is
 // reported, so the children above do tell a shown window from a failed load.
 TEST(LoadSucceeds, ShowsTheWindowInTheSameChildren) {

@@ -1,4 +1,6 @@
 // The wording of reading failures: one line each, for the window's message.
+#include <utility>
+
 #include "core/common/wording.h"
 #include "core/settings/format/settings_format.h"
 
@@ -32,9 +34,12 @@ Words phrase_of(ReadErrorKind kind) {
 
 std::string_view describe(ReadErrorKind kind) { return phrase_of(kind).text; }
 
+ReadError read_error(ReadErrorKind kind, std::size_t offset, Sentence detail) {
+    std::string english = detail.english();
+    return ReadError{kind, offset, std::move(english), std::move(detail)};
+}
+
 Sentence sentence_for(const ReadError& error) {
-    // The detail names bytes, opcodes and positions of the file, for bug reports: it stays
-    // as it is.
     if (error.detail.empty())
         return Sentence(SYSDECK_WORDS("Failures", "at byte %1: %2"))
             .with(std::to_string(error.offset))
@@ -42,7 +47,7 @@ Sentence sentence_for(const ReadError& error) {
     return Sentence(SYSDECK_WORDS("Failures", "at byte %1: %2 %3"))
         .with(std::to_string(error.offset))
         .with(Sentence(phrase_of(error.kind)))
-        .with(error.detail);
+        .with(error.wording ? *error.wording : verbatim(error.detail));
 }
 
 std::string describe(const ReadError& error) { return sentence_for(error).english(); }

@@ -36,6 +36,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -70,15 +71,23 @@ struct ReadError {
     std::size_t offset;  // byte offset in the data where the failure was found
     std::string detail;  // extra context that follows the kind's phrase, e.g. "'Z'" after
                          // "unknown opcode", or the record's key and the wrong position
-    friend bool operator==(const ReadError&, const ReadError&) = default;
+    // The detail in words that the window tells in the user's language, the bytes of the
+    // file quoted in it as they are; none when the detail is told as it is.
+    std::optional<Sentence> wording = std::nullopt;
+    friend bool operator==(const ReadError& a, const ReadError& b) {
+        return a.kind == b.kind && a.offset == b.offset && a.detail == b.detail;
+    }
 };
+
+// A failure of `kind` at byte `offset` whose detail says `detail`.
+ReadError read_error(ReadErrorKind kind, std::size_t offset, Sentence detail);
 
 // A short phrase for the kind, e.g. "unknown opcode".
 std::string_view describe(ReadErrorKind kind);
 // One line: "at byte OFFSET: KIND[ DETAIL]", e.g. "at byte 17: unknown opcode 'Z'".
 std::string describe(const ReadError& error);
-// The same in words that the window tells in the user's language; the detail stays as it
-// is.
+// The same in words that the window tells in the user's language; the bytes of the file
+// quoted in the detail stay as they are.
 Sentence sentence_for(const ReadError& error);
 
 // The bytes of a settings file holding `systems`, in entries() order.

@@ -27,7 +27,15 @@ namespace {
 // Offsets, sizes and links fit in 29 bits below this.
 constexpr std::size_t kLargestData = std::size_t{1} << 29;
 
-const ReadError kDataTooLarge{ReadErrorKind::too_large, 0, "(the data is 512 MiB or more)"};
+const ReadError kDataTooLarge = read_error(
+    ReadErrorKind::too_large, 0, SYSDECK_WORDS("Failures", "(the data is 512 MiB or more)"));
+
+// The opcode `opcode` at byte `at` found the stack without the values it takes.
+ReadError empty_stack_at(char opcode, std::size_t at) {
+    return read_error(
+        ReadErrorKind::stack_empty, at,
+        Sentence(SYSDECK_WORDS("Failures", "at %1")).with(std::string{'\'', opcode, '\''}));
+}
 
 // A memo argument that the writer writes, a number in decimal without leading zeros, and
 // no larger than `largest`, so that the memo's table by number takes no more memory than
@@ -71,7 +79,7 @@ public:
 
 private:
     ReadError too_large(std::size_t at) const {
-        return ReadError{ReadErrorKind::too_large, at, kTooMuchMemory};
+        return read_error(ReadErrorKind::too_large, at, kTooMuchMemory);
     }
     // One opcode's work: the failure that stops the reading, or none.
     std::optional<ReadError> step(const Token& token);
@@ -142,13 +150,15 @@ std::optional<ReadError> Reader::step(const Token& token) {
             std::size_t mark = stack_.size();
             while (mark > 0 && stack_[mark - 1] != kMark) --mark;
             if (mark-- == 0)
-                return ReadError{ReadErrorKind::no_mark, at,
-                                 "(expected a '(' somewhere before this opcode)"};
+                return read_error(
+                    ReadErrorKind::no_mark, at,
+                    SYSDECK_WORDS("Failures", "(expected a '(' somewhere before this opcode)"));
             const std::size_t first = mark + 1;
             const std::size_t count = stack_.size() - first;
             if (token.opcode == 'd' && count % 2 != 0)
-                return ReadError{ReadErrorKind::odd_map, at,
-                                 "(" + std::to_string(count) + " values)"};
+                return read_error(ReadErrorKind::odd_map, at,
+                                  counted(SYSDECK_COUNTED_WORDS("Failures", "(%n values)"),
+                                          "(%n values)", static_cast<long>(count)));
             const ValueKind kind = token.opcode == 'l' ? ValueKind::sequence : ValueKind::map;
             // Counted before it is built, while the values are still on the stack too: a
             // sequence of millions of values holds them twice at this step's peak.
@@ -169,7 +179,7 @@ std::optional<ReadError> Reader::step(const Token& token) {
             return std::nullopt;
         }
         case 'p': {
-            if (stack_.empty()) return ReadError{ReadErrorKind::stack_empty, at, "at 'p'"};
+            if (stack_.empty()) return empty_stack_at('p', at);
             ValueId* const entry = memo_entry(token.argument, true);
             if (entry == nullptr) return too_large(at);
             *entry = stack_.back();
@@ -178,8 +188,8 @@ std::optional<ReadError> Reader::step(const Token& token) {
         case 'g': {
             const ValueId* const entry = memo_entry(token.argument, false);
             if (entry == nullptr || *entry == kNoValue)
-                return ReadError{ReadErrorKind::unknown_memo, at,
-                                 quoted_for_message(token.argument, kShownOfData)};
+                return read_error(ReadErrorKind::unknown_memo, at,
+                                  verbatim(quoted_for_message(token.argument, kShownOfData)));
             stack_.push_back(*entry);
             return std::nullopt;
         }
@@ -193,43 +203,49 @@ std::optional<ReadError> Reader::step(const Token& token) {
             std::int64_t value = 0;
             if (const auto problem = parse_integer(token.argument, token.opcode == 'L', value)) {
                 std::string shown = quoted_for_message(token.argument, kShownOfData);
-                if (*problem == ReadErrorKind::bad_integer)
-                    shown += " (expected a decimal integer)";
-                return ReadError{*problem, at + 1, std::move(shown)};
+                return read_error(
+                    *problem, at + 1,
+                    *problem == ReadErrorKind::bad_integer
+                        ? Sentence(SYSDECK_WORDS("Failures", "%1 (expected a decimal integer)"))
+                              .with(std::move(shown))
+                        : verbatim(std::move(shown)));
             }
             values_.integers.push_back(Integer{value, static_cast<std::uint32_t>(at)});
             stack_.push_back(make_id(ValueKind::integer, values_.integers.size() - 1));
             return std::nullopt;
         }
         case 'a': {
-            if (stack_.empty()) return ReadError{ReadErrorKind::stack_empty, at, "at 'a'"};
+            if (stack_.empty()) return empty_stack_at('a', at);
             const ValueId item = pop();
             if (stack_.empty() || kind_of(stack_.back()) != ValueKind::sequence)
-                return ReadError{ReadErrorKind::wrong_type, at,
-                                 "('a' needs a sequence below the value)"};
+                return read_error(
+                    ReadErrorKind::wrong_type, at,
+                    SYSDECK_WORDS("Failures", "('a' needs a sequence below the value)"));
             append(values_.items, stack_.back(), SequenceItem{item, 0});
             return std::nullopt;
         }
         case 's': {
-            if (stack_.size() < 2) return ReadError{ReadErrorKind::stack_empty, at, "at 's'"};
+            if (stack_.size() < 2) return empty_stack_at('s', at);
             const ValueId value = pop();
             const ValueId key = pop();
             if (stack_.empty() || kind_of(stack_.back()) != ValueKind::map)
-                return ReadError{ReadErrorKind::wrong_type, at,
-                                 "('s' needs a map below the key and value)"};
+                return read_error(
+                    ReadErrorKind::wrong_type, at,
+                    SYSDECK_WORDS("Failures", "('s' needs a map below the key and value)"));
             append(values_.pairs, stack_.back(), MapPair{key, value, 0});
             return std::nullopt;
         }
         case '.':
-            if (stack_.empty()) return ReadError{ReadErrorKind::stack_empty, at, "at '.'"};
+            if (stack_.empty()) return empty_stack_at('.', at);
             result_ = pop();
             return std::nullopt;
     }
     const auto b = static_cast<unsigned char>(token.opcode);
     static constexpr char hex[] = "0123456789abcdef";
-    return ReadError{ReadErrorKind::unknown_opcode, at,
-                     b >= 0x20 && b < 0x7F ? std::string{'\'', token.opcode, '\''}
-                                           : std::string{'0', 'x', hex[b >> 4], hex[b & 0xF]}};
+    return read_error(
+        ReadErrorKind::unknown_opcode, at,
+        verbatim(b >= 0x20 && b < 0x7F ? std::string{'\'', token.opcode, '\''}
+                                       : std::string{'0', 'x', hex[b >> 4], hex[b & 0xF]}));
 }
 
 Result<SystemMap, ReadError> Reader::run() {

@@ -12,9 +12,11 @@ namespace sysdeck::settings_detail {
 
 namespace {
 
-const char* kind_name(ValueKind kind) {
-    static constexpr const char* kNames[] = {"a mark", "a text", "an integer", "a sequence",
-                                             "a map"};
+Sentence kind_name(ValueKind kind) {
+    static constexpr Words kNames[] = {
+        SYSDECK_WORDS("Failures", "a mark"), SYSDECK_WORDS("Failures", "a text"),
+        SYSDECK_WORDS("Failures", "an integer"), SYSDECK_WORDS("Failures", "a sequence"),
+        SYSDECK_WORDS("Failures", "a map")};
     return kNames[static_cast<std::size_t>(kind)];
 }
 
@@ -54,21 +56,24 @@ bool is_record(const Values& values, ValueId id, ValueId (&items)[kRecordSize]) 
 }
 
 // What is wrong with `id`, which is no good record: the failure's kind and its words.
-std::pair<ReadErrorKind, std::string> problem_with(const Values& values, ValueId id) {
+std::pair<ReadErrorKind, Sentence> problem_with(const Values& values, ValueId id) {
     const ValueKind kind = kind_of(id);
     if (kind != ValueKind::sequence)
         return {ReadErrorKind::not_map_of_sequences,
-                std::string("is ") + kind_name(kind) + ", not a sequence"};
+                Sentence(SYSDECK_WORDS("Failures", "is %1, not a sequence")).with(kind_name(kind))};
     ValueId items[kRecordSize];
     const std::size_t length = items_of(values, id, items, SIZE_MAX);
     if (length != kRecordSize)
         return {ReadErrorKind::malformed_record,
-                "has " + std::to_string(length) + " values, not 6"};
+                counted(SYSDECK_COUNTED_WORDS("Failures", "has %n values, not 6"),
+                        "has %n values, not 6", static_cast<long>(length))};
     std::size_t i = 0;
     while (kind_of(items[i]) == kWanted[i]) ++i;
-    return {ReadErrorKind::malformed_record, std::string("has ") + kind_name(kind_of(items[i])) +
-                                                 " at position " + std::to_string(i) + ", not " +
-                                                 kind_name(kWanted[i])};
+    return {ReadErrorKind::malformed_record,
+            Sentence(SYSDECK_WORDS("Failures", "has %1 at position %2, not %3"))
+                .with(kind_name(kind_of(items[i])))
+                .with(std::to_string(i))
+                .with(kind_name(kWanted[i]))};
 }
 
 }  // namespace
@@ -77,9 +82,9 @@ Result<SystemMap, ReadError> systems_from_result(Values& values, ValueId result,
                                                  std::size_t stop_offset, std::size_t data_size,
                                                  std::size_t limit) {
     if (kind_of(result) != ValueKind::map) {
-        return ReadError{
-            ReadErrorKind::not_map_of_sequences, stop_offset,
-            std::string("(the data holds ") + kind_name(kind_of(result)) + ", not a map)"};
+        return read_error(ReadErrorKind::not_map_of_sequences, stop_offset,
+                          Sentence(SYSDECK_WORDS("Failures", "(the data holds %1, not a map)"))
+                              .with(kind_name(kind_of(result))));
     }
     // The pairs in the order they were stored: their chain runs from the last back, and is
     // turned around where it stands.
@@ -92,10 +97,12 @@ Result<SystemMap, ReadError> systems_from_result(Values& values, ValueId result,
         p = before;
     }
     if (!fits_at_stop(values.bytes(), count, limit))
-        return ReadError{ReadErrorKind::too_large, stop_offset, kTooMuchMemory};
+        return read_error(ReadErrorKind::too_large, stop_offset, kTooMuchMemory);
 
-    const ReadError too_large{ReadErrorKind::too_large, stop_offset,
-                              "(back-references would copy far more bytes than the data holds)"};
+    const ReadError too_large = read_error(
+        ReadErrorKind::too_large, stop_offset,
+        SYSDECK_WORDS("Failures",
+                      "(back-references would copy far more bytes than the data holds)"));
     std::size_t budget = 4 * data_size + 65536;  // bytes of text the records may still take
     const auto take = [&budget](SystemMap::Span text) {
         if (text.size > budget) return false;
@@ -112,8 +119,9 @@ Result<SystemMap, ReadError> systems_from_result(Values& values, ValueId result,
     for (std::uint32_t p = first; p != kNoLink; p = values.pairs[p].link) {
         const ValueId key = values.pairs[p].key;
         if (kind_of(key) != ValueKind::text) {
-            return ReadError{ReadErrorKind::not_map_of_sequences, values.offset_of(key),
-                             std::string("(a key is ") + kind_name(kind_of(key)) + ", not a text)"};
+            return read_error(ReadErrorKind::not_map_of_sequences, values.offset_of(key),
+                              Sentence(SYSDECK_WORDS("Failures", "(a key is %1, not a text)"))
+                                  .with(kind_name(kind_of(key))));
         }
         const SystemMap::Span span = values.texts[index_of(key)].span;
         if (!take(span)) return too_large;
@@ -150,10 +158,12 @@ Result<SystemMap, ReadError> systems_from_result(Values& values, ValueId result,
         }
     }
     if (first_bad) {
-        const auto [kind, what] = problem_with(values, values.pairs[first_bad->second].value);
+        auto [kind, what] = problem_with(values, values.pairs[first_bad->second].value);
         const std::string_view name = systems.text(systems.record_at(first_bad_entry).key);
-        return ReadError{kind, first_bad->first,
-                         "(system " + quoted_for_message(name, kShownOfData) + " " + what + ")"};
+        return read_error(kind, first_bad->first,
+                          Sentence(SYSDECK_WORDS("Failures", "(system %1 %2)"))
+                              .with(quoted_for_message(name, kShownOfData))
+                              .with(std::move(what)));
     }
     return std::move(systems).finish();
 }

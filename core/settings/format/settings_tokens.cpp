@@ -19,11 +19,12 @@ bool TokenScanner::next(Token& token) {
                 token.escaped = line.escaped;
                 if (line.problem == QuotedTextProblem::unsafe)
                     return fail(ReadErrorKind::unsafe_quoted_text, input_.offset() + line.at,
-                                "(expected a text between matching quotes, with nothing "
-                                "printable after the closing one)");
+                                SYSDECK_WORDS("Failures",
+                                              "(expected a text between matching quotes, with "
+                                              "nothing printable after the closing one)"));
                 if (line.problem == QuotedTextProblem::bad_escape)
                     return fail(ReadErrorKind::bad_escape, input_.offset() + line.at,
-                                "(\\x without two hexadecimal digits)");
+                                SYSDECK_WORDS("Failures", "(\\x without two hexadecimal digits)"));
             } else if (std::string_view("pgIL").find(token.opcode) != std::string_view::npos) {
                 whole = pass_line(c, token.argument);
             }
@@ -36,8 +37,9 @@ bool TokenScanner::next(Token& token) {
         const bool opcode_read = pos_ < input_.size();
         if (!refill()) {
             return fail(ReadErrorKind::early_end, input_.offset() + input_.size(),
-                        opcode_read ? std::string("in the argument of '") + token.opcode + "'"
-                                    : "before an opcode");
+                        opcode_read ? Sentence(SYSDECK_WORDS("Failures", "in the argument of %1"))
+                                          .with(std::string{'\'', token.opcode, '\''})
+                                    : Sentence(SYSDECK_WORDS("Failures", "before an opcode")));
         }
     }
 }

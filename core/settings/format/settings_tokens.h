@@ -112,8 +112,8 @@ public:
     const ReadError& error() const { return error_; }
 
 private:
-    bool fail(ReadErrorKind kind, std::size_t at, std::string detail) {
-        error_ = ReadError{kind, at, std::move(detail)};
+    bool fail(ReadErrorKind kind, std::size_t at, Sentence detail) {
+        error_ = read_error(kind, at, std::move(detail));
         return false;
     }
 

@@ -155,8 +155,8 @@ inline std::size_t values_bytes_of_written_shape(std::size_t records, std::size_
 inline constexpr std::size_t kShownOfData = 40;
 
 // The detail of a too_large failure for data that would need more memory than allowed.
-inline constexpr const char* kTooMuchMemory =
-    "(reading it would take more than three times its size in memory)";
+inline constexpr Words kTooMuchMemory =
+    SYSDECK_WORDS("Failures", "(reading it would take more than three times its size in memory)");
 
 // The map that `input` holds when all of it up to its "." is in the one shape that the
 // writer writes and the stack machine would read it within `limit` bytes of memory; none
