@@ -75,4 +75,25 @@ TEST(Wording, InnerSentencesAreToldInTheSameLanguage) {
               "FAILED; THE SETTINGS FILE IS UNCHANGED: [NO SPACE]");
 }
 
+// Counted words: English reads the one form for a count of one only; the count goes in for
+// each %n of the words, but a filling's own "%n" (a path, say) stays as it is.
+TEST(Wording, CountedWordsTakeTheirCountsForm) {
+    const auto folded = [](long count) {
+        return Sentence(sysdeck::counted(SYSDECK_COUNTED_WORDS("Failures", "%n files in %1, %n"),
+                                         "%n file in %1", count))
+            .with("/tmp/%n");
+    };
+    EXPECT_EQ(folded(1).english(), "1 file in /tmp/%n");
+    EXPECT_EQ(folded(0).english(), "0 files in /tmp/%n, 0");
+    EXPECT_EQ(folded(21).english(), "21 files in /tmp/%n, 21");
+    // The translator is asked with the count, and its form gets the count as well.
+    const sysdeck::Translator forms = [](const Words& words) {
+        return std::string(words.count % 10 == 1 ? "one %n in %1" : "other %n in %1");
+    };
+    const auto same = [](const std::string& text) { return text; };
+    const auto reason = [](int) { return std::string(); };
+    EXPECT_EQ(folded(21).told({forms, same, reason}), "one 21 in /tmp/%n");
+    EXPECT_EQ(folded(22).told({forms, same, reason}), "other 22 in /tmp/%n");
+}
+
 }  // namespace
