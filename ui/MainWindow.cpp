@@ -116,6 +116,8 @@ MainWindow::~MainWindow() {
     // First, so that no listing thread posts to a window that is going.
     reader.reset();
     stop_listening_for_launch_failures(this);
+    // The map goes before the views: the rows that borrow its names go before it.
+    mainList->removeall();
 }
 
 void MainWindow::build_views() {
