@@ -411,7 +411,7 @@ Thanks to everyone else who helped.
     </message>
     <message>
         <source>is %1, not a sequence</source>
-        <translation>%1 であり、シーケンスではありません</translation>
+        <translation>%1であり、シーケンスではありません</translation>
     </message>
     <message numerus="yes">
         <source>has %n values, not 6</source>
@@ -421,11 +421,11 @@ Thanks to everyone else who helped.
     </message>
     <message>
         <source>has %1 at position %2, not %3</source>
-        <translation>位置 %2 が %1 であり、%3 ではありません</translation>
+        <translation>位置 %2 が%1であり、%3ではありません</translation>
     </message>
     <message>
         <source>(the data holds %1, not a map)</source>
-        <translation>(データは %1 であり、マップではありません)</translation>
+        <translation>(データは%1であり、マップではありません)</translation>
     </message>
     <message>
         <source>(back-references would copy far more bytes than the data holds)</source>
@@ -433,7 +433,7 @@ Thanks to everyone else who helped.
     </message>
     <message>
         <source>(a key is %1, not a text)</source>
-        <translation>(キーが %1 であり、テキストではありません)</translation>
+        <translation>(キーが%1であり、テキストではありません)</translation>
     </message>
     <message>
         <source>(system %1 %2)</source>

@@ -154,7 +154,7 @@ TEST(LoadFailureInLanguage, TheAlertSpeaksItAndTheLineStaysEnglish) {
          "at byte 10: result not a map of sequences (system \"k\" is an integer, not a "
          "sequence); the settings file is unchanged",
          ": 設定を読み込めません: 10 バイト目: 結果がシーケンスのマップではありません (システム "
-         "\"k\": 整数 であり、シーケンスではありません)。設定ファイルは変更されていません"},
+         "\"k\": 整数であり、シーケンスではありません)。設定ファイルは変更されていません"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lang);
