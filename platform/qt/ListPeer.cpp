@@ -1,11 +1,14 @@
 #include "platform/qt/ListPeer.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextBoundaryFinder>
+#include <QTextOption>
 #include <QToolTip>
 #include <algorithm>
 
@@ -94,14 +97,51 @@ void ListWidget::DescribeEmptiness() {
     if (accessibleDescription() != description) setAccessibleDescription(description);
 }
 
+namespace {
+
+// The font of an empty list's text: the list's own, made smaller where the text's longest
+// word is wider than `width` (a narrow list, a language of long words), down to 70% of
+// its size at the least so that it stays easy to read.
+QFont EmptyTextFont(const QFont& font, const QString& text, int width) {
+    // The pieces between the places where a line may break: words, or in Chinese and
+    // Japanese mostly single characters.
+    QStringList words;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype from = 0, to = breaks.toNextBoundary(); to > from;
+         from = to, to = breaks.toNextBoundary())
+        words.append(text.mid(from, to - from).trimmed());
+    const auto fits = [&](const QFont& candidate) {
+        const QFontMetricsF metrics(candidate);
+        for (const QString& word : words)
+            if (metrics.horizontalAdvance(word) > width) return false;
+        return true;
+    };
+    QFont smaller = font;
+    const qreal size = font.pointSizeF();
+    // A quarter point at a time: the widths of a hinted font do not follow its size evenly.
+    const qreal least = 0.7 * size;
+    for (qreal step = size; size > 0 && step > least && !fits(smaller);) {
+        step = std::max(least, step - 0.25);
+        smaller.setPointSizeF(step);
+    }
+    return smaller;
+}
+
+}  // namespace
+
 void ListWidget::paintEvent(QPaintEvent* event) {
     QListView::paintEvent(event);
     if (fEmptyText.isEmpty() || !static_cast<ListModel*>(model())->rows.empty()) return;
     QPainter painter(viewport());
     painter.setPen(palette().color(QPalette::PlaceholderText));
     const int margin = fontMetrics().height() / 2;
-    painter.drawText(viewport()->rect().adjusted(margin, margin, -margin, -margin),
-                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, fEmptyText);
+    const QRect area = viewport()->rect().adjusted(margin / 2, margin, -margin / 2, -margin);
+    painter.setFont(EmptyTextFont(font(), fEmptyText, area.width()));
+    // Lines break between words, and inside a word only where the word alone is still
+    // wider than the list: it goes on whole rather than being cut at the list's edge.
+    QTextOption layout(Qt::AlignHCenter | Qt::AlignTop);
+    layout.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    painter.drawText(QRectF(area), fEmptyText, layout);
 }
 
 void ListWidget::SelectByUser(int row) {

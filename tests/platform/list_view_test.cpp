@@ -224,6 +224,56 @@ TEST_F(ListViewTest, EmptyTextIsDrawnAndToldButIsNoRow) {
     EXPECT_EQ(description(), "");
 }
 
+// An empty text in a list too narrow for one of its words: a word a little too wide is
+// drawn whole in a smaller font, on one line, and a word far too wide for any size goes
+// on over the lines it needs; neither is cut at the list's edge.
+TEST_F(ListViewTest, EmptyTextTooWideForTheListIsDrawnWhole) {
+    FreeItems(list);
+    // The rows of `picture` with ink in them, top and bottom, and how wide the ink is.
+    struct Ink {
+        int top = -1, bottom = -1, left = -1, right = -1;
+        int height() const { return bottom - top + 1; }
+        int width() const { return right - left + 1; }
+    };
+    const auto ink_of = [this](const QString& text) {
+        list->SetEmptyText(text.toUtf8().constData());
+        QCoreApplication::processEvents();
+        const QImage picture = viewport->grab().toImage();
+        const QRgb paper = picture.pixel(0, picture.height() - 1);
+        Ink ink;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (picture.pixel(x, y) == paper) continue;
+                if (ink.top < 0) ink.top = y;
+                ink.bottom = y;
+                ink.left = ink.left < 0 ? x : std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+            }
+        }
+        return ink;
+    };
+    const QString word = QStringLiteral("Einstellungen");
+    const Ink wide = ink_of(word);
+    ASSERT_GT(wide.height(), 0);
+    const int line = platform::test::FocusWidgetOf(list)->fontMetrics().height();
+    ASSERT_LT(wide.height(), line);
+
+    // Narrower than the word by a tenth: smaller letters, all on one line.
+    const int margin = line / 2;
+    list->ResizeTo(wide.width() * 9 / 10 + margin, 280);
+    QCoreApplication::processEvents();
+    const Ink narrow = ink_of(word);
+    EXPECT_LT(narrow.height(), wide.height());
+    EXPECT_LT(narrow.width(), wide.width());
+    EXPECT_GT(narrow.left, 0);
+    EXPECT_LT(narrow.right, viewport->width() - 1);
+
+    // A word three times the list's width at any size: on three lines or more.
+    const Ink broken = ink_of(word.repeated(3));
+    EXPECT_GE(broken.height(), 2 * narrow.height() + line / 2);
+    list->SetEmptyText(nullptr);
+}
+
 // Types `text` into `widget` key by key; unlike QTest::keyClicks, also characters beyond
 // ASCII, as a keyboard layout that has them types them.
 void TypeText(QWidget* widget, const QString& text) {
