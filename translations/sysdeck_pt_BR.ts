@@ -600,7 +600,7 @@ ser usadas; 2 para um erro nestas opções.
     </message>
     <message>
         <source>No systems yet. Fill in the form and press Save Settings.</source>
-        <translation>Ainda não há sistemas. Preencha o formulário e clique em “Salvar configurações”.</translation>
+        <translation>Ainda não há sistemas. Clique em “Salvar configurações” depois de preencher o formulário.</translation>
     </message>
     <message>
         <source>Reading the folder %1…</source>
