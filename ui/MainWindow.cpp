@@ -219,9 +219,10 @@ void MainWindow::list_loaded_systems() {
     // The names in Names order, taken from the entries without a list of copies. Each row
     // borrows its name's bytes from the map, whose texts stay where they are until the map
     // first changes; save() has the rows copy them first.
-    mainList->MakeRoomFor(static_cast<int32>(SYSTEMS.count()));
-    for (const sysdeck::SystemMap::Entry& entry : SYSTEMS.entries())
-        mainList->AddBorrowedText(entry.name);
+    const std::size_t count = SYSTEMS.count();
+    mainList->MakeRoomFor(static_cast<int32>(count));
+    for (std::size_t entry = 0; entry < count; ++entry)
+        mainList->AddBorrowedText(SYSTEMS.name_at(entry));
 }
 
 bool MainWindow::QuitRequested() {

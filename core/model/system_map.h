@@ -49,6 +49,9 @@ public:
     std::size_t count() const { return records_.size(); }
     // Names: every key once, in insertion order.
     std::vector<std::string_view> names() const;
+    // The key of entry `entry` in insertion order: entries()[entry].name, without making
+    // the record's views.
+    std::string_view name_at(std::size_t entry) const { return text(records_[entry].key); }
     // Entries: every key with its record, in insertion order.
     struct Entries;
     Entries entries() const;

@@ -45,6 +45,13 @@ int ListModel::rowCount(const QModelIndex& parent) const {
     return fAnnounced;
 }
 
+QModelIndex ListModel::index(int row, int column, const QModelIndex& parent) const {
+    if (row < 0 || column != 0 || parent.isValid()) return QModelIndex();
+    // As rowCount: a row appended but not yet told of is told of first.
+    if (row >= fAnnounced && !fTelling) const_cast<ListModel*>(this)->Announce();
+    return row < fAnnounced ? createIndex(row, column) : QModelIndex();
+}
+
 QVariant ListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= fAnnounced) return QVariant();
     const ListRow& row = rows[static_cast<size_t>(index.row())];

@@ -23,6 +23,10 @@ public:
 
     // Every row; the views first hear of rows appended since they last asked.
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    // The index of a row, as the model's own would give it (rows appended since are told
+    // of first). The views ask for one for every row each time they lay the list out;
+    // this answers without two calls to count rows and columns.
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     // The text of row `row` as the list shows it (invalid UTF-8 as replacement characters),
     // without its indentation; empty for a row that shows no text.

@@ -10,6 +10,7 @@
 #include <thread>
 #include <utility>
 
+#include "core/common/processor_placement.h"
 #include "core/common/result.h"
 #include "core/settings/file/settings_file.h"
 
@@ -21,8 +22,13 @@ public:
     // folder, which must not change until the reading has ended.
     explicit SettingsPrefetch(std::string path) : path_(std::move(path)) {
         try {
-            // found_ is written by the thread alone, and read only after the join.
-            thread_ = std::thread([this] { found_.emplace(read_settings_file(path_)); });
+            // found_ is written by the thread alone, and read only after the join. The
+            // reading keeps off the processor of the thread that starts the toolkit, so
+            // that the two run side by side (processor_placement.h).
+            thread_ = std::thread([this, starter = current_processor()] {
+                keep_off_processor(starter);
+                found_.emplace(read_settings_file(path_));
+            });
         } catch (...) {
             // No thread to be had (std::system_error, std::bad_alloc): take() reads the file.
         }
