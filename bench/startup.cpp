@@ -13,7 +13,8 @@
 // loop idle.
 //
 // BM_StartUpRatio runs both starts in each iteration and reports the aims directly:
-// time_ratio (full over empty start, aim <= 1.3 on two free cores) and
+// time_ratio (full over empty start, aim <= 1.3 on two free cores; time_ratio_of_medians
+// the same of the two sides' medians) and
 // rss_growth_per_settings_byte (extra peak memory of the full start over the settings
 // file's size, aim <= 1.0). A start with 1,000,000 systems aims at 0.2 s.
 #include "ui/startup.h"
@@ -24,6 +25,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -213,6 +215,12 @@ BENCHMARK(BM_StartUp)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 void BM_StartUpRatio(benchmark::State& state) {
     const Workspace* empty = workspace_with(0);
     const Workspace* full = workspace_with(kManySystems);
@@ -221,6 +229,7 @@ void BM_StartUpRatio(benchmark::State& state) {
         return;
     }
     double empty_seconds = 0, full_seconds = 0, empty_peak = 0, full_peak = 0;
+    std::vector<double> empty_times, full_times;
     for (auto _ : state) {
         const StartUp a = start_once(*empty);
         const StartUp b = start_once(*full);
@@ -231,11 +240,16 @@ void BM_StartUpRatio(benchmark::State& state) {
         state.SetIterationTime(a.seconds + b.seconds);
         empty_seconds += a.seconds;
         full_seconds += b.seconds;
+        empty_times.push_back(a.seconds);
+        full_times.push_back(b.seconds);
         empty_peak = std::max(empty_peak, a.peak_bytes);
         full_peak = std::max(full_peak, b.peak_bytes);
     }
     if (empty_seconds > 0) {
         state.counters["time_ratio"] = full_seconds / empty_seconds;
+        // The same of the medians: a start now and then slowed by the machine (a page
+        // the host has to give back first, another process) moves it far less.
+        state.counters["time_ratio_of_medians"] = median(full_times) / median(empty_times);
         state.counters["rss_growth_per_settings_byte"] =
             (full_peak - empty_peak) / static_cast<double>(full->settings_bytes);
     }

@@ -88,9 +88,17 @@ private:
         return put(c);
     }
     bool flag(Cursor& c, std::int64_t& value) {
+        if (!pass(c, 'I')) return false;
+        // The flags the writer writes, "0" and "1", are read in one step; any other line
+        // is parsed. (Parsing every flag takes 4 % of the reading of 100,000 systems.)
+        if (c.size - c.at >= 2 && (c.bytes[c.at] == '0' || c.bytes[c.at] == '1') &&
+            c.bytes[c.at + 1] == '\n') {
+            value = c.bytes[c.at] - '0';
+            c.at += 2;
+            return pass(c, 'a');
+        }
         std::string_view digits;
-        return pass(c, 'I') && pass_line(c, digits) && !parse_integer(digits, false, value) &&
-               pass(c, 'a');
+        return pass_line(c, digits) && !parse_integer(digits, false, value) && pass(c, 'a');
     }
     // One system, added after the others.
     bool entry(Cursor& c);
