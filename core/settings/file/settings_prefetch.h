@@ -23,12 +23,11 @@ public:
     explicit SettingsPrefetch(std::string path) : path_(std::move(path)) {
         try {
             // found_ is written by the thread alone, and read only after the join. The
-            // reading keeps off the processor of the thread that starts the toolkit, so
-            // that the two run side by side (processor_placement.h).
-            thread_ = std::thread([this, starter = current_processor()] {
-                keep_off_processor(starter);
-                found_.emplace(read_settings_file(path_));
-            });
+            // reading is kept off the processor of the thread that goes on to start the
+            // toolkit, so that the two run side by side (processor_placement.h).
+            const int starter = current_processor();
+            thread_ = std::thread([this] { found_.emplace(read_settings_file(path_)); });
+            keep_off_processor(thread_, starter);
         } catch (...) {
             // No thread to be had (std::system_error, std::bad_alloc): take() reads the file.
         }
